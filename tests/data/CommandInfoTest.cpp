@@ -22,7 +22,7 @@ protected:
         store.List_CharLevel =
             engine::List<CharLevel_Info>({CharLevel("rt0001", 12), CharLevel("rt0002", 11), CharLevel("rt0002", 12)});
         store.List_ArmoryLevel = engine::List<ArmoryLevel_Info>(
-            {ArmoryLevel("rt1003", 1), ArmoryLevel("rt1002", 5), ArmoryLevel("rt1003", 5)});
+            {ArmoryLevel("rt1003", 5), ArmoryLevel("rt1002", 5), ArmoryLevel("rt1003", 1)});
 
         CharacterTacticalTraining_Info tt;
         tt.id = "tt01";
@@ -149,7 +149,7 @@ TEST_F(CommandInfoTest, OwnCommanderGathersItsRowsFromTheStore) {
 
     EXPECT_EQ(info.armory_inven, store.List_User_Armory[0]);
     EXPECT_EQ(info.armory_info, store.List_Armory[0]);
-    EXPECT_EQ(info.armory_level_info, store.List_ArmoryLevel[2]);
+    EXPECT_EQ(info.armory_level_info, store.List_ArmoryLevel[0]);
     EXPECT_EQ(info.rf01_info, store.List_ArmoryRF[2]);
     EXPECT_EQ(info.rf02_info, store.List_ArmoryRF[0]);
     EXPECT_EQ(info.rf03_info, nullptr);
@@ -226,7 +226,7 @@ TEST_F(CommandInfoTest, StageEnemyScalesPrivateCopiesByItsFactors) {
     EXPECT_EQ(info.char_level_info->rating_id, "rt0002");
     EXPECT_EQ(store.List_CharLevel.size(), 3u);
     // An enemy's armory is level 1 whatever its level.
-    EXPECT_EQ(info.armory_level_info, store.List_ArmoryLevel[0]);
+    EXPECT_EQ(info.armory_level_info, store.List_ArmoryLevel[2]);
 
     EXPECT_EQ(info.sa_info, store.List_ArmorySA[0]);
     EXPECT_TRUE(info.list_sa_info.present());
@@ -285,7 +285,7 @@ TEST_F(CommandInfoTest, ArenaOpponentUsesTheRowsThatCameWithIt) {
     const Command_Info info(opponent);
     EXPECT_EQ(info.char_inven, opponent->cha_inven_info);
     EXPECT_EQ(info.armory_inven, opponent->armory_inven_info);
-    EXPECT_EQ(info.armory_level_info, store.List_ArmoryLevel[0]);
+    EXPECT_EQ(info.armory_level_info, store.List_ArmoryLevel[2]);
     ASSERT_EQ(info.list_sa_info.size(), 1u);
     EXPECT_EQ(info.medal01_info, store.List_Medal[0]);
     EXPECT_EQ(info.medal02_info, nullptr);

@@ -55,7 +55,7 @@ protected:
         UserLevel_Info two;
         two.level = 2;
         two.max_fuel = 50;
-        store.List_UserLevelInfo = engine::List<UserLevel_Info>({Row(one), Row(two)});
+        store.List_UserLevelInfo = engine::List<UserLevel_Info>({Row(two), Row(one)});
         store.curTime = local_days{2024y / March / 9} + 7h + 5min + 3s;
     }
     static constexpr const char* kNow = "2024-03-09 07:05:03";
@@ -77,7 +77,8 @@ TEST_F(FuelTest, SetterStampsBelowTheMaximumAndClearsAtIt) {
         {1, 20, kEarlier, 25, kEarlier},  // rises but stays below: stamp kept
         {1, 20, kEarlier, 40, none},      // rises above the maximum: cleared
         {1, 20, none, 40, none},
-        {1, 40, none, 35, none},          // drops but stays at or above the maximum
+        {1, 40, none, 35, none},          // drops but stays above the maximum
+        {1, 40, none, 30, none},          // drops onto the maximum
         {1, 40, none, 29, kNow},
         {1, 30, none, 30, none},          // unchanged: nothing happens
         {1, 25, none, 25, none},
