@@ -71,6 +71,8 @@ public:
         std::string systemLanguage;
         std::string platform;
         float dpi = 160.0f;
+        int screenWidth = 720;
+        int screenHeight = 1280;
         std::string lastOpenedURL;
         int nextListenerId = 1;
         std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners;
