@@ -13,7 +13,7 @@ TEST(Sha256, KnownDigests) {
     EXPECT_EQ(Sha256::Hex(Bytes("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
-TEST(Sha256, PiecesHashLikeTheWhole) {
+TEST(Sha256, ChunksHashLikeTheWhole) {
     const auto data = Bytes("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq");
     Sha256 h;
     h.Update({data.data(), 5});
