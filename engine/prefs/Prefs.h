@@ -33,6 +33,8 @@ public:
     // Test hook: called after the temporary file is written and before it replaces the old one.
     // Returning false simulates a crash at that moment: the rename never happens.
     static void SetCrashHookForTests(std::function<bool()> hook);
+    // Test hook: unbinds without saving, as if the process had died.
+    static void AbandonForTests();
 };
 
 }  // namespace engine

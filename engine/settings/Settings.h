@@ -1,0 +1,37 @@
+#pragma once
+// Deployment settings: a TOML file and command-line overrides, read as dotted keys
+// ("server.type", "server.live_url"). Every built-in address or secret of the game is a setting
+// with its default given by the code that reads it.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Settings {
+public:
+    // Reads a TOML file; tables become dotted prefixes. Returns false (with `error`) on a syntax
+    // error or an unreadable file; the keys read before stay.
+    bool LoadFile(const std::filesystem::path& file, std::string* error = nullptr);
+    bool LoadText(std::string_view toml, std::string* error = nullptr);
+    // "key=value" from the command line; wins over the file.
+    bool Override(std::string_view assignment);
+    void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
+
+    bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // Text that is not a whole number reads as the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    double GetDouble(std::string_view key, double fallback = 0) const;
+    bool GetBool(std::string_view key, bool fallback = false) const;
+
+    // The settings of the running program (set up by main, read by the game's services).
+    static Settings& Global();
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+TEST(Application, QuitEndsTheLoopAfterTheFrame) {
+    engine::testing::Harness h;
+    struct Quitter : Behaviour {
+        void Update() override {
+            if (++frames == 3) Application::Quit();
+        }
+        int frames = 0;
+    };
+    auto* q = GameObject::Create("q")->AddComponent<Quitter>();
+    h.app().Run();  // returns instead of exiting the process
+    EXPECT_EQ(q->frames, 3);
+    EXPECT_TRUE(Application::isQuitting());
+}
+
+TEST(Application, DataFolderIsPrivateAndOverridable) {
+    engine::testing::Harness h;
+    auto dir = Application::ResolveDataFolder(h.dataFolder() / "custom");
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    ::setenv("XDG_DATA_HOME", (h.dataFolder() / "xdg").c_str(), 1);
+    EXPECT_EQ(Application::ResolveDataFolder(std::nullopt), h.dataFolder() / "xdg" / "gameclient");
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Application, PauseReachesBehavioursAndListeners) {
+    engine::testing::Harness h;
+    struct P : Behaviour {
+        void OnApplicationPause(bool p) override { last = p ? 1 : 0; }
+        int last = -1;
+    };
+    auto* p = GameObject::Create("p")->AddComponent<P>();
+    int heard = -1;
+    int id = Application::AddPauseListener([&heard](bool paused) { heard = paused; });
+    h.app().SetPaused(true);
+    EXPECT_EQ(p->last, 1);
+    EXPECT_EQ(heard, 1);
+    Application::RemovePauseListener(id);
+    h.app().SetPaused(false);
+    EXPECT_EQ(p->last, 0);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST(RandomTest, RangesStayInBoundsAndASeedReplays) {
+    Random::InitState(99);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3) << "the upper bound of the int range is excluded";
+        seen.insert(v);
+        float f = Random::Range(-1.5f, 2.5f);
+        ASSERT_GE(f, -1.5f);
+        ASSERT_LE(f, 2.5f);
+        ASSERT_LE(Random::insideUnitCircle().sqrMagnitude(), 1.0f);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+
+    Random::InitState(7);
+    int a = Random::Range(0, 1000000);
+    Random::InitState(7);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+TEST(RandomTest, AnInjectedSourceDecides) {
+    struct Fixed : RandomSource {
+        uint32_t Next() override { return 0; }
+    };
+    Random::SetSource(std::make_unique<Fixed>());
+    EXPECT_EQ(Random::Range(10, 20), 10);
+    EXPECT_FLOAT_EQ(Random::value(), 0.0f);
+    Random::SetSource(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "engine/format/DateTime.h"
+#include "engine/format/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct ValueCase {
+    FormatArg arg;
+    const char* spec;
+    const char* expected;
+};
+
+TEST(Format, ValuesWithTheirSpecifiers) {
+    const std::vector<ValueCase> cases = {
+        {1234567, "N0", "1,234,567"},
+        {999, "N0", "999"},
+        {-1234, "N0", "-1,234"},
+        {0, "N0", "0"},
+        {2.5, "N0", "3"},  // midpoints away from zero, as .NET formats
+        {-2.5, "N0", "-3"},
+        {1234.5678, "N2", "1,234.57"},
+        {7, "D2", "07"},
+        {7, "D4", "0007"},
+        {12345, "D2", "12345"},
+        {-7, "D2", "-07"},
+        {0.5, "P0", "50%"},
+        {0.125, "P0", "13%"},
+        {1.0f, "P0", "100%"},
+        {0.0, "P0", "0%"},
+        {5, "00", "05"},
+        {59, "00", "59"},
+        {123, "00", "123"},
+        {5, "0", "5"},
+        {0, "0", "0"},
+        {1.25, "0.0", "1.3"},
+        {1234567, "#,##0", "1,234,567"},
+        {3.14159, "F2", "3.14"},
+        {std::string("text"), "N0", "text"},
+        {42, "", "42"},
+        {-0.4, "N0", "0"},  // no negative zero
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatValue(c.arg, c.spec), c.expected) << "spec " << c.spec;
+    }
+}
+
+TEST(Format, CompositeFormatsOfTheCode) {
+    EXPECT_EQ(Composite("{0}/{1}", {45, 120}), "45/120");
+    EXPECT_EQ(Composite("{0:N0}", {1500000}), "1,500,000");
+    EXPECT_EQ(Composite("{0:00}:{1:00}", {4, 7}), "04:07");
+    EXPECT_EQ(Composite("{0:0}:{1:00}", {4, 7}), "4:07");
+    EXPECT_EQ(Composite("LV.{0} ({1})", {12, FormatValue(0.456, "P0")}), "LV.12 (46%)");
+    EXPECT_EQ(Composite("{{0}} is {0}", {1}), "{0} is 1");
+    EXPECT_EQ(Composite("{0} and {5}", {1}), "1 and {5}") << "a missing argument stays as written";
+}
+
+TEST(Format, TolerantFormatterLeavesEverythingButIndexesAlone) {
+    EXPECT_EQ(Tolerant("공격력 {0}% 증가, {1}턴", {30, 2}), "공격력 30% 증가, 2턴");
+    EXPECT_EQ(Tolerant("{0} {3} {9}", {"a", "b"}), "a {3} {9}");
+    EXPECT_EQ(Tolerant("%s %d %n {", {1}), "%s %d %n {");
+    EXPECT_EQ(Tolerant("{0:N0} {x} {-1} {} }{", {5}), "{0:N0} {x} {-1} {} }{");
+    EXPECT_EQ(Tolerant("{0}{0}", {"x"}), "xx");
+    EXPECT_EQ(Tolerant("", {}), "");
+    EXPECT_EQ(Tolerant("{99999999999}", {1}), "{99999999999}");
+}
+
+TEST(Format, RoundingHalfToEven) {
+    EXPECT_EQ(RoundHalfEvenToInt(2.5), 2);
+    EXPECT_EQ(RoundHalfEvenToInt(3.5), 4);
+    EXPECT_EQ(RoundHalfEvenToInt(-2.5), -2);
+    EXPECT_EQ(RoundHalfEvenToInt(2.51), 3);
+}
+
+TEST(Format, Utf16Lengths) {
+    EXPECT_EQ(Utf16Length("abc"), 3u);
+    EXPECT_EQ(Utf16Length("닉네임"), 3u);
+    EXPECT_EQ(Utf16Length("ユーザー"), 4u);
+    EXPECT_EQ(Utf16Length("😀"), 2u);
+    EXPECT_EQ(Utf16Prefix("닉네임abc", 4), "닉네임a");
+    EXPECT_EQ(Utf16Prefix("a😀", 2), "a") << "a surrogate pair is never cut";
+}
+
+TEST(DateTimeTest, ParseFormatAndArithmetic) {
+    auto t = DateTime::Parse("2026-12-31 23:59:59");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->AddSeconds(1).ToString(), "2027-01-01 00:00:00");
+    EXPECT_EQ(DateTime::Parse("2024-02-29")->ToString(), "2024-02-29 00:00:00");
+    EXPECT_EQ(DateTime::Parse("2024-03-01")->AddDays(-1).ToDateString(), "2024-02-29");
+    EXPECT_EQ(DateTime::FromSeconds(0).ToString(), "1970-01-01 00:00:00");
+    EXPECT_EQ(DateTime::Parse("2026-12-27")->DayOfWeek(), 0);
+    EXPECT_LT(*DateTime::Parse("2026-01-01 00:00:00"), *DateTime::Parse("2026-01-01 00:00:01"));
+    EXPECT_EQ(DateTime::FromSeconds(t->ToSeconds()), *t);
+}
+
+TEST(DateTimeTest, TheNoneValueAndMalformedTexts) {
+    EXPECT_TRUE(DateTime::IsNone("0000-00-00 00:00:00"));
+    EXPECT_FALSE(DateTime::Parse("0000-00-00 00:00:00")) << "the none value is no date";
+    for (const char* bad : {"2026-13-01", "2026-02-30", "2023-02-29", "2026-1-01", "2026-01-01 24:00:00",
+                            "2026-01-01T00:00:00", "", "2026-01-01 00:00", "abcd-ef-gh"}) {
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+    }
+}
+
+}  // namespace
