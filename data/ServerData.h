@@ -5,10 +5,10 @@
 #include <string>
 
 #include "data/ActionRecords.h"
-#include "data/DateText.h"
 #include "data/EnvelopesTables.h"
 #include "data/EnvelopesUnion.h"
 #include "data/EnvelopesUser.h"
+#include "engine/format/DateTime.h"
 #include "engine/json/Types.h"
 
 // The client-side store: every static table, the player's data, the server clock and the counters
@@ -139,8 +139,8 @@ public:
     float userProgressNum = 0;
 
     // The store's copy of the server clock, and its value at the player's last press.
-    DateTime curTime{};
-    DateTime lastInputTime{};
+    engine::DateTime curTime;
+    engine::DateTime lastInputTime;
     // The step of the clock.
     std::chrono::seconds second{1};
 

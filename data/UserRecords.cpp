@@ -1,8 +1,8 @@
 #include "data/UserRecords.h"
 
-#include "data/DateText.h"
 #include "data/ServerData.h"
 #include "engine/core/Log.h"
+#include "engine/format/DateTime.h"
 
 void User_Info::Crystal(int64_t total) {
     const int64_t fall = crystal + pay_crystal - total;
@@ -33,10 +33,10 @@ void User_Info::Fuel(int value) {
         engine::Log::Warning("no level row for account level {}; fuel stamp left as it was", user_level);
         return;
     }
-    const bool stamped = last_use_fuel_time != NoneDateTime;
+    const bool stamped = !engine::DateTime::IsNone(last_use_fuel_time);
     if (rising && value >= level->max_fuel && stamped) {
-        last_use_fuel_time = NoneDateTime;
+        last_use_fuel_time = engine::DateTime::kNone;
     } else if (!rising && value < level->max_fuel && !stamped) {
-        last_use_fuel_time = FormatDateTime(store->curTime);
+        last_use_fuel_time = store->curTime.ToString();
     }
 }

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
-#include "data/DateText.h"
 #include "data/ServerData.h"
+#include "engine/format/DateTime.h"
 #include "tests/data/StoreFixture.h"
 
 namespace {
-
-using namespace std::chrono;
 
 TEST(UserInfoTest, CrystalSpendsBoughtCrystalsFirstAndGainsLandInBought) {
     struct Case {
@@ -56,7 +53,7 @@ protected:
         two.level = 2;
         two.max_fuel = 50;
         store.List_UserLevelInfo = engine::List<UserLevel_Info>({Row(two), Row(one)});
-        store.curTime = local_days{2024y / March / 9} + 7h + 5min + 3s;
+        store.curTime = engine::DateTime{2024, 3, 9, 7, 5, 3};
     }
     static constexpr const char* kNow = "2024-03-09 07:05:03";
     static constexpr const char* kEarlier = "2024-03-08 22:00:00";
@@ -69,7 +66,7 @@ TEST_F(FuelTest, SetterStampsBelowTheMaximumAndClearsAtIt) {
         int value;
         std::string stampAfter;
     };
-    const std::string none(NoneDateTime);
+    const std::string none(engine::DateTime::kNone);
     const Case cases[] = {
         {1, 30, none, 25, kNow},          // drops below a full tank: stamped now
         {1, 25, kEarlier, 30, none},      // back at the maximum: cleared
@@ -101,14 +98,14 @@ TEST_F(FuelTest, SpendingAndRefillingAFullTankRunsTheStampRoundTrip) {
     User_Info user;
     user.user_level = 1;
     user.current_fuel = 30;
-    user.last_use_fuel_time = NoneDateTime;
+    user.last_use_fuel_time = engine::DateTime::kNone;
     user.Fuel(25);
     EXPECT_EQ(user.last_use_fuel_time, kNow);
-    store.curTime += 5min;
+    store.curTime = store.curTime.AddSeconds(300);
     user.Fuel(20);
     EXPECT_EQ(user.last_use_fuel_time, kNow);
     user.Fuel(30);
-    EXPECT_EQ(user.last_use_fuel_time, NoneDateTime);
+    EXPECT_EQ(user.last_use_fuel_time, engine::DateTime::kNone);
     user.Fuel(29);
     EXPECT_EQ(user.last_use_fuel_time, "2024-03-09 07:10:03");
 }
@@ -117,15 +114,10 @@ TEST_F(FuelTest, WithoutALevelRowFuelIsStoredAndTheStampKept) {
     User_Info user;
     user.user_level = 9;
     user.current_fuel = 30;
-    user.last_use_fuel_time = NoneDateTime;
+    user.last_use_fuel_time = engine::DateTime::kNone;
     user.Fuel(3);
     EXPECT_EQ(user.current_fuel, 3);
-    EXPECT_EQ(user.last_use_fuel_time, NoneDateTime);
-}
-
-TEST(DateTextTest, FormatsWithZeroPadding) {
-    EXPECT_EQ(FormatDateTime(local_days{2031y / January / 2} + 3h + 4min + 5s), "2031-01-02 03:04:05");
-    EXPECT_EQ(FormatDateTime(local_days{1999y / December / 31} + 23h + 59min + 59s), "1999-12-31 23:59:59");
+    EXPECT_EQ(user.last_use_fuel_time, engine::DateTime::kNone);
 }
 
 }  // namespace
