@@ -95,6 +95,7 @@ BOOST_DESCRIBE_STRUCT(CharacterTacticalTrainingAbility_Info, (),
 struct Skill_Info {
     std::string id;
     int type = 0;
+    // param1/param2 here and in Medal_Info and ArmorySA_Info, param_1/param_2 elsewhere: as sent.
     int param1 = 0;
     int is_percent_1 = 0;
     int param2 = 0;

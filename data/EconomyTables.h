@@ -42,6 +42,7 @@ struct Shop_Info {
     std::string id;
     std::string title;
     int shop_type = 0;
+    // 1 crystals (through Crystal()), 2 money, anything else a store purchase.
     int buy_type = 0;
     int price = 0;
     int unit_type = 0;
@@ -129,7 +130,9 @@ struct Building_Info {
     int use_fuel = 0;
     int build_cost = 0;
     int build_time = 0;
+    // The server's spelling.
     int soket_id = 0;
+    // Extra amount per headquarters level 1..3 of the country.
     int add_ea_wf_lv_1 = 0;
     int add_ea_wf_lv_2 = 0;
     int add_ea_wf_lv_3 = 0;

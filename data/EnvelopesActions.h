@@ -340,6 +340,7 @@ struct FriendSearch_Rp {
 };
 BOOST_DESCRIBE_STRUCT(FriendSearch_Rp, (), (ErrorCode, msg, data))
 
+// Ends in _RP on the server too.
 struct InappInfo_RP {
     int ErrorCode = 0;
     std::string msg;
@@ -392,6 +393,7 @@ struct OneStoreCoupon_Rp {
 };
 BOOST_DESCRIBE_STRUCT(OneStoreCoupon_Rp, (), (ErrorCode, msg))
 
+// The server's spelling.
 struct PvpAttactReady_Rp {
     int ErrorCode = 0;
     std::string msg;
@@ -536,6 +538,7 @@ struct UserMailList_Rp {
 };
 BOOST_DESCRIBE_STRUCT(UserMailList_Rp, (), (ErrorCode, msg, data))
 
+// Two independent id lists: get_id from rewards, id from attachments that were draws.
 struct UserMailReceive_Rp {
     int ErrorCode = 0;
     std::string msg;
@@ -551,6 +554,7 @@ struct UserMedalEquipState_Rp {
 };
 BOOST_DESCRIBE_STRUCT(UserMedalEquipState_Rp, (), (ErrorCode, msg))
 
+// user_data is the whole account row here.
 struct UserMissRwdGet_Rp {
     int ErrorCode = 0;
     std::string msg;

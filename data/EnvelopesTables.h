@@ -75,6 +75,7 @@ struct ArmoryRFType_Rp {
 };
 BOOST_DESCRIBE_STRUCT(ArmoryRFType_Rp, (), (ErrorCode, msg, data))
 
+// Ends in _RP on the server too.
 struct ArmorySAApply_RP {
     int ErrorCode = 0;
     std::string msg;

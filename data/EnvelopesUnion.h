@@ -35,6 +35,7 @@ BOOST_DESCRIBE_STRUCT(UBAttackTileInfo_Rp, (),
                       (ErrorCode, msg, attack_state, attack_time, tile_user_id, tile_user_union_name,
                        tile_log_count, user_cha_data))
 
+// The server's spelling.
 struct UBDisposeChageReceiveInfo_Rp {
     int ErrorCode = 0;
     std::string msg;
@@ -111,6 +112,7 @@ struct UBStateChange_Rp {
 };
 BOOST_DESCRIBE_STRUCT(UBStateChange_Rp, (), (ErrorCode, msg, battle_state))
 
+// user_data is the holder's commanders here, not an account record.
 struct UBTileInfo_Rp {
     int ErrorCode = 0;
     std::string msg;
@@ -223,6 +225,7 @@ struct UnionSetting_Rp {
 };
 BOOST_DESCRIBE_STRUCT(UnionSetting_Rp, (), (ErrorCode, msg))
 
+// A player in no union gets 10009 and no union_info.
 struct UserUnionInfo_Rp {
     int ErrorCode = 0;
     std::string msg;

@@ -47,6 +47,7 @@ struct StageMap_Info {
     std::string stage_id;
     std::string stage_name;
     std::string wtt_id;
+    // 0 places no tile, whatever fd_id_data names there.
     std::vector<int> tile_type_data;
     std::vector<std::string> fd_id_data;
 };

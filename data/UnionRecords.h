@@ -98,6 +98,7 @@ BOOST_DESCRIBE_STRUCT(UnionBattleMap_Info_Attack_Buff, (), (A, N, AF))
 // A tile of the union-battle map.
 struct UBTile_Info {
     int seq = 0;
+    // The server's spelling.
     int seaseon_id = 0;
     std::string map_name;
     int tile_id = 0;

@@ -13,9 +13,11 @@ struct User_Info {
     std::string user_id;
     std::string user_nick;
     std::string i_id;
+    // "-" when not linked.
     std::string g_id;
     std::string f_id;
     std::string t_id;
+    // Flags count as set only when they hold 1.
     int is_nick = 0;
     int user_level = 0;
     int user_exp = 0;
@@ -30,7 +32,9 @@ struct User_Info {
     int e_ticket_4 = 0;
     int charge_count_4 = 0;
     int current_fuel = 0;
+    // When fuel dropped below the maximum; the none value while at or above it.
     std::string last_use_fuel_time;
+    // The only 64-bit numbers on the wire: money and the two crystal counts.
     int64_t money = 0;
     int64_t crystal = 0;
     int64_t pay_crystal = 0;
@@ -68,9 +72,11 @@ struct UserCharInven_Info {
     std::string cha_id;
     int level = 0;
     int exp = 0;
+    // seq references to the player's own rows; 0 is none.
     int armory_seq = 0;
     int lock_state = 0;
     int tta_point = 0;
+    // Cell (r, c) is 1 when the ability of cell (r, c) of the board's tta_id is learnt.
     engine::Grid<int> is_tta;
     int md_seq_1 = 0;
     int md_seq_2 = 0;
@@ -261,6 +267,7 @@ struct UserFriend_Info {
     std::string union_name;
     std::string cha_id;
     std::string last_req_time;
+    // The none value means points can be sent now.
     std::string point_send_time;
 };
 BOOST_DESCRIBE_STRUCT(UserFriend_Info, (),

@@ -88,6 +88,7 @@ BOOST_DESCRIBE_STRUCT(UserAchievementGet_Info, (), (av_id, is_get))
 // The player's achievement state.
 struct UserAchievement_Info {
     engine::List<UserAchievementCount_Info> goal_count_array;
+    // The server's spelling.
     engine::List<UserAchievementGet_Info> is_get_achiev_id_array;
 };
 BOOST_DESCRIBE_STRUCT(UserAchievement_Info, (), (goal_count_array, is_get_achiev_id_array))
