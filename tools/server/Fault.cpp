@@ -6,7 +6,7 @@ namespace tools {
 namespace {
 
 bool ReadInt(const toml::node& node, int64_t low, int64_t high, int64_t& out) {
-    const auto value = node.value<int64_t>();
+    const auto value = node.value_exact<int64_t>();
     if (!value || *value < low || *value > high) return false;
     out = *value;
     return true;
@@ -24,7 +24,7 @@ bool ReadFault(const toml::table& table, Fault& fault, std::string& error) {
             ok = ReadInt(node, 100, 599, n);
             fault.status = static_cast<int>(n);
         } else if (name == "drop") {
-            const auto value = node.value<bool>();
+            const auto value = node.value_exact<bool>();
             ok = value.has_value();
             fault.drop = value.value_or(false);
         } else if (name == "truncate_after") {
