@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <type_traits>
 
 namespace engine::json::detail {
 namespace {
@@ -92,11 +92,17 @@ void Writer::Floating(F v) {
         return;
     }
     char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
-    if (std::memchr(buf, '.', r.ptr - buf) == nullptr && std::memchr(buf, 'e', r.ptr - buf) == nullptr) {
-        out_.append(".0");
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    if constexpr (std::is_same_v<F, float>) {
+        // Readers go through double; for a few floats (7.038531e-26) the shortest float text
+        // then rounds twice to the neighbour. The double's shortest text is exact for them.
+        double back = 0;
+        std::from_chars(buf, end, back);
+        if (static_cast<float>(back) != v) end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v)).ptr;
     }
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    out_.append(text);
+    if (text.find_first_of(".e") == std::string_view::npos) out_.append(".0");
 }
 
 void Writer::Float(float v) { Floating(v); }
