@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/http/HttpClient.h"
 #include "engine/prefs/Prefs.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ App::App(AppConfig config) : clock_(config.clock ? std::move(config.clock) : std
     if (config.openPrefs && !config.dataFolder.empty()) Prefs::Open(config.dataFolder / "prefs");
     lastRealtime_ = clock_->Now();
     time.realtime = 0;
+    // Transfers finish during the network phase, so routines waiting on them resume the same frame.
+    AddFrameHook(FramePhase::Network, [] { http::HttpClient::Instance().Pump(); });
 }
 
 App::~App() {

@@ -1,0 +1,64 @@
+#pragma once
+// JSON mapping of plain records described with BOOST_DESCRIBE_STRUCT.
+//
+// Decoding: a key fills the member of the same name; keys the record does not declare are
+// ignored; absent keys and null leave the member as it was (a Ref, List or optional stays
+// absent). A value of the wrong kind, an integer member given a fraction or a number outside
+// its range, a ragged Grid, or text that is not JSON, is an error naming the key path. On error
+// `out` may be partly filled.
+// Supported: bool, integers (range-checked), float, double, std::string, described structs,
+// Ref<T>, List<T>, std::vector<T>, std::optional<T>, Grid<T>, nested as deep as needed.
+//
+// Encoding: compact, keys in declaration order, absent Ref/List/optional members left out.
+#include "engine/json/Decoder.h"
+#include "engine/json/Encoder.h"
+#include "engine/json/Status.h"
+#include "engine/json/Types.h"
+
+#include <simdjson.h>
+
+#include <string>
+#include <string_view>
+
+namespace engine::json {
+
+namespace detail {
+// Parses with this thread's parser, reused from answer to answer. The element stays valid until
+// the next parse on this thread.
+Status Parse(std::string_view text, simdjson::dom::element& root);
+Status ParsePadded(simdjson::padded_string_view text, simdjson::dom::element& root);
+}  // namespace detail
+
+// For an element of a document the caller parsed itself.
+template <class T>
+Status Decode(simdjson::dom::element element, T& out) {
+    if (element.is_null()) return Status::Ok();
+    detail::DecodeContext ctx;
+    if (detail::ReadValue(element, out, ctx)) return Status::Ok();
+    return ctx.ToStatus();
+}
+
+// Copies the text into the parser's reusable padded buffer.
+template <class T>
+Status Decode(std::string_view text, T& out) {
+    simdjson::dom::element root;
+    if (Status s = detail::Parse(text, root); !s) return s;
+    return Decode(root, out);
+}
+
+// Without the copy, for text already in a buffer with simdjson::SIMDJSON_PADDING spare bytes.
+template <class T>
+Status DecodePadded(simdjson::padded_string_view text, T& out) {
+    simdjson::dom::element root;
+    if (Status s = detail::ParsePadded(text, root); !s) return s;
+    return Decode(root, out);
+}
+
+template <class T>
+std::string Encode(const T& value) {
+    detail::Writer w;
+    detail::WriteValue(value, w);
+    return w.Take();
+}
+
+}  // namespace engine::json

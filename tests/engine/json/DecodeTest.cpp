@@ -1,0 +1,308 @@
+#include "tests/engine/json/Records.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <fstream>
+#include <sstream>
+
+namespace jsontest {
+namespace {
+
+using engine::json::Decode;
+using engine::json::DecodePadded;
+using engine::json::Status;
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(GC_TESTDATA_DIR) + "/json/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+using InvenRp = Rows_Rp<UserCharInven_Info>;
+
+TEST(JsonDecode, DataListIsAbsentOnlyWhenTheKeyIsMissingOrNull) {
+    struct Case {
+        const char* text;
+        bool present;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {R"({"ErrorCode":100,"msg":""})", false, 0},
+        {R"({"ErrorCode":100,"msg":"","data":null})", false, 0},
+        {R"({"ErrorCode":100,"msg":"","data":[]})", true, 0},
+        {R"({"ErrorCode":100,"msg":"","data":[{"seq":7},{}]})", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InvenRp rp;
+        ASSERT_TRUE(Decode(c.text, rp)) << Decode(c.text, rp).ToString();
+        EXPECT_EQ(rp.ErrorCode, 100);
+        EXPECT_EQ(rp.data.present(), c.present);
+        EXPECT_EQ(rp.data.size(), c.size);
+        for (const auto& row : rp.data) EXPECT_NE(row, nullptr);
+    }
+}
+
+TEST(JsonDecode, UnknownKeysAreIgnoredWhateverTheirValue) {
+    // Near misses of declared names must not be taken for them.
+    const char* text = R"({"Seq":9,"seq ":9,"se":9,"seqq":9,"extra":{"seq":9,"level":[1,2]},
+        "seq":3,"cha_id":"ch0002","is_tta_x":[[1]],"level":12,"tail":null})";
+    UserCharInven_Info row;
+    ASSERT_TRUE(Decode(text, row)) << Decode(text, row).ToString();
+    EXPECT_EQ(row.seq, 3);
+    EXPECT_EQ(row.cha_id, "ch0002");
+    EXPECT_EQ(row.level, 12);
+    EXPECT_TRUE(row.is_tta.empty());
+}
+
+TEST(JsonDecode, AbsentAndNullMembersKeepWhatTheyHeld) {
+    Building_Rp rp;
+    rp.ErrorCode = -5;
+    rp.msg = "kept";
+    rp.g_cha_seq_array = {4, 5};
+    ASSERT_TRUE(Decode(R"({"msg":null,"user_data":null,"next_time":null})", rp));
+    EXPECT_EQ(rp.ErrorCode, -5);
+    EXPECT_EQ(rp.msg, "kept");
+    EXPECT_EQ(rp.user_data, nullptr);
+    EXPECT_FALSE(rp.next_time.has_value());
+    EXPECT_EQ(rp.g_cha_seq_array, (std::vector<int>{4, 5}));
+
+    ASSERT_TRUE(Decode(R"({"next_time":0,"g_cha_seq_array":[],"user_data":{}})", rp));
+    EXPECT_EQ(rp.next_time, 0);
+    EXPECT_TRUE(rp.g_cha_seq_array.empty());
+    ASSERT_NE(rp.user_data, nullptr);
+    EXPECT_EQ(rp.user_data->money, 0);
+}
+
+TEST(JsonDecode, GridIsOuterIndexFirst) {
+    UserCharInven_Info row;
+    ASSERT_TRUE(Decode(R"({"is_tta":[[0,1],[1,0]]})", row));
+    ASSERT_EQ(row.is_tta.rows(), 2u);
+    ASSERT_EQ(row.is_tta.cols(), 2u);
+    EXPECT_EQ(row.is_tta(0, 0), 0);
+    EXPECT_EQ(row.is_tta(0, 1), 1);
+    EXPECT_EQ(row.is_tta(1, 0), 1);
+    EXPECT_EQ(row.is_tta(1, 1), 0);
+
+    CharacterTacticalTraining_Info tree;
+    ASSERT_TRUE(Decode(R"({"tta_id":[["a1","a2","a3"],["b1","b2","b3"]]})", tree));
+    ASSERT_EQ(tree.tta_id.rows(), 2u);
+    ASSERT_EQ(tree.tta_id.cols(), 3u);
+    EXPECT_EQ(tree.tta_id(0, 2), "a3");
+    EXPECT_EQ(tree.tta_id(1, 0), "b1");
+}
+
+struct Numbers {
+    std::int64_t money = 0;
+    int level = 0;
+    float hp = 0;
+};
+BOOST_DESCRIBE_STRUCT(Numbers, (), (money, level, hp))
+
+TEST(JsonDecode, NumbersMustFitTheMember) {
+    struct Case {
+        const char* text;
+        std::int64_t money;
+        int level;
+        float hp;
+    };
+    const Case cases[] = {
+        {R"({"money":2147483648,"level":2147483647})", 2147483648LL, 2147483647, 0},
+        {R"({"money":-9223372036854775808,"level":-2147483648})", INT64_MIN, INT32_MIN, 0},
+        {R"({"money":9223372036854775807})", INT64_MAX, 0, 0},
+        {R"({"hp":3})", 0, 0, 3.0f},
+        {R"({"hp":-12345678901})", 0, 0, -12345678901.0f},
+        {R"({"hp":3.4028235e38})", 0, 0, FLT_MAX},
+        {R"({"hp":1e-50})", 0, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Numbers n;
+        ASSERT_TRUE(Decode(c.text, n)) << Decode(c.text, n).ToString();
+        EXPECT_EQ(n.money, c.money);
+        EXPECT_EQ(n.level, c.level);
+        EXPECT_EQ(n.hp, c.hp);
+    }
+}
+
+struct Everything {
+    int level = 0;
+    std::int64_t money = 0;
+    float hp = 0;
+    double row = 0;
+    bool isActive = false;
+    std::string cha_id;
+    std::vector<int> g_cha_seq_array;
+    Ref<UserResourceData_Rp> user_data;
+    List<UserCharInven_Info> data;
+    std::vector<std::vector<SimpleCoord>> simpleMapCoord;
+};
+BOOST_DESCRIBE_STRUCT(Everything, (), (level, money, hp, row, isActive, cha_id, g_cha_seq_array, user_data, data,
+                                       simpleMapCoord))
+
+TEST(JsonDecode, ErrorsNameTheKeyPath) {
+    struct Case {
+        const char* text;
+        const char* path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"data":[{},{},{},{"level":"12"}]})", "data[3].level", "expected int, got string"},
+        {R"({"data":[{},{"cha_id":5}]})", "data[1].cha_id", "expected string, got integer"},
+        {R"({"level":1.5})", "level", "expected int, got fractional number"},
+        {R"({"level":1e2})", "level", "expected int, got fractional number"},
+        {R"({"level":2147483648})", "level", "number out of range for int"},
+        {R"({"level":-2147483649})", "level", "number out of range for int"},
+        {R"({"level":true})", "level", "expected int, got bool"},
+        {R"({"money":9223372036854775808})", "money", "number out of range for long"},
+        {R"({"money":"3000000000"})", "money", "expected long, got string"},
+        {R"({"hp":1e39})", "hp", "number out of range for float"},
+        {R"({"hp":-3.5e38})", "hp", "number out of range for float"},
+        {R"({"hp":"1.5"})", "hp", "expected float, got string"},
+        {R"({"row":[1]})", "row", "expected double, got array"},
+        {R"({"isActive":1})", "isActive", "expected bool, got integer"},
+        {R"({"g_cha_seq_array":[1,"2"]})", "g_cha_seq_array[1]", "expected int, got string"},
+        {R"({"g_cha_seq_array":{}})", "g_cha_seq_array", "expected array, got object"},
+        {R"({"user_data":{"money":0.5}})", "user_data.money", "expected int, got fractional number"},
+        {R"({"user_data":[]})", "user_data", "expected object, got array"},
+        {R"({"data":{}})", "data", "expected array, got object"},
+        {R"({"data":[{},null]})", "data[1]", "expected object, got null"},
+        {R"({"data":[{"is_tta":[[0,1],[1]]}]})", "data[0].is_tta[1]", "ragged grid: row 1 has 1 cells, row 0 has 2"},
+        {R"({"data":[{"is_tta":[[0,1],2]}]})", "data[0].is_tta[1]", "expected array, got integer"},
+        {R"({"data":[{"is_tta":[[0,1],[1,"x"]]}]})", "data[0].is_tta[1][1]", "expected int, got string"},
+        {R"({"data":[{"is_tta":{}}]})", "data[0].is_tta", "expected array of arrays, got object"},
+        {R"({"simpleMapCoord":[[{"info":1}],[{"info":"x"}]]})", "simpleMapCoord[1][0].info", "expected int, got string"},
+        {R"([{"level":1}])", "", "expected object, got array"},
+        {R"("level")", "", "expected object, got string"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Everything e;
+        const Status s = Decode(c.text, e);
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error().path, c.path);
+        EXPECT_EQ(s.error().message, c.message);
+    }
+}
+
+TEST(JsonDecode, TextThatIsNotJsonIsAnErrorNotACrash) {
+    const std::string cases[] = {
+        "",
+        "   ",
+        "<html>502 Bad Gateway</html>",
+        R"({"ErrorCode":100,"msg":"")",
+        R"({"ErrorCode":100,})",
+        R"({"ErrorCode":100} trailing)",
+        R"({"ErrorCode":01})",
+        R"({"ErrorCode":NaN})",
+        R"({'ErrorCode':100})",
+        R"({"msg":"tab	inside"})",
+        std::string("{\"msg\":\"\xC3\x28\"}"),
+        std::string("{\"msg\":\"a\0b\"}", 13),
+        std::string(2000, '['),
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        InvenRp rp;
+        const Status s = Decode(text, rp);
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error().path, "");
+        EXPECT_EQ(s.error().message.rfind("not JSON: ", 0), 0u) << s.error().message;
+    }
+}
+
+TEST(JsonDecode, DecodedRefIsANewRowAndLeavesTheOldOneToItsHolders) {
+    Building_Rp rp;
+    ASSERT_TRUE(Decode(R"({"user_data":{"money":10,"crystal":1}})", rp));
+    const Ref<UserResourceData_Rp> held = rp.user_data;
+    ASSERT_TRUE(Decode(R"({"user_data":{"money":20}})", rp));
+    EXPECT_NE(rp.user_data, held);
+    EXPECT_EQ(rp.user_data->money, 20);
+    EXPECT_EQ(rp.user_data->crystal, 0);
+    EXPECT_EQ(held->money, 10);
+    EXPECT_EQ(held->crystal, 1);
+}
+
+TEST(JsonDecode, ReplacingAListKeepsRowsOthersHold) {
+    InvenRp rp;
+    ASSERT_TRUE(Decode(R"({"data":[{"seq":1},{"seq":2}]})", rp));
+    const Ref<UserCharInven_Info> held = rp.data[1];
+    ASSERT_TRUE(Decode(R"({"data":[{"seq":3}]})", rp));
+    ASSERT_EQ(rp.data.size(), 1u);
+    EXPECT_EQ(rp.data[0]->seq, 3);
+    EXPECT_EQ(held->seq, 2);
+}
+
+TEST(JsonDecode, TopLevelValuesOfEveryKind) {
+    std::string now;
+    ASSERT_TRUE(Decode(R"("2024-05-01 12:00:00")", now));
+    EXPECT_EQ(now, "2024-05-01 12:00:00");
+
+    std::vector<int> seqs{9};
+    ASSERT_TRUE(Decode("[1201,1187,1190]", seqs));
+    EXPECT_EQ(seqs, (std::vector<int>{1201, 1187, 1190}));
+
+    Grid<int> grid;
+    ASSERT_TRUE(Decode("[[1,2,3]]", grid));
+    ASSERT_EQ(grid.rows(), 1u);
+    EXPECT_EQ(grid.cells(), (std::vector<int>{1, 2, 3}));
+
+    List<SimpleCoord> absent;
+    ASSERT_TRUE(Decode("null", absent));
+    EXPECT_FALSE(absent.present());
+
+    std::vector<bool> flags;
+    ASSERT_TRUE(Decode("[true,false,true]", flags));
+    EXPECT_EQ(flags, (std::vector<bool>{true, false, true}));
+
+    std::vector<std::optional<int>> holes;
+    ASSERT_TRUE(Decode("[1,null,3]", holes));
+    EXPECT_EQ(holes, (std::vector<std::optional<int>>{1, std::nullopt, 3}));
+}
+
+TEST(JsonDecode, FromAnElementOrAPaddedBuffer) {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    ASSERT_EQ(parser.parse(simdjson::padded_string(std::string_view(R"({"wrap":{"seq":5}})"))).get(root),
+              simdjson::SUCCESS);
+    UserCharInven_Info row;
+    ASSERT_TRUE(Decode(root["wrap"].value_unsafe(), row));
+    EXPECT_EQ(row.seq, 5);
+
+    const simdjson::padded_string padded(std::string_view(R"({"seq":6,"level":"x"})"));
+    const Status s = DecodePadded(padded, row);
+    EXPECT_EQ(row.seq, 6);
+    EXPECT_EQ(s.error().path, "level");
+}
+
+TEST(JsonDecode, SpeechFixtureWithKoreanAndJapaneseLines) {
+    Rows_Rp<CharacterSpeech_Info> rp;
+    const Status s = Decode(ReadFixture("character_speech.json"), rp);
+    ASSERT_TRUE(s.ok()) << s.ToString();
+    ASSERT_EQ(rp.data.size(), 3u);
+    EXPECT_EQ(rp.data[0]->attack_jp, (std::vector<std::string>{"撃てッ！", "全砲門、開け！"}));
+    EXPECT_EQ(rp.data[0]->attack_kr, (std::vector<std::string>{"발사!", "전 포문 개방!"}));
+    // Keys in another order, escapes resolved.
+    EXPECT_EQ(rp.data[1]->cha_id, "en0000");
+    EXPECT_EQ(rp.data[1]->attack_kr, (std::vector<std::string>{"\"돌격\"하라\n지금이다"}));
+    EXPECT_EQ(rp.data[1]->attack_jp, (std::vector<std::string>{"進め"}));
+    EXPECT_TRUE(rp.data[2]->attack_jp.empty());
+    EXPECT_TRUE(rp.data[2]->attack_kr.empty());
+}
+
+TEST(JsonDecode, LoginFixtureWithLongCurrencies) {
+    Login_Rp rp;
+    const Status s = Decode(ReadFixture("login.json"), rp);
+    ASSERT_TRUE(s.ok()) << s.ToString();
+    ASSERT_NE(rp.data, nullptr);
+    EXPECT_EQ(rp.data->user_nick, "제독たろう");
+    EXPECT_EQ(rp.data->money, 3000000000LL);
+    EXPECT_EQ(rp.data->crystal, -1);
+    EXPECT_EQ(rp.data->pay_crystal, INT64_MAX);
+    EXPECT_EQ(rp.data->last_use_fuel_time, "0000-00-00 00:00:00");
+}
+
+}  // namespace
+}  // namespace jsontest
