@@ -10,6 +10,9 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+constexpr double kEps = 1e-6;
+}  // namespace
 
 template <typename F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
@@ -59,8 +62,8 @@ void ParticleSystem::Emit(int count) { Spawn(count); }
 
 bool ParticleSystem::isEmitting() const {
     if (state_ != State::Playing) return false;
-    const double t = time_ - startDelay;
-    return t >= 0 && (loop || t < duration);
+    const double t = time_ - startDelay - kEps;
+    return t >= 0 && (loop || t < duration - kEps);
 }
 
 void ParticleSystem::OnEnable() {
@@ -111,34 +114,8 @@ void ParticleSystem::Spawn(int count) {
 
 void ParticleSystem::Simulate(float seconds) {
     if (state_ == State::Paused || seconds < 0) return;
-    const double dt = seconds;
-    if (state_ == State::Playing) {
-        const double before = time_;
-        time_ += dt;
-        const double t0 = std::max(before - startDelay, 0.0);
-        const double t1 = time_ - startDelay;
-        const double end = loop ? t1 : std::min(t1, static_cast<double>(duration));
-        if (end > t0) {
-            emitCarry_ += rateOverTime * (end - t0);
-            const int n = static_cast<int>(std::floor(emitCarry_));
-            emitCarry_ -= n;
-            Spawn(n);
-            // Each burst once per cycle, over half-open spans so no frame boundary repeats one.
-            const double d = duration > 0 ? duration : 0;
-            for (const Burst& b : bursts) {
-                if (d <= 0) {
-                    if (t0 <= b.time && b.time < end) Spawn(b.count);
-                    continue;
-                }
-                for (double k = std::floor(t0 / d); k * d < end; k += 1) {
-                    const double at = k * d + b.time;
-                    if (t0 <= at && at < end) Spawn(b.count);
-                    if (!loop) break;
-                }
-            }
-        }
-    }
 
+    // Particles already out age first; those born in this step start at age 0.
     size_t out = 0;
     for (size_t i = 0; i < particles_.size(); ++i) {
         Particle p = particles_[i];
@@ -149,9 +126,36 @@ void ParticleSystem::Simulate(float seconds) {
         particles_[out++] = p;
     }
     particles_.resize(out);
+
+    if (state_ == State::Playing) {
+        const double before = time_;
+        time_ += seconds;
+        // Spans are half-open and nudged by kEps, so an event at an exact second is seen in one
+        // frame only, whichever way the float sums round.
+        const double t0 = std::max(before - startDelay, 0.0) - kEps;
+        const double t1 = time_ - startDelay - kEps;
+        const double end = loop ? t1 : std::min(t1, static_cast<double>(duration) - kEps);
+        if (end > t0) {
+            emitCarry_ += rateOverTime * (end - t0);
+            const int n = static_cast<int>(std::floor(emitCarry_ + kEps));
+            emitCarry_ -= n;
+            Spawn(n);
+            const double d = duration > 0 ? duration : 0;
+            for (const Burst& b : bursts) {
+                if (d <= 0 || !loop) {
+                    if (t0 <= b.time && b.time < end) Spawn(b.count);
+                    continue;
+                }
+                for (double k = std::floor(std::max(t0, 0.0) / d); k * d < end; k += 1) {
+                    const double at = k * d + b.time;
+                    if (t0 <= at && at < end) Spawn(b.count);
+                }
+            }
+        }
+    }
     Collide();
 
-    if (state_ == State::Playing && !loop && time_ - startDelay >= duration && particles_.empty()) {
+    if (state_ == State::Playing && !loop && time_ - startDelay + kEps >= duration && particles_.empty()) {
         state_ = State::Stopped;
     }
 }
