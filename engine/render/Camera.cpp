@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -42,10 +43,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out = Enabled();
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    return out;
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    out.assign(Enabled().begin(), Enabled().end());
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer.
+    for (size_t i = 1; i < out.size(); ++i) {
+        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
+    }
 }
 
 Rect Camera::pixelRect() const {

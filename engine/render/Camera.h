@@ -41,7 +41,7 @@ public:
 
     static Camera* main();
     // Enabled cameras on active objects, by depth (ties in enabling order).
-    static std::vector<Camera*> allCameras();
+    static void GetAllCameras(std::vector<Camera*>& out);
 
     Rect pixelRect() const;
     int pixelWidth() const;

@@ -36,7 +36,10 @@ void ParticleSystem::Play(bool withChildren) {
         if (ps.useAutoRandomSeed) ps.randomSeed = Random::NextRaw();
         uint32_t s = ps.randomSeed * 2654435761u ^ 0x6C8E9CF5u;
         ps.rng_ = s ? s : 1;
-        ps.particles_.reserve(static_cast<size_t>(std::clamp(ps.maxParticles, 0, 4096)));
+        // Room for what the settings keep alive at once, so a steady system never grows in a frame.
+        double alive = std::ceil(std::max(ps.rateOverTime, 0.0f) * std::max(ps.startLifetimeMax, 0.0f)) + 1;
+        for (const Burst& b : ps.bursts) alive += std::max(b.count, 0);
+        ps.particles_.reserve(static_cast<size_t>(std::min(alive, static_cast<double>(std::max(ps.maxParticles, 0)))));
         ps.hits_.reserve(16);
     });
 }

@@ -44,8 +44,9 @@ public:
 
     void Pause();
     void Play();
-    // complete = true first jumps to the end value and runs OnComplete. A tween that loops for
-    // ever ends on the end value of a forward pass.
+    // complete = true first jumps to the end value and runs OnComplete; a sequence also runs the
+    // callbacks it passes on the way. A tween that loops for ever ends on the end value of a
+    // forward pass. Inside its own OnComplete a tween already reads as dead.
     void Kill(bool complete = false);
     void Complete() { Kill(true); }
 
@@ -59,7 +60,8 @@ protected:
 };
 
 // A timeline of tweens and callbacks that runs as one tween. Tweens added to it stop running on
-// their own and cannot be added to a second sequence; add them before the sequence starts.
+// their own and cannot be added to a second sequence; set their delay and loops first and add
+// them before the sequence starts. A tween whose target dies is skipped; the rest plays on.
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -82,7 +82,9 @@ TEST_F(Cameras, TheMainCameraIsTheFirstEnabledOneMarkedMain) {
     a->gameObject()->SetActive(true);
     EXPECT_EQ(Camera::main(), a);
     loader->depth = 5;
-    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{a, loader}));
+    std::vector<Camera*> all;
+    Camera::GetAllCameras(all);
+    EXPECT_EQ(all, (std::vector<Camera*>{a, loader}));
 }
 
 TEST_F(Cameras, TheDrawListFollowsSortingAndLeavesOutCulledLayers) {
