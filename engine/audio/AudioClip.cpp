@@ -1,0 +1,82 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/VoiceRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+using Result = AssetResult<std::shared_ptr<AudioClip>>;
+
+bool IsWav(std::span<const uint8_t> b) {
+    return b.size() >= 12 && std::memcmp(b.data(), "RIFF", 4) == 0 && std::memcmp(b.data() + 8, "WAVE", 4) == 0;
+}
+
+// SDL's own WAV reader and converter need no device, so WAV clips decode anywhere.
+AssetResult<AudioClip::Samples> DecodeWav(std::span<const uint8_t> bytes) {
+    using R = AssetResult<AudioClip::Samples>;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return R::Fail(SDL_GetError());
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return R::Fail(SDL_GetError());
+
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate);
+    if (!stream) {
+        SDL_FreeWAV(buf);
+        return R::Fail(SDL_GetError());
+    }
+    int put = SDL_AudioStreamPut(stream, buf, static_cast<int>(len));
+    SDL_FreeWAV(buf);
+    if (put != 0 || SDL_AudioStreamFlush(stream) != 0) {
+        SDL_FreeAudioStream(stream);
+        return R::Fail(SDL_GetError());
+    }
+    constexpr int kFrameBytes = kAudioChannels * static_cast<int>(sizeof(int16_t));
+    int available = SDL_AudioStreamAvailable(stream) / kFrameBytes * kFrameBytes;
+    AudioClip::Samples samples(static_cast<size_t>(available) / sizeof(int16_t));
+    int got = available > 0 ? SDL_AudioStreamGet(stream, samples.data(), available) : 0;
+    SDL_FreeAudioStream(stream);
+    if (got < 0) return R::Fail(SDL_GetError());
+    samples.resize(static_cast<size_t>(got) / kFrameBytes * kAudioChannels);
+    return samples;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const Samples> data)
+    : name_(std::move(name)), data_(std::move(data)), frames_(static_cast<int64_t>(data_->size() / kAudioChannels)) {}
+
+Result AudioClip::Decode(std::span<const uint8_t> bytes, std::string name) {
+    if (bytes.empty()) return Result::Fail("audio clip '" + name + "': no bytes");
+    AssetResult<Samples> decoded = AssetResult<Samples>::Fail("no decoder");
+    if (IsWav(bytes)) {
+        decoded = DecodeWav(bytes);
+    } else if (AudioDevice* device = AudioSystem::DecoderDevice()) {
+        decoded = device->Decode(bytes);
+        AudioSystem::ReleaseDecoderDevice(device);
+    } else {
+        decoded = AssetResult<Samples>::Fail("no audio decoder available for this format");
+    }
+    if (!decoded) return Result::Fail("audio clip '" + name + "': " + decoded.error());
+    return FromSamples(std::move(name), std::move(decoded).value());
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, Samples interleavedStereo) {
+    interleavedStereo.resize(interleavedStereo.size() / kAudioChannels * kAudioChannels);
+    auto data = std::make_shared<const Samples>(std::move(interleavedStereo));
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(data)));
+}
+
+int AudioClip::frequency() const { return kAudioRate; }
+int AudioClip::channels() const { return kAudioChannels; }
+double AudioClip::lengthAsDouble() const { return static_cast<double>(frames_) / kAudioRate; }
+float AudioClip::length() const { return static_cast<float>(lengthAsDouble()); }
+
+}  // namespace engine
