@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -26,25 +27,28 @@ AssetResult<AudioClip::Samples> DecodeWav(std::span<const uint8_t> bytes) {
     Uint32 len = 0;
     if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return R::Fail(SDL_GetError());
 
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate);
-    if (!stream) {
+    // The one-shot converter, not SDL_AudioStream: a stream's flush drops the resampler's tail.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate) < 0) {
         SDL_FreeWAV(buf);
         return R::Fail(SDL_GetError());
     }
-    int put = SDL_AudioStreamPut(stream, buf, static_cast<int>(len));
-    SDL_FreeWAV(buf);
-    if (put != 0 || SDL_AudioStreamFlush(stream) != 0) {
-        SDL_FreeAudioStream(stream);
-        return R::Fail(SDL_GetError());
+    constexpr size_t kFrameBytes = kAudioChannels * sizeof(int16_t);
+    const size_t srcFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const size_t usable = srcFrameBytes ? len / srcFrameBytes * srcFrameBytes : 0;
+    if (usable == 0) {
+        SDL_FreeWAV(buf);
+        return R::Fail("holds no sound");
     }
-    constexpr int kFrameBytes = kAudioChannels * static_cast<int>(sizeof(int16_t));
-    int available = SDL_AudioStreamAvailable(stream) / kFrameBytes * kFrameBytes;
-    AudioClip::Samples samples(static_cast<size_t>(available) / sizeof(int16_t));
-    int got = available > 0 ? SDL_AudioStreamGet(stream, samples.data(), available) : 0;
-    SDL_FreeAudioStream(stream);
-    if (got < 0) return R::Fail(SDL_GetError());
-    samples.resize(static_cast<size_t>(got) / kFrameBytes * kAudioChannels);
+    std::vector<uint8_t> work(usable * static_cast<size_t>(cvt.len_mult) + kFrameBytes);
+    std::memcpy(work.data(), buf, usable);
+    SDL_FreeWAV(buf);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(usable);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return R::Fail(SDL_GetError());
+    const size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : usable;
+    AudioClip::Samples samples(outBytes / kFrameBytes * kAudioChannels);
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
     return samples;
 }
 
@@ -65,6 +69,7 @@ Result AudioClip::Decode(std::span<const uint8_t> bytes, std::string name) {
         decoded = AssetResult<Samples>::Fail("no audio decoder available for this format");
     }
     if (!decoded) return Result::Fail("audio clip '" + name + "': " + decoded.error());
+    if (decoded.value().empty()) return Result::Fail("audio clip '" + name + "': holds no sound");
     return FromSamples(std::move(name), std::move(decoded).value());
 }
 

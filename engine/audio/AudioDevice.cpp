@@ -122,7 +122,9 @@ AssetResult<AudioClip::Samples> AudioDevice::Decode(std::span<const uint8_t> byt
     if (bytes.empty()) return Result::Fail("no audio bytes");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return Result::Fail(SDL_GetError());
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    // Closed here: when its music decoders reject the bytes, the mixer would leak a source it owns.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (!chunk) return Result::Fail(Mix_GetError());
     size_t count = chunk->alen / kFrameBytes * kAudioChannels;
     const auto* begin = reinterpret_cast<const int16_t*>(chunk->abuf);
@@ -198,17 +200,24 @@ void AudioDevice::SetLoop(int channel, bool loop) {
     channels_[static_cast<size_t>(channel)]->cursor.loop = loop;
 }
 
+// Not Mix_Pause: it flags a pause with SDL's tick count, which is 0 in the first millisecond.
 void AudioDevice::Pause(int channel) {
-    if (channel >= 0 && channel < channelCount()) Mix_Pause(channel);
+    if (channel < 0 || channel >= channelCount()) return;
+    std::lock_guard lock(mutex_);
+    channels_[static_cast<size_t>(channel)]->cursor.paused = true;
 }
 
 void AudioDevice::Resume(int channel) {
-    if (channel >= 0 && channel < channelCount()) Mix_Resume(channel);
+    if (channel < 0 || channel >= channelCount()) return;
+    std::lock_guard lock(mutex_);
+    channels_[static_cast<size_t>(channel)]->cursor.paused = false;
 }
 
-bool AudioDevice::ChannelSounding(int channel) const {
+bool AudioDevice::ChannelSounding(int channel) {
     if (channel < 0 || channel >= channelCount() || !mixerOpen_) return false;
-    return Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
+    if (Mix_Playing(channel) == 0) return false;
+    std::lock_guard lock(mutex_);
+    return !channels_[static_cast<size_t>(channel)]->cursor.paused;
 }
 
 }  // namespace engine

@@ -49,7 +49,7 @@ public:
     int channelCount() const { return static_cast<int>(channels_.size()); }
     int channelsInUse() const { return channelCount() - static_cast<int>(free_.size()); }
     // As the mixer sees it: the channel has a voice and is not paused.
-    bool ChannelSounding(int channel) const;
+    bool ChannelSounding(int channel);
 
 private:
     struct Channel {

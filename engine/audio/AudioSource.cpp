@@ -136,7 +136,6 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     shots_.push_back(Voice{std::move(clip), start, 0.0, std::max(volumeScale, 0.0f)});
     Track();
     StartVoice(shots_.back(), false);
-    if (paused_ && system_ && system_->output()) system_->output()->Pause(shots_.back().channel);
 }
 
 void AudioSource::Stop() {
@@ -181,6 +180,7 @@ void AudioSource::StartVoice(Voice& voice, bool loop) {
     cursor.step = pitch_;
     cursor.delayFrames = static_cast<int64_t>(voice.delay * kAudioRate);
     cursor.loop = loop;
+    cursor.paused = paused_;
     voice.sentGain = effectiveVolume() * voice.scale;
     voice.channel = out->StartVoice(cursor, data, voice.sentGain);
 }

@@ -16,6 +16,10 @@ int16_t Scaled(float sample, float gain) {
 }  // namespace
 
 void RenderVoice(VoiceCursor& voice, float gain, int16_t* out, int count) {
+    if (voice.paused) {
+        std::memset(out, 0, sizeof(int16_t) * kAudioChannels * static_cast<size_t>(count));
+        return;
+    }
     int done = 0;
     if (voice.delayFrames > 0) {
         int silent = static_cast<int>(std::min<int64_t>(voice.delayFrames, count));

@@ -17,6 +17,7 @@ struct VoiceCursor {
     double step = 1;          // frames of the clip per output frame (the pitch)
     int64_t delayFrames = 0;  // silent output frames before the clip starts
     bool loop = false;
+    bool paused = false;  // silence, the position held
     bool ended = false;
 };
 
