@@ -39,11 +39,20 @@ AudioSystem& AudioSystem::Get() {
     // is gone before its system.
     auto system = std::shared_ptr<AudioSystem>(new AudioSystem(app));
     g_systems.emplace_back(&app, system.get());
-    app.AddFrameHook(FramePhase::Input, [system] { system->Advance(); }, kHookOrder);
+    auto addHook = [system, &app] { app.AddFrameHook(FramePhase::Input, [system] { system->Advance(); }, kHookOrder); };
+    if (app.inFrame()) {
+        // This may be a frame hook running (a click dispatched from input), and adding a hook
+        // would move the hook list under it. Timed calls run outside the hooks; the first
+        // advance then catches up on the frames it missed.
+        app.scheduler().Invoke(nullptr, "audio.hook", 0, 0, false, addHook, true);
+    } else {
+        addHook();
+    }
     return *system;
 }
 
-AudioSystem::AudioSystem(App& app) : app_(&app) {
+AudioSystem::AudioSystem(App& app)
+    : app_(&app), lastTime_(app.time.time), lastUnscaledTime_(app.time.unscaledTime) {
     sources_.reserve(64);
     transitions_.reserve(4);
     AudioOutput mode = g_settings.output;
@@ -70,12 +79,14 @@ AudioDevice* AudioSystem::DecoderDevice() {
 void AudioSystem::ReleaseDecoderDevice(AudioDevice* device) { AudioDevice::Release(device); }
 
 void AudioSystem::Advance() {
-    const double scaled = app_->time.deltaTime;
-    const double unscaled = app_->time.unscaledDeltaTime;
+    const double scaled = app_->time.time - lastTime_;
+    const double unscaled = app_->time.unscaledTime - lastUnscaledTime_;
+    lastTime_ = app_->time.time;
+    lastUnscaledTime_ = app_->time.unscaledTime;
     for (size_t i = transitions_.size(); i-- > 0;) {
         std::shared_ptr<AudioMixer> mixer = transitions_[i].lock();
         if (!mixer || !mixer->AdvanceTransition(scaled, unscaled)) {
-            transitions_[i] = std::move(transitions_.back());
+            if (i + 1 != transitions_.size()) transitions_[i] = std::move(transitions_.back());
             transitions_.pop_back();
         }
     }

@@ -65,6 +65,8 @@ private:
     void WatchTransition(std::weak_ptr<AudioMixer> mixer);
 
     App* app_;
+    double lastTime_;  // clock readings at the last advance
+    double lastUnscaledTime_;
     AudioDevice* device_ = nullptr;
     std::vector<AudioSource*> sources_;                   // playing or paused
     std::vector<std::weak_ptr<AudioMixer>> transitions_;  // mixers moving between snapshots

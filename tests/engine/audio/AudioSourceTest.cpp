@@ -268,6 +268,27 @@ TEST_F(AudioSourceTest, AClipDroppedWhilePlayingPlaysOut) {
     EXPECT_FALSE(s->isPlaying());
 }
 
+// Input dispatch runs from a frame hook, so a click may bring up the audio system from there;
+// the hook goes on using its own state after the click.
+TEST_F(AudioSourceTest, FirstSoundStartedFromInsideAFrameHookKeepsTime) {
+    AudioSource* s = NewSource();
+    s->SetClip(half);
+    bool started = false;
+    for (int i = 0; i < 7; ++i) h.app().AddFrameHook(FramePhase::Input, [] {}, i);  // a full hook list
+    h.app().AddFrameHook(FramePhase::Input, [s, &started] {
+        if (Time::frameCount() != 2) return;
+        s->Play();
+        started = s->isPlaying();
+    });
+    h.StepFrames(2);
+    EXPECT_TRUE(started);
+    h.StepFrames(19);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 0.475, 1e-4);
+    h.StepFrames(2);
+    EXPECT_FALSE(s->isPlaying());
+}
+
 TEST_F(AudioSourceTest, SystemsAreOnePerAppAndEndWithIt) {
     AudioSystem* first = &audio();
     EXPECT_EQ(AudioSystem::Find(), first);
