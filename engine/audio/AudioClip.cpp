@@ -22,19 +22,19 @@ AssetResult<AudioClip::Samples> DecodeWav(std::span<const uint8_t> bytes) {
     using R = AssetResult<AudioClip::Samples>;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return R::Fail(SDL_GetError());
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return R::Fail(SDL_GetError());
+    if (!SDL_LoadWAV_RW(rw, 1, &source, &buf, &len)) return R::Fail(SDL_GetError());
 
     // The one-shot converter, not SDL_AudioStream: a stream's flush drops the resampler's tail.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate) < 0) {
         SDL_FreeWAV(buf);
         return R::Fail(SDL_GetError());
     }
     constexpr size_t kFrameBytes = kAudioChannels * sizeof(int16_t);
-    const size_t srcFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const size_t srcFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(source.format) / 8) * source.channels;
     const size_t usable = srcFrameBytes ? len / srcFrameBytes * srcFrameBytes : 0;
     if (usable == 0) {
         SDL_FreeWAV(buf);

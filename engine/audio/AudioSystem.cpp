@@ -57,7 +57,8 @@ AudioSystem::AudioSystem(App& app)
     transitions_.reserve(4);
     AudioOutput mode = g_settings.output;
     if (mode == AudioOutput::Auto) mode = app.state.platform == "headless" ? AudioOutput::Silent : AudioOutput::Device;
-    if (mode == AudioOutput::Device) device_ = AudioDevice::Acquire(true, g_settings.driver, g_settings.channels);
+    playing_ = mode == AudioOutput::Device;
+    if (playing_) device_ = AudioDevice::Acquire(true, g_settings.driver, g_settings.channels);
 }
 
 AudioSystem::~AudioSystem() {

@@ -43,7 +43,9 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    AudioBackend backend() const { return device_ && device_->output() ? AudioBackend::Device : AudioBackend::Silent; }
+    AudioBackend backend() const {
+        return playing_ && device_ && device_->output() ? AudioBackend::Device : AudioBackend::Silent;
+    }
     int playingSourceCount() const { return static_cast<int>(sources_.size()); }
     int channelsInUse() const { return backend() == AudioBackend::Device ? device_->channelsInUse() : 0; }
     int channelCount() const { return backend() == AudioBackend::Device ? device_->channelCount() : 0; }
@@ -67,6 +69,7 @@ private:
     App* app_;
     double lastTime_;  // clock readings at the last advance
     double lastUnscaledTime_;
+    bool playing_ = false;  // this App asked for a device that plays
     AudioDevice* device_ = nullptr;
     std::vector<AudioSource*> sources_;                   // playing or paused
     std::vector<std::weak_ptr<AudioMixer>> transitions_;  // mixers moving between snapshots

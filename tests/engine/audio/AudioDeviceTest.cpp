@@ -134,4 +134,21 @@ TEST_F(AudioDeviceTest, TheMixCarriesTheClipAtItsEffectiveVolume) {
     EXPECT_TRUE(PeakBecomes(0, 0));
 }
 
+TEST(AudioWithoutDevice, FallsBackToSilentWithTheSameTiming) {
+    struct Restore {
+        ~Restore() { AudioSystem::Configure({}); }
+    } restore;
+    AudioSystem::Configure({AudioOutput::Device, "no-such-driver", 32});
+    engine::testing::Harness h;
+    AudioSource* s = GameObject::Create("holder")->AddComponent<AudioSource>();
+    s->SetClip(engine::testing::MakeClip("clip", 0.5));
+    s->Play();
+    EXPECT_EQ(AudioSystem::Get().backend(), AudioBackend::Silent);
+    EXPECT_TRUE(s->channels().empty());
+    h.StepFrames(19);
+    EXPECT_TRUE(s->isPlaying());
+    h.StepFrames(2);
+    EXPECT_FALSE(s->isPlaying());
+}
+
 }  // namespace
