@@ -29,7 +29,8 @@ AssetResult<AudioClip::Samples> DecodeWav(std::span<const uint8_t> bytes) {
 
     // The one-shot converter, not SDL_AudioStream: a stream's flush drops the resampler's tail.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, kAudioChannels, kAudioRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, kAudioChannels,
+                          kAudioRate) < 0) {
         SDL_FreeWAV(buf);
         return R::Fail(SDL_GetError());
     }

@@ -57,7 +57,9 @@ void AudioSource::SetLoop(bool loop) {
     if (AudioDevice* out = system_ ? system_->output() : nullptr) out->SetLoop(main_.channel, loop);
 }
 
-float AudioSource::time() const { return static_cast<float>((mainPlaying_ ? main_.position : nextStart_) / kAudioRate); }
+float AudioSource::time() const {
+    return static_cast<float>((mainPlaying_ ? main_.position : nextStart_) / kAudioRate);
+}
 
 void AudioSource::SetTime(float seconds) { SeekFrames(static_cast<double>(seconds) * kAudioRate); }
 
