@@ -39,15 +39,9 @@ AudioSystem& AudioSystem::Get() {
     // is gone before its system.
     auto system = std::shared_ptr<AudioSystem>(new AudioSystem(app));
     g_systems.emplace_back(&app, system.get());
-    auto addHook = [system, &app] { app.AddFrameHook(FramePhase::Input, [system] { system->Advance(); }, kHookOrder); };
-    if (app.inFrame()) {
-        // This may be a frame hook running (a click dispatched from input), and adding a hook
-        // would move the hook list under it. Timed calls run outside the hooks; the first
-        // advance then catches up on the frames it missed.
-        app.scheduler().Invoke(nullptr, "audio.hook", 0, 0, false, addHook, true);
-    } else {
-        addHook();
-    }
+    // Created from inside a hook (a click dispatched from input), the hook joins before the next
+    // phase; the first advance catches up on the time it missed.
+    app.AddFrameHook(FramePhase::Input, [system] { system->Advance(); }, kHookOrder);
     return *system;
 }
 
