@@ -47,17 +47,30 @@ App& App::Get() {
 int App::AddFrameHook(FramePhase phase, std::function<void()> fn, int order) {
     int id = nextHookId_++;
     Hook h{id, phase, order, std::move(fn)};
+    if (runningHooks_) {
+        // A hook is running (an input dispatch creating a service, say): inserting now would
+        // move the list under it. The new hook joins before the next phase runs.
+        pendingHooks_.push_back(std::move(h));
+    } else {
+        InsertHook(std::move(h));
+    }
+    return id;
+}
+
+void App::InsertHook(Hook h) {
     auto it = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
         return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
     });
     hooks_.insert(it, std::move(h));
-    return id;
 }
 
 void App::RemoveFrameHook(int id) {
+    for (auto& p : pendingHooks_) {
+        if (p.id == id) p.fn = nullptr;
+    }
     auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
     if (it == hooks_.end()) return;
-    if (inFrame_) {
+    if (inFrame_ || runningHooks_) {
         it->fn = nullptr;  // removed at the end of the frame; the list may be iterating now
     } else {
         hooks_.erase(it);
@@ -65,10 +78,18 @@ void App::RemoveFrameHook(int id) {
 }
 
 void App::RunHooks(FramePhase phase) {
-    for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase) continue;
-        if (auto& fn = hooks_[i].fn) fn();
+    if (!pendingHooks_.empty()) {
+        for (auto& h : pendingHooks_) {
+            if (h.fn) InsertHook(std::move(h));
+        }
+        pendingHooks_.clear();
     }
+    runningHooks_ = true;
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
+        hooks_[i].fn();
+    }
+    runningHooks_ = false;
 }
 
 void App::RunFrame(double dt) {

@@ -86,11 +86,14 @@ private:
         std::function<void()> fn;
     };
     void RunHooks(FramePhase phase);
+    void InsertHook(Hook h);
 
     std::unique_ptr<Clock> clock_;
     Scheduler scheduler_;
     World world_;
     std::vector<Hook> hooks_;
+    std::vector<Hook> pendingHooks_;
+    bool runningHooks_ = false;
     int nextHookId_ = 1;
     bool inFrame_ = false;
     double lastRealtime_ = 0;  // clock reading at start-up

@@ -37,6 +37,20 @@ void SplitFixed(double v, int decimals, std::string& intPart, std::string& fracP
     }
 }
 
+// Built by insert and append: g++ 12 warns falsely (-Wrestrict) on "-" + std::string at -O3.
+std::string WithSign(bool negative, std::string body) {
+    if (!negative) return body;
+    std::string out(1, '-');
+    out += body;
+    return out;
+}
+
+void AppendFraction(std::string& body, const std::string& f) {
+    if (f.empty()) return;
+    body += '.';
+    body += f;
+}
+
 bool IsZeroText(const std::string& i, const std::string& f) {
     for (char c : i)
         if (c != '0') return false;
@@ -82,21 +96,26 @@ std::string Standard(const FormatArg& arg, char kind, int precision) {
         case 'F': {
             SplitFixed(v, precision, i, f);
             std::string body = kind == 'N' ? GroupThousands(i) : i;
-            if (!f.empty()) body += "." + f;
-            return (v < 0 && !IsZeroText(i, f) ? "-" : "") + body;
+            AppendFraction(body, f);
+            return WithSign(v < 0 && !IsZeroText(i, f), std::move(body));
         }
         case 'P': {
             SplitFixed(v * 100.0, precision, i, f);
             std::string body = GroupThousands(i);
-            if (!f.empty()) body += "." + f;
-            return (v < 0 && !IsZeroText(i, f) ? "-" : "") + body + "%";
+            AppendFraction(body, f);
+            body += '%';
+            return WithSign(v < 0 && !IsZeroText(i, f), std::move(body));
         }
         case 'D': {
             const auto* iv = std::get_if<int64_t>(&arg.value());
             if (!iv) return General(arg);  // D is for integers only
             std::string digits = std::to_string(*iv < 0 ? -*iv : *iv);
-            while (static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
-            return (*iv < 0 ? "-" : "") + digits;
+            if (static_cast<int>(digits.size()) < precision) {
+                std::string padded(static_cast<size_t>(precision) - digits.size(), '0');
+                padded += digits;
+                digits = std::move(padded);
+            }
+            return WithSign(*iv < 0, std::move(digits));
         }
         default:
             return General(arg);
@@ -128,13 +147,17 @@ std::string Custom(const FormatArg& arg, std::string_view pattern) {
     while (static_cast<int>(f.size()) > minFrac && !f.empty() && f.back() == '0') f.pop_back();
     // Leading zeros: trim to the pattern's minimum, keep at least what the value needs.
     size_t firstNonZero = i.find_first_not_of('0');
-    std::string digits = firstNonZero == std::string::npos ? "" : i.substr(firstNonZero);
-    while (static_cast<int>(digits.size()) < minInt) digits.insert(digits.begin(), '0');
+    std::string digits = firstNonZero == std::string::npos ? std::string() : i.substr(firstNonZero);
+    if (static_cast<int>(digits.size()) < minInt) {
+        std::string padded(static_cast<size_t>(minInt) - digits.size(), '0');
+        padded += digits;
+        digits = std::move(padded);
+    }
     if (group) digits = GroupThousands(digits);
     std::string body = digits;
-    if (!f.empty()) body += "." + f;
-    if (body.empty()) body = "0";
-    return (v < 0 && !IsZeroText(i, f) ? "-" : "") + body;
+    AppendFraction(body, f);
+    if (body.empty()) body.push_back('0');
+    return WithSign(v < 0 && !IsZeroText(i, f), std::move(body));
 }
 
 bool IsCustomPattern(std::string_view spec) {

@@ -89,3 +89,26 @@ TEST(RandomTest, AnInjectedSourceDecides) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameHooks, AHookMayAddAndRemoveHooksWhileRunning) {
+    engine::testing::Harness h;
+    std::vector<int> order;
+    int added = -1;
+    h.app().AddFrameHook(FramePhase::Input, [&] {
+        order.push_back(1);
+        if (added < 0) {
+            // Enough new hooks to make the list grow under the running one.
+            for (int i = 0; i < 16; ++i) h.app().AddFrameHook(FramePhase::Input, [] {}, 5);
+            added = h.app().AddFrameHook(FramePhase::Layout, [&order] { order.push_back(2); });
+        }
+    });
+    h.Step();
+    EXPECT_EQ(order, (std::vector<int>{1, 2})) << "a hook added in an earlier phase runs in the same frame";
+    h.app().RemoveFrameHook(added);
+    h.Step();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 1}));
+}
+
+}  // namespace
