@@ -13,7 +13,10 @@ void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// Byte by byte: g++ 12 warns falsely (-Wstringop-overflow) on a ranged insert into an empty vector.
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 void PutSample(std::vector<uint8_t>& out, const WavFormat& f, float v) {
     v = std::clamp(v, -1.0f, 1.0f);
