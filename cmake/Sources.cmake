@@ -5,6 +5,7 @@ function(gc_glob out)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND files ${found})
   endforeach()
+  list(FILTER files EXCLUDE REGEX "/fuzz/")  # fuzz targets are programs of their own
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
