@@ -13,13 +13,7 @@
 namespace engine {
 namespace {
 
-Canvas* EnabledCanvasOn(const GameObject* go) {
-    for (const auto& c : go->components()) {
-        auto* canvas = dynamic_cast<Canvas*>(c.get());
-        if (canvas && canvas->isActiveAndEnabled()) return canvas;
-    }
-    return nullptr;
-}
+Canvas* EnabledCanvasOn(const GameObject* go) { return RectTransform::UiOf(go->transform()).EnabledCanvas(); }
 
 }  // namespace
 
@@ -162,23 +156,22 @@ const std::vector<Canvas::DrawItem>& Canvas::drawList() {
 void Canvas::Collect(Transform* t, const RectMask2D* clip, const Mask* mask, bool isRoot) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    const auto& comps = go->components();
+    const UiComponentCache& ui = RectTransform::UiOf(t);
     if (!isRoot) {
-        for (const auto& c : comps) {
-            auto* canvas = dynamic_cast<Canvas*>(c.get());
-            if (canvas && canvas->isActiveAndEnabled() && canvas->overrideSorting()) return;
+        for (Canvas* canvas : ui.canvases) {
+            if (canvas->isActiveAndEnabled() && canvas->overrideSorting()) return;
         }
     }
     const RectMask2D* childClip = clip;
     const Mask* childMask = mask;
-    for (const auto& c : comps) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
-            drawList_.push_back({g, clip, mask});
-        } else if (auto* r = dynamic_cast<RectMask2D*>(c.get()); r && r->isActiveAndEnabled()) {
-            childClip = r;
-        } else if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->isActiveAndEnabled()) {
-            childMask = m;
-        }
+    for (Graphic* g : ui.graphics) {
+        if (g->isActiveAndEnabled()) drawList_.push_back({g, clip, mask});
+    }
+    for (RectMask2D* r : ui.rectMasks) {
+        if (r->isActiveAndEnabled()) childClip = r;
+    }
+    for (Mask* m : ui.masks) {
+        if (m->isActiveAndEnabled()) childMask = m;
     }
     for (size_t i = 0; i < t->children().size(); ++i) Collect(t->children()[i], childClip, childMask, false);
 }

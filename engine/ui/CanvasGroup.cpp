@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -8,8 +9,8 @@ namespace {
 template <typename Fn>
 void ForEachGroupAbove(const Transform* t, Fn fn) {
     for (; t; t = t->parent()) {
-        for (const auto& c : t->gameObject()->components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        for (const auto& f : RectTransform::UiOf(t).filters) {
+            const CanvasGroup* g = f.group;
             if (!g || !g->isActiveAndEnabled()) continue;
             if (!fn(*g) || g->ignoreParentGroups()) return;
         }

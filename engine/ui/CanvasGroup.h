@@ -29,7 +29,10 @@ public:
     static bool AllowsInteraction(const Transform* t);
 
 protected:
-    void OnEnable() override { NotifyChanged(); }
+    void OnEnable() override {
+        rectTransform();
+        NotifyChanged();
+    }
     void OnDisable() override { NotifyChanged(); }
 
 private:

@@ -7,9 +7,11 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -40,17 +42,82 @@ void EventSystem::OnDisable() {
     if (UiSystem* ui = UiSystem::Find()) ui->RemoveEventSystem(this);
 }
 
+const Mat4& EventSystem::WorldMatrix(const Transform* t) const {
+    constexpr int kMaxDepth = 64;
+    const Transform* chain[kMaxDepth];
+    int n = 0;
+    size_t keep = 0;
+    for (const Transform* cur = t; cur; cur = cur->parent()) {
+        for (size_t k = matrixPath_.size(); k-- > 0;) {
+            if (matrixPath_[k].first == cur) {
+                keep = k + 1;
+                break;
+            }
+        }
+        if (keep) break;
+        if (n == kMaxDepth) {  // deeper than any screen: no sharing
+            matrixPath_.clear();
+            matrixPath_.push_back({t, t->localToWorldMatrix()});
+            return matrixPath_.back().second;
+        }
+        chain[n++] = cur;
+    }
+    matrixPath_.resize(keep);
+    for (int i = n - 1; i >= 0; --i) {
+        const Transform* c = chain[i];
+        Vec3 t3 = c->localPosition(), s = c->localScale();
+        if (matrixPath_.empty() || !(c->localRotation() == Quat::identity())) {
+            Mat4 local = Mat4::TRS(t3, c->localRotation(), s);
+            matrixPath_.push_back({c, matrixPath_.empty() ? local : matrixPath_.back().second * local});
+            continue;
+        }
+        // Unrotated (nearly every UI node): scale the parent's axes and move its origin.
+        const float* p = matrixPath_.back().second.m;
+        Mat4 w;
+        for (int k = 0; k < 3; ++k) {
+            w.m[k] = p[k] * s.x;
+            w.m[4 + k] = p[4 + k] * s.y;
+            w.m[8 + k] = p[8 + k] * s.z;
+            w.m[12 + k] = p[k] * t3.x + p[4 + k] * t3.y + p[8 + k] * t3.z + p[12 + k];
+        }
+        w.m[3] = w.m[7] = w.m[11] = 0;
+        w.m[15] = 1;
+        matrixPath_.push_back({c, w});
+    }
+    return matrixPath_.back().second;
+}
+
+// The screen point lies on the rectangle as seen along the view axis.
+bool EventSystem::RectContains(const Graphic* g, Vec2 p) const {
+    const RectTransform* rt = g->rectTransform();
+    const Mat4& m = WorldMatrix(rt);
+    Rect r = rt->rect();
+    Vec3 c0 = m.MultiplyPoint({r.x, r.y, 0});
+    Vec3 c1 = m.MultiplyPoint({r.x + r.width, r.y, 0});
+    Vec3 c2 = m.MultiplyPoint({r.x, r.y + r.height, 0});
+    float e1x = c1.x - c0.x, e1y = c1.y - c0.y, e2x = c2.x - c0.x, e2y = c2.y - c0.y;
+    float det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1e-12f) return false;
+    float dx = p.x - c0.x, dy = p.y - c0.y;
+    float a = (dx * e2y - dy * e2x) / det;
+    float b = (e1x * dy - e1y * dx) / det;
+    constexpr float kEdge = 1e-6f;
+    return a >= -kEdge && a <= 1 + kEdge && b >= -kEdge && b <= 1 + kEdge;
+}
+
 template <typename Visit>
 void EventSystem::Raycast(Vec2 screenPoint, Visit visit) const {
     UiSystem* ui = UiSystem::Find();
     if (!ui) return;
+    matrixPath_.clear();
+    UiComponentCache::TrustScope trust;
     const auto& canvases = ui->sortedCanvases();
     for (size_t ci = canvases.size(); ci-- > 0;) {
         Canvas* canvas = canvases[ci];
         const auto& list = canvas->drawList();
         for (size_t i = list.size(); i-- > 0;) {
             Graphic* g = list[i].graphic;
-            if (!g->raycastTarget() || !g->Raycast(screenPoint)) continue;
+            if (!g->raycastTarget() || !RectContains(g, screenPoint) || !g->PassesRaycastFilters(screenPoint)) continue;
             RaycastResult r{g->gameObject(), g, canvas, screenPoint, static_cast<int>(i), canvas->sortingOrder()};
             if (!visit(r)) return;
         }

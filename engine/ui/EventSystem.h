@@ -5,11 +5,14 @@
 #include "engine/ui/UiBehaviour.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class GameObject;
+class Graphic;
+class Transform;
 
 // Each frame (in the input phase) it raycasts every active pointer to the topmost raycast target:
 // canvases by sorting order, then hierarchy order (later siblings on top), honouring alpha
@@ -47,6 +50,10 @@ protected:
 private:
     template <typename Visit>
     void Raycast(Vec2 screenPoint, Visit visit) const;
+    // World matrix of `t`, sharing the products of the ancestors it has in common with the last
+    // transform asked for (neighbours in draw order share most of their path to the root).
+    const Mat4& WorldMatrix(const Transform* t) const;
+    bool RectContains(const Graphic* g, Vec2 screenPoint) const;
     PointerEventData& Pointer(int id);
     bool ProcessTouches();
     void ProcessMouse();
@@ -61,6 +68,7 @@ private:
     Handle<GameObject> selected_;
     bool selecting_ = false;
     uint64_t lastUiVersion_ = 0;
+    mutable std::vector<std::pair<const Transform*, Mat4>> matrixPath_;
 };
 
 }  // namespace engine

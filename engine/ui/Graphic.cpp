@@ -73,26 +73,25 @@ int Graphic::depth() const {
 bool Graphic::Raycast(Vec2 screenPoint) const {
     if (!isActiveAndEnabled()) return false;
     if (!RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint)) return false;
+    return PassesRaycastFilters(screenPoint);
+}
+
+bool Graphic::PassesRaycastFilters(Vec2 screenPoint) const {
     bool ignoreParentGroups = false;
     for (const Transform* t = transform(); t; t = t->parent()) {
-        bool stop = false;
-        for (const auto& c : t->gameObject()->components()) {
-            if (auto* canvas = dynamic_cast<const Canvas*>(c.get())) {
-                if (canvas->isActiveAndEnabled() && canvas->overrideSorting()) stop = true;
-                continue;
-            }
-            auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
-            if (!filter) continue;
-            auto* b = dynamic_cast<const Behaviour*>(c.get());
-            if (b && !b->isActiveAndEnabled()) continue;
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        const UiComponentCache& ui = RectTransform::UiOf(t);
+        for (const auto& f : ui.filters) {
+            if (!f.enabled()) continue;
+            if (f.group) {
                 // Past a group that ignores its parents, the groups further up have no say.
                 if (ignoreParentGroups) continue;
-                if (group->ignoreParentGroups()) ignoreParentGroups = true;
+                if (f.group->ignoreParentGroups()) ignoreParentGroups = true;
             }
-            if (!filter->IsRaycastLocationValid(screenPoint)) return false;
+            if (!f.filter->IsRaycastLocationValid(screenPoint)) return false;
         }
-        if (stop) break;
+        // A canvas that sorts on its own is where its graphics' filters end.
+        Canvas* c = ui.EnabledCanvas();
+        if (c && c->overrideSorting()) break;
     }
     return true;
 }

@@ -46,6 +46,8 @@ public:
     // Whether a touch at the screen point is for this graphic: inside its rectangle and accepted
     // by every filter on the way up (alpha threshold, masks, canvas groups).
     bool Raycast(Vec2 screenPoint) const;
+    // The filter part of Raycast alone, for a caller that has tested the rectangle itself.
+    bool PassesRaycastFilters(Vec2 screenPoint) const;
 
     void SetVerticesDirty() { ++version_; }
     void SetLayoutDirty();

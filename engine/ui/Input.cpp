@@ -284,6 +284,10 @@ void Input::InjectKey(KeyCode key, bool down) {
 
 void Input::InjectText(std::string_view utf8) { InputState::Get().QueueText(utf8); }
 
+void Input::Attach() {
+    if (App::Current()) InputState::Get();
+}
+
 void Input::ResetAll() {
     if (InputState* s = Peek()) s->Reset();
 }

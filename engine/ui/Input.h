@@ -76,6 +76,9 @@ public:
     static void InjectText(std::string_view utf8);
     // Drops everything held and queued (the app lost focus).
     static void ResetAll();
+    // Hooks the input state into the running App (it is otherwise done on first use). A back end
+    // calls it before the first frame: hooks added while the App runs its hooks shift the order.
+    static void Attach();
 };
 
 }  // namespace engine

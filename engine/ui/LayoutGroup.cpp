@@ -40,7 +40,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
     Transform* t = rectTransform();
     for (size_t i = 0; i < t->children().size(); ++i) {
-        auto* r = dynamic_cast<RectTransform*>(t->children()[i]);
+        RectTransform* r = RectTransform::Cast(t->children()[i]);
         if (!r || !r->gameObject()->activeInHierarchy()) continue;
         if (LayoutUtility::IgnoresLayout(r->gameObject())) continue;
         children_.push_back(r);

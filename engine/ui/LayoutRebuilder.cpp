@@ -11,19 +11,6 @@
 namespace engine {
 namespace {
 
-bool Enabled(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
-    return !b || b->isActiveAndEnabled();
-}
-
-template <typename I>
-bool HasEnabled(const GameObject* go) {
-    for (const auto& c : go->components()) {
-        if (dynamic_cast<const I*>(c.get()) && Enabled(c.get())) return true;
-    }
-    return false;
-}
-
 int Depth(const Transform* t) {
     int d = 0;
     for (; t; t = t->parent()) ++d;
@@ -34,15 +21,15 @@ void Calculate(RectTransform* rect, int axis) {
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
     // Only a group's children feed its sizes; anything deeper is laid out as its own root.
-    if (HasEnabled<ILayoutGroup>(go)) {
+    if (rect->ui().HasEnabledLayoutGroup()) {
         for (size_t i = 0; i < rect->children().size(); ++i) {
-            if (auto* child = dynamic_cast<RectTransform*>(rect->children()[i])) Calculate(child, axis);
+            if (auto* child = RectTransform::Cast(rect->children()[i])) Calculate(child, axis);
         }
     }
-    const auto& comps = go->components();
-    for (size_t i = 0; i < comps.size(); ++i) {
-        auto* e = dynamic_cast<ILayoutElement*>(comps[i].get());
-        if (!e || !Enabled(comps[i].get())) continue;
+    for (size_t i = 0; i < rect->ui().layoutElements.size(); ++i) {
+        auto entry = rect->ui().layoutElements[i];
+        if (!entry.enabled()) continue;
+        ILayoutElement* e = entry.item;
         if (axis == 0) {
             e->CalculateLayoutInputHorizontal();
         } else {
@@ -55,13 +42,11 @@ void Control(RectTransform* rect, int axis) {
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
     bool any = false;
-    const auto& comps = go->components();
     for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < comps.size(); ++i) {
-            auto* c = dynamic_cast<ILayoutController*>(comps[i].get());
-            if (!c || !Enabled(comps[i].get())) continue;
-            bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-            if (self != (pass == 0)) continue;
+        for (size_t i = 0; i < rect->ui().controllers.size(); ++i) {
+            auto entry = rect->ui().controllers[i];
+            if (!entry.enabled() || entry.self != (pass == 0)) continue;
+            ILayoutController* c = entry.controller;
             any = true;
             if (axis == 0) {
                 c->SetLayoutHorizontal();
@@ -72,7 +57,7 @@ void Control(RectTransform* rect, int axis) {
     }
     if (!any) return;
     for (size_t i = 0; i < rect->children().size(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect->children()[i])) Control(child, axis);
+        if (auto* child = RectTransform::Cast(rect->children()[i])) Control(child, axis);
     }
 }
 
@@ -91,10 +76,10 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
 void LayoutRebuilder::Mark(RectTransform* rect) {
     if (rebuilding_) return;
     RectTransform* root = rect;
-    for (RectTransform* p = rect->parentRect(); p && HasEnabled<ILayoutGroup>(p->gameObject()); p = p->parentRect()) {
+    for (RectTransform* p = rect->parentRect(); p && p->ui().HasEnabledLayoutGroup(); p = p->parentRect()) {
         root = p;
     }
-    if (root == rect && !HasEnabled<ILayoutController>(rect->gameObject())) return;
+    if (root == rect && !rect->ui().HasEnabledController()) return;
     for (const auto& h : dirty_) {
         if (h.Get() == root) return;
     }
@@ -119,6 +104,7 @@ void LayoutRebuilder::RebuildDirty() {
 void LayoutRebuilder::Rebuild(RectTransform* root) {
     bool outer = !rebuilding_;
     rebuilding_ = true;
+    UiComponentCache::TrustScope trust;
     Calculate(root, 0);
     Control(root, 0);
     Calculate(root, 1);

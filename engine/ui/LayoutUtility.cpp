@@ -10,19 +10,14 @@
 namespace engine {
 namespace {
 
-bool Enabled(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
-    return !b || b->isActiveAndEnabled();
-}
-
 template <typename Getter>
 float Property(const RectTransform* rect, Getter get, float fallback) {
     if (!rect) return 0;
     float value = fallback;
     int best = INT_MIN;
-    for (const auto& c : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e || !Enabled(c.get())) continue;
+    for (const auto& entry : rect->ui().layoutElements) {
+        const ILayoutElement* e = entry.item;
+        if (!entry.enabled()) continue;
         int priority = e->layoutPriority();
         if (priority < best) continue;
         float v = get(*e);
@@ -59,9 +54,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const GameObject* go) {
-    for (const auto& c : go->components()) {
-        auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get());
-        if (i && Enabled(c.get()) && i->ignoreLayout()) return true;
+    for (const auto& entry : RectTransform::UiOf(go->transform()).ignorers) {
+        if (entry.enabled() && entry.item->ignoreLayout()) return true;
     }
     return false;
 }

@@ -19,7 +19,10 @@ bool Mask::IsRaycastLocationValid(Vec2 screenPoint) const {
     return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint);
 }
 
-void Mask::OnEnable() { UiSystem::Get().MarkDrawListDirtyAt(transform()); }
+void Mask::OnEnable() {
+    rectTransform();
+    UiSystem::Get().MarkDrawListDirtyAt(transform());
+}
 
 void Mask::OnDisable() {
     if (UiSystem* ui = UiSystem::Find()) ui->MarkDrawListDirtyAt(transform());

@@ -12,7 +12,8 @@ namespace engine {
 Rect RectMask2D::clipRect() const {
     Rect r = rectTransform()->worldRect();
     for (const Transform* t = transform()->parent(); t; t = t->parent()) {
-        auto* above = t->gameObject()->GetComponent<RectMask2D>();
+        const auto& masks = RectTransform::UiOf(t).rectMasks;
+        const RectMask2D* above = masks.empty() ? nullptr : masks.front();
         if (!above || !above->isActiveAndEnabled()) continue;
         Rect o = above->rectTransform()->worldRect();
         float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
@@ -26,7 +27,10 @@ bool RectMask2D::IsRaycastLocationValid(Vec2 screenPoint) const {
     return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint);
 }
 
-void RectMask2D::OnEnable() { UiSystem::Get().MarkDrawListDirtyAt(transform()); }
+void RectMask2D::OnEnable() {
+    rectTransform();
+    UiSystem::Get().MarkDrawListDirtyAt(transform());
+}
 
 void RectMask2D::OnDisable() {
     if (UiSystem* ui = UiSystem::Find()) ui->MarkDrawListDirtyAt(transform());

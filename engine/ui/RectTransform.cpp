@@ -10,15 +10,20 @@
 namespace engine {
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent) {
+    UiSystem::Get();
     GameObject* go = GameObject::Create(std::move(name), parent);
     return go->AddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::Of(const GameObject* go) {
-    return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+RectTransform* RectTransform::Of(const GameObject* go) { return go ? Cast(go->transform()) : nullptr; }
+
+const UiComponentCache& RectTransform::UiOf(const Transform* t) {
+    static const UiComponentCache kNone;
+    const RectTransform* r = Cast(t);
+    return r ? r->ui() : kNone;
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return Cast(parent()); }
 
 Rect RectTransform::ParentRectLocal() const {
     if (const RectTransform* p = parentRect()) return p->rect();
@@ -197,13 +202,10 @@ void RectTransform::Refresh() {
 void RectTransform::NotifyRectChanged(bool sizeChanged) {
     // Children hang off this rectangle's corners, so they move (and stretched ones resize).
     for (size_t i = 0; i < children().size(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(children()[i])) child->Refresh();
+        if (RectTransform* child = Cast(children()[i])) child->Refresh();
     }
     if (!sizeChanged) return;
-    const auto& comps = gameObject()->components();
-    for (size_t i = 0; i < comps.size(); ++i) {
-        if (auto* ui = dynamic_cast<UiBehaviour*>(comps[i].get())) ui->OnRectTransformDimensionsChange();
-    }
+    for (size_t i = 0; i < ui().uiBehaviours.size(); ++i) ui().uiBehaviours[i]->OnRectTransformDimensionsChange();
     if (gameObject()->activeInHierarchy()) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 

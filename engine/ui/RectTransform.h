@@ -2,8 +2,10 @@
 // A transform with a rectangle placed relative to its parent's rectangle.
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiComponentCache.h"
 
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -24,6 +26,13 @@ public:
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
     // The object's rect transform, or null when it has a plain one.
     static RectTransform* Of(const GameObject* go);
+    // The transform as a rect transform, or null (cheaper than a dynamic_cast: the class is final).
+    static RectTransform* Cast(Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Cast(const Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -66,6 +75,14 @@ public:
     Vec3 worldCenter() const;
     RectTransform* parentRect() const;
 
+    // The object's UI components by role. UI components live on rect transforms (they make one
+    // when they need it), so a plain transform reports an empty set.
+    const UiComponentCache& ui() const {
+        cache_.Refresh(gameObject());
+        return cache_;
+    }
+    static const UiComponentCache& UiOf(const Transform* t);
+
 protected:
     void OnTransformChanged() override;
     void OnParentChanged() override;
@@ -92,6 +109,7 @@ private:
     const Transform* lastParent_ = nullptr;
     bool initialized_ = false;
     bool applying_ = false;
+    mutable UiComponentCache cache_;
 };
 
 }  // namespace engine

@@ -66,6 +66,7 @@ void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { BindScrollbar(hbar_, h
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { BindScrollbar(vbar_, vbarListener_, bar, 1); }
 
 void ScrollRect::OnEnable() {
+    rectTransform();
     hasPrev_ = false;
     dragging_ = false;
 }

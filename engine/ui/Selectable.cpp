@@ -8,6 +8,7 @@
 namespace engine {
 
 void Selectable::Awake() {
+    rectTransform();
     if (!targetSet_) target_ = GetComponent<Graphic>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 
 #include <algorithm>
 
@@ -27,6 +28,7 @@ UiSystem* UiSystem::Find() {
 UiSystem& UiSystem::Get() {
     if (UiSystem* s = Find()) return *s;
     App& app = App::Get();
+    Input::Attach();  // its state must settle before the dispatch reads it
     std::shared_ptr<UiSystem> sys(new UiSystem());
     g_owner = &app;
     g_system = sys;
