@@ -197,6 +197,7 @@ bool EventSystem::ProcessTouches() {
         d.scrollDelta = {};
         d.active_ = !released;
         d.pointerCurrentRaycast = RaycastTop(d.position);
+        if (t.phase == TouchPhase::Canceled) d.eligibleForClick = false;  // the system took the touch
         ProcessPress(d, pressed, released, true);
         if (!isActiveAndEnabled()) return true;  // a handler switched the dispatch off
         if (!released) {

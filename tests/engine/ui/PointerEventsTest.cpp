@@ -222,6 +222,15 @@ TEST_F(PointerEvents, LongPressHoldsTheTouchForTheGivenTime) {
     EXPECT_EQ(log, (std::vector<std::string>{"cell:enter", "cell:down", "cell:up", "cell:click", "cell:exit"}));
 }
 
+TEST_F(PointerEvents, ACancelledTouchReleasesWithoutAClick) {
+    uitest::ImageBox("cell", scene.root, {0, 0}, {100, 100})->gameObject()->AddComponent<Recorder>(&log, "cell");
+    Input::InjectTouch(0, TouchPhase::Began, kCenter);
+    h.Step();
+    Input::InjectTouch(0, TouchPhase::Canceled, kCenter);
+    h.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"cell:enter", "cell:down", "cell:up", "cell:exit"}));
+}
+
 TEST_F(PointerEvents, TwoFingersPressTwoWidgetsAtOnce) {
     auto* a = uitest::ImageBox("a", scene.root, {-200, 0}, {100, 100})->gameObject()->AddComponent<Recorder>(&log, "a");
     auto* b = uitest::ImageBox("b", scene.root, {200, 0}, {100, 100})->gameObject()->AddComponent<Recorder>(&log, "b");
