@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -11,14 +12,14 @@ namespace {
 
 TEST(Event, ListenersRunInOrderAndCanBeRemoved) {
     Event<int> e;
-    std::vector<std::string> log;
-    int a = e.AddListener([&](int v) { log.push_back("a" + std::to_string(v)); });
-    e.AddListener([&](int v) { log.push_back("b" + std::to_string(v)); });
+    std::vector<std::pair<char, int>> log;
+    int a = e.AddListener([&](int v) { log.emplace_back('a', v); });
+    e.AddListener([&](int v) { log.emplace_back('b', v); });
     e.Invoke(1);
     EXPECT_TRUE(e.RemoveListener(a));
     EXPECT_FALSE(e.RemoveListener(a));
     e.Invoke(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "b2"}));
+    EXPECT_EQ(log, (std::vector<std::pair<char, int>>{{'a', 1}, {'b', 1}, {'b', 2}}));
     e.RemoveAllListeners();
     EXPECT_FALSE(e.hasListeners());
     e.Invoke(3);

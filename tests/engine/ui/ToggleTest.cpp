@@ -34,7 +34,11 @@ protected:
             marks[i] = uitest::ImageBox("mark", bg->transform(), {0, 0}, {20, 20});
             tabs[i]->SetGraphic(marks[i]);
             tabs[i]->SetGroup(group);
-            tabs[i]->onValueChanged.AddListener([this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+            tabs[i]->onValueChanged.AddListener([this, i](bool on) {
+                std::string c(1, static_cast<char>('0' + i));
+                c.push_back(on ? '+' : '-');
+                changes.push_back(c);
+            });
         }
     }
     std::vector<bool> State() const { return {tabs[0]->isOn(), tabs[1]->isOn(), tabs[2]->isOn()}; }
