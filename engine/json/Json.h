@@ -32,9 +32,10 @@ Status ParsePadded(simdjson::padded_string_view text, simdjson::dom::element& ro
 // For an element of a document the caller parsed itself.
 template <class T>
 Status Decode(simdjson::dom::element element, T& out) {
-    if (element.is_null()) return Status::Ok();
+    const detail::Value root(element);
+    if (root.IsNull()) return Status::Ok();
     detail::DecodeContext ctx;
-    if (detail::ReadValue(element, out, ctx)) return Status::Ok();
+    if (detail::ReadValue(root, out, ctx)) return Status::Ok();
     return ctx.ToStatus();
 }
 
