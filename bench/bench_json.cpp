@@ -487,7 +487,7 @@ void BM_SimdjsonParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
     state.counters["MB"] = static_cast<double>(set.bytes) / 1e6;
 }
-BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_TypedDecode(benchmark::State& state) {
     const AnswerSet& set = state.range(0) ? ShuffledAnswers() : Answers();
@@ -501,7 +501,7 @@ void BM_TypedDecode(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
     state.SetLabel(state.range(0) ? "keys shuffled" : "keys in declaration order");
 }
-BENCHMARK(BM_TypedDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypedDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Alternates parse-only and typed passes over the same bytes, so drift of a shared machine hits
 // both alike.
