@@ -1,23 +1,10 @@
 #include "engine/json/DecodeContext.h"
 
+#include "engine/json/Tape.h"
+
 #include <fmt/format.h>
 
 namespace engine::json::detail {
-
-std::string_view KindName(simdjson::dom::element_type type) {
-    using simdjson::dom::element_type;
-    switch (type) {
-        case element_type::ARRAY: return "array";
-        case element_type::OBJECT: return "object";
-        case element_type::INT64:
-        case element_type::UINT64: return "integer";
-        case element_type::DOUBLE: return "fractional number";
-        case element_type::STRING: return "string";
-        case element_type::BOOL: return "bool";
-        case element_type::NULL_VALUE: return "null";
-    }
-    return "unknown";
-}
 
 bool DecodeContext::Fail(std::string_view message) {
     message_.assign(message);
@@ -25,8 +12,8 @@ bool DecodeContext::Fail(std::string_view message) {
     return false;
 }
 
-bool DecodeContext::WrongType(std::string_view expected, simdjson::dom::element found) {
-    return Fail(fmt::format("expected {}, got {}", expected, KindName(found.type())));
+bool DecodeContext::WrongType(std::string_view expected, char foundKind) {
+    return Fail(fmt::format("expected {}, got {}", expected, KindName(foundKind)));
 }
 
 bool DecodeContext::OutOfRange(std::string_view type) {

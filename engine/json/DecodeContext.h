@@ -2,8 +2,6 @@
 // Failure state of one decode, with the key path collected as the failure unwinds.
 #include "engine/json/Status.h"
 
-#include <simdjson.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,7 +12,7 @@ class DecodeContext {
 public:
     // Each returns false so readers can `return ctx.Fail(...)`.
     bool Fail(std::string_view message);
-    bool WrongType(std::string_view expected, simdjson::dom::element found);
+    bool WrongType(std::string_view expected, char foundKind);
     bool OutOfRange(std::string_view type);
     // Row `row` of a grid has `cells` cells where row 0 has `cols`; the path ends at that row.
     bool Ragged(std::size_t row, std::size_t cells, std::size_t cols);
@@ -31,7 +29,5 @@ private:
     std::string message_;
     std::string path_;
 };
-
-std::string_view KindName(simdjson::dom::element_type type);
 
 }  // namespace engine::json::detail

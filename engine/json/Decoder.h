@@ -1,16 +1,15 @@
 #pragma once
-// Fills a value of a supported type from a parsed element. On failure the context holds the
+// Fills a value of a supported type from a parsed value. On failure the context holds the
 // reason and the path; the value may be partly filled.
 #include "engine/json/DecodeContext.h"
 #include "engine/json/KeyIndex.h"
+#include "engine/json/Tape.h"
 #include "engine/json/Traits.h"
 
 #include <boost/mp11/algorithm.hpp>
-#include <simdjson.h>
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +19,7 @@
 namespace engine::json::detail {
 
 template <typename T>
-bool ReadValue(simdjson::dom::element el, T& out, DecodeContext& ctx);
+bool ReadValue(Value v, T& out, DecodeContext& ctx);
 
 template <typename I>
 constexpr std::string_view IntegerName() {
@@ -30,52 +29,47 @@ constexpr std::string_view IntegerName() {
 }
 
 template <typename I>
-bool ReadInteger(simdjson::dom::element el, I& out, DecodeContext& ctx) {
-    using simdjson::dom::element_type;
-    switch (el.type()) {
-        case element_type::INT64: {
-            const std::int64_t v = el.get_int64().value_unsafe();
-            if (!std::in_range<I>(v)) return ctx.OutOfRange(IntegerName<I>());
-            out = static_cast<I>(v);
+bool ReadInteger(Value v, I& out, DecodeContext& ctx) {
+    switch (v.kind()) {
+        case Value::kInt64: {
+            const std::int64_t n = v.Int64();
+            if (!std::in_range<I>(n)) return ctx.OutOfRange(IntegerName<I>());
+            out = static_cast<I>(n);
             return true;
         }
-        case element_type::UINT64: {
-            const std::uint64_t v = el.get_uint64().value_unsafe();
-            if (!std::in_range<I>(v)) return ctx.OutOfRange(IntegerName<I>());
-            out = static_cast<I>(v);
+        case Value::kUInt64: {
+            const std::uint64_t n = v.UInt64();
+            if (!std::in_range<I>(n)) return ctx.OutOfRange(IntegerName<I>());
+            out = static_cast<I>(n);
             return true;
         }
-        default: return ctx.WrongType(IntegerName<I>(), el);  // a fraction or exponent included
+        default: return ctx.WrongType(IntegerName<I>(), v.kind());  // a fraction or exponent included
     }
 }
 
 template <typename F>
-bool ReadFloating(simdjson::dom::element el, F& out, DecodeContext& ctx) {
-    using simdjson::dom::element_type;
+bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
     constexpr std::string_view kName = std::is_same_v<F, float> ? "float" : "double";
-    switch (el.type()) {
-        case element_type::INT64: out = static_cast<F>(el.get_int64().value_unsafe()); return true;
-        case element_type::UINT64: out = static_cast<F>(el.get_uint64().value_unsafe()); return true;
-        case element_type::DOUBLE: {
-            const double v = el.get_double().value_unsafe();
+    switch (v.kind()) {
+        case Value::kInt64: out = static_cast<F>(v.Int64()); return true;
+        case Value::kUInt64: out = static_cast<F>(v.UInt64()); return true;
+        case Value::kDouble: {
+            const double d = v.Double();
             if constexpr (std::is_same_v<F, float>) {
                 // From the midpoint between FLT_MAX and 2^128 on, the value would round to infinity.
                 constexpr double kLimit = 0x1.ffffffp127;
-                if (v >= kLimit || v <= -kLimit) return ctx.OutOfRange(kName);
+                if (d >= kLimit || d <= -kLimit) return ctx.OutOfRange(kName);
             }
-            out = static_cast<F>(v);
+            out = static_cast<F>(d);
             return true;
         }
-        default: return ctx.WrongType(kName, el);
+        default: return ctx.WrongType(kName, v.kind());
     }
 }
 
-template <typename T>
-bool ReadObject(simdjson::dom::element el, T& out, DecodeContext& ctx);
-
 template <typename T, typename D>
-bool ReadMember(simdjson::dom::element el, T& out, DecodeContext& ctx) {
-    return ReadValue(el, out.*D::pointer, ctx);
+bool ReadMember(Value v, T& out, DecodeContext& ctx) {
+    return ReadValue(v, out.*D::pointer, ctx);
 }
 
 // Per record type: the key index and one reader per member, in declaration order.
@@ -85,7 +79,7 @@ public:
     using Ds = Members<T>;
     static constexpr std::size_t kSize = boost::mp11::mp_size<Ds>::value;
     static_assert(kSize <= KeyIndex::kMaxKeys, "too many members for one record");
-    using Reader = bool (*)(simdjson::dom::element, T&, DecodeContext&);
+    using Reader = bool (*)(Value, T&, DecodeContext&);
 
     static const MemberTable& Get() {
         static const MemberTable table;
@@ -111,17 +105,19 @@ private:
 };
 
 template <typename T>
-bool ReadObject(simdjson::dom::element el, T& out, DecodeContext& ctx) {
-    simdjson::dom::object object;
-    if (el.get_object().get(object) != simdjson::SUCCESS) return ctx.WrongType("object", el);
+bool ReadObject(Value v, T& out, DecodeContext& ctx) {
+    if (v.kind() != Value::kObject) return ctx.WrongType("object", v.kind());
     const MemberTable<T>& table = MemberTable<T>::Get();
     std::size_t hint = 0;
-    for (simdjson::dom::key_value_pair field : object) {
-        const int i = table.index.Find(field.key, hint);
+    const std::size_t end = v.End();
+    for (Value key = v.First(); key.index() < end;) {
+        const Value value = key.Next();
+        const int i = table.index.FindPadded(key.String(), hint);  // keys sit in the padded string buffer
+        key = value.Next();
         if (i < 0) continue;  // keys the record does not declare are ignored
         hint = static_cast<std::size_t>(i) + 1;
-        if (field.value.is_null()) continue;  // null reads as absent: the member keeps its default
-        if (!table.readers[i](field.value, out, ctx)) {
+        if (value.IsNull()) continue;  // null reads as absent: the member keeps its default
+        if (!table.readers[i](value, out, ctx)) {
             ctx.AtKey(table.index.Name(i));
             return false;
         }
@@ -130,13 +126,13 @@ bool ReadObject(simdjson::dom::element el, T& out, DecodeContext& ctx) {
 }
 
 template <typename T>
-bool ReadVector(simdjson::dom::element el, std::vector<T>& out, DecodeContext& ctx) {
-    simdjson::dom::array array;
-    if (el.get_array().get(array) != simdjson::SUCCESS) return ctx.WrongType("array", el);
+bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
+    if (v.kind() != Value::kArray) return ctx.WrongType("array", v.kind());
     out.clear();
-    out.reserve(array.size());
+    out.reserve(v.CountHint());
     std::size_t i = 0;
-    for (simdjson::dom::element item : array) {
+    const std::size_t end = v.End();
+    for (Value item = v.First(); item.index() < end; item = item.Next(), ++i) {
         bool ok;
         if constexpr (std::is_same_v<T, bool>) {
             bool b = false;
@@ -149,22 +145,21 @@ bool ReadVector(simdjson::dom::element el, std::vector<T>& out, DecodeContext& c
             ctx.AtIndex(i);
             return false;
         }
-        ++i;
     }
     return true;
 }
 
 template <typename T>
-bool ReadList(simdjson::dom::element el, List<T>& out, DecodeContext& ctx) {
-    simdjson::dom::array array;
-    if (el.get_array().get(array) != simdjson::SUCCESS) return ctx.WrongType("array", el);
+bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
+    if (v.kind() != Value::kArray) return ctx.WrongType("array", v.kind());
     auto& rows = out.rows();  // present from here on, even when empty
     rows.clear();
-    rows.reserve(array.size());
+    rows.reserve(v.CountHint());
     std::size_t i = 0;
-    for (simdjson::dom::element item : array) {
+    const std::size_t end = v.End();
+    for (Value item = v.First(); item.index() < end; item = item.Next(), ++i) {
         // A list holds rows; a null in its place would be a hole every reader trips on.
-        bool ok = !item.is_null() || ctx.WrongType("object", item);
+        bool ok = !item.IsNull() || ctx.WrongType("object", item.kind());
         if (ok) {
             auto row = std::make_shared<T>();
             ok = ReadValue(item, *row, ctx);
@@ -174,91 +169,83 @@ bool ReadList(simdjson::dom::element el, List<T>& out, DecodeContext& ctx) {
             ctx.AtIndex(i);
             return false;
         }
-        ++i;
     }
     return true;
 }
 
 template <typename T>
-bool ReadGrid(simdjson::dom::element el, Grid<T>& out, DecodeContext& ctx) {
+bool ReadGrid(Value v, Grid<T>& out, DecodeContext& ctx) {
     static_assert(!std::is_same_v<T, bool>, "Grid<bool> has no addressable cells; use Grid<int>");
-    simdjson::dom::array outer;
-    if (el.get_array().get(outer) != simdjson::SUCCESS) return ctx.WrongType("array of arrays", el);
+    if (v.kind() != Value::kArray) return ctx.WrongType("array of arrays", v.kind());
+    const std::size_t end = v.End();
     std::size_t rows = 0;
     std::size_t cols = 0;
-    for (simdjson::dom::element row : outer) {
-        simdjson::dom::array inner;
-        if (row.get_array().get(inner) != simdjson::SUCCESS) {
-            ctx.WrongType("array", row);
+    for (Value row = v.First(); row.index() < end; row = row.Next(), ++rows) {
+        if (row.kind() != Value::kArray) {
+            ctx.WrongType("array", row.kind());
             ctx.AtIndex(rows);
             return false;
         }
-        const std::size_t n = inner.size();
-        if (rows == 0) {
-            cols = n;
-        } else if (n != cols) {
-            ctx.Ragged(rows, n, cols);
-            return false;
-        }
-        ++rows;
+        std::size_t n = 0;
+        for (Value cell = row.First(); cell.index() < row.End(); cell = cell.Next()) ++n;
+        if (rows == 0) cols = n;
+        else if (n != cols) return ctx.Ragged(rows, n, cols);
     }
     Grid<T> grid(rows, cols);
     std::size_t i = 0;
-    for (simdjson::dom::element row : outer) {
-        const simdjson::dom::array cells = row.get_array().value_unsafe();
+    for (Value row = v.First(); row.index() < end; row = row.Next(), ++i) {
         std::size_t j = 0;
-        for (simdjson::dom::element cell : cells) {
+        for (Value cell = row.First(); cell.index() < row.End(); cell = cell.Next(), ++j) {
             if (!ReadValue(cell, grid(i, j), ctx)) {
                 ctx.AtIndex(j);
                 ctx.AtIndex(i);
                 return false;
             }
-            ++j;
         }
-        ++i;
     }
     out = std::move(grid);
     return true;
 }
 
 template <typename T>
-bool ReadValue(simdjson::dom::element el, T& out, DecodeContext& ctx) {
+bool ReadValue(Value v, T& out, DecodeContext& ctx) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (el.get_bool().get(out) != simdjson::SUCCESS) return ctx.WrongType("bool", el);
+        if (v.kind() == Value::kTrue) out = true;
+        else if (v.kind() == Value::kFalse) out = false;
+        else return ctx.WrongType("bool", v.kind());
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        return ReadInteger(el, out, ctx);
+        return ReadInteger(v, out, ctx);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return ReadFloating(el, out, ctx);
+        return ReadFloating(v, out, ctx);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        std::string_view text;
-        if (el.get_string().get(text) != simdjson::SUCCESS) return ctx.WrongType("string", el);
-        out.assign(text);
+        if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
+        out.assign(v.String());  // reuses the capacity a string already has
         return true;
     } else if constexpr (IsOptional<T>::value) {
-        if (el.is_null()) {
+        if (v.IsNull()) {
             out.reset();
             return true;
         }
-        return ReadValue(el, out.emplace(), ctx);
+        return ReadValue(v, out.emplace(), ctx);
     } else if constexpr (IsRef<T>::value) {
-        if (el.is_null()) {
+        if (v.IsNull()) {
             out.reset();
             return true;
         }
         // Always a new row: rows are shared, and another reader's row must not change under it.
         auto row = std::make_shared<typename T::element_type>();
-        if (!ReadValue(el, *row, ctx)) return false;
+        if (!ReadValue(v, *row, ctx)) return false;
         out = std::move(row);
         return true;
     } else if constexpr (IsList<T>::value) {
-        return ReadList(el, out, ctx);
+        return ReadList(v, out, ctx);
     } else if constexpr (IsVector<T>::value) {
-        return ReadVector(el, out, ctx);
+        return ReadVector(v, out, ctx);
     } else if constexpr (IsGrid<T>::value) {
-        return ReadGrid(el, out, ctx);
+        return ReadGrid(v, out, ctx);
     } else if constexpr (kDescribed<T>) {
-        return ReadObject(el, out, ctx);
+        return ReadObject(v, out, ctx);
     } else {
         static_assert(kUnsupported<T>, "engine::json cannot decode this type (describe the struct?)");
         return false;

@@ -38,6 +38,7 @@ void WriteArray(const Range& items, Writer& w) {
 
 template <typename T>
 void WriteGrid(const Grid<T>& grid, Writer& w) {
+    static_assert(!std::is_same_v<T, bool>, "Grid<bool> has no addressable cells; use Grid<int>");
     w.Raw('[');
     for (std::size_t i = 0; i < grid.rows(); ++i) {
         if (i > 0) w.Raw(',');

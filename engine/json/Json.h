@@ -9,7 +9,11 @@
 // Supported: bool, integers (range-checked), float, double, std::string, described structs,
 // Ref<T>, List<T>, std::vector<T>, std::optional<T>, Grid<T>, nested as deep as needed.
 //
-// Encoding: compact, keys in declaration order, absent Ref/List/optional members left out.
+// A decoded Ref or List row is always a new row, never the one `out` held before.
+//
+// Encoding: compact, keys in declaration order, absent Ref/List/optional members left out;
+// floats as the shortest text that reads back to the same bits. The output always decodes:
+// bytes that are not UTF-8 become U+FFFD, NaN and infinities null.
 #include "engine/json/Decoder.h"
 #include "engine/json/Encoder.h"
 #include "engine/json/Status.h"
@@ -32,9 +36,10 @@ Status ParsePadded(simdjson::padded_string_view text, simdjson::dom::element& ro
 // For an element of a document the caller parsed itself.
 template <class T>
 Status Decode(simdjson::dom::element element, T& out) {
-    if (element.is_null()) return Status::Ok();
+    const detail::Value root(element);
+    if (root.IsNull()) return Status::Ok();
     detail::DecodeContext ctx;
-    if (detail::ReadValue(element, out, ctx)) return Status::Ok();
+    if (detail::ReadValue(root, out, ctx)) return Status::Ok();
     return ctx.ToStatus();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Finds the member a JSON key names, built once per record type.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,25 +13,76 @@ namespace engine::json::detail {
 class KeyIndex {
 public:
     static constexpr std::size_t kMaxKeys = 255;
+    // Bytes that must be readable from the start of a key handed to the *Padded calls. Keys on a
+    // simdjson document qualify: its string buffer ends with at least SIMDJSON_PADDING spare bytes.
+    static constexpr std::size_t kKeyPadding = 16;
 
     // `names` must outlive the index (member names are string literals); at most kMaxKeys.
     explicit KeyIndex(std::span<const std::string_view> names);
 
     // `hint` is the member expected next: answers usually list keys in declaration order, so one
-    // comparison settles most keys and the hash is only a fallback.
-    int Find(std::string_view key, std::size_t hint) const {
-        if (hint < names_.size() && names_[hint] == key) return static_cast<int>(hint);
-        return Lookup(key);
+    // comparison settles most keys and the hash is only a fallback. -1 when no member matches.
+    int FindPadded(std::string_view key, std::size_t hint) const {
+        const Word w = Load(key);
+        if (hint < names_.size() && Matches(names_[hint], key, w)) return static_cast<int>(hint);
+        return LookupPadded(key, w);
     }
-    // -1 when no member has that name.
-    int Lookup(std::string_view key) const;
-    std::string_view Name(std::size_t i) const { return names_[i]; }
+    int Find(std::string_view key, std::size_t hint) const;
+    std::string_view Name(std::size_t i) const { return names_[i].text; }
     std::size_t size() const { return names_.size(); }
 
 private:
     static constexpr std::uint8_t kEmpty = 0xFF;
 
-    std::vector<std::string_view> names_;
+    // The first sixteen bytes of a name, zero past its end; compared in two loads, no branch on
+    // the length (keys of every length alternate within one record).
+    struct Word {
+        std::uint64_t head;
+        std::uint64_t tail;
+    };
+    struct Entry {
+        std::string_view text;
+        Word word;
+    };
+
+    static std::uint64_t Load64(const char* p) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+    static constexpr std::uint64_t LowBytes(std::size_t n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; }
+    static Word Load(std::string_view key) {
+        static constexpr auto kMasks = [] {
+            std::array<Word, kKeyPadding + 1> m{};
+            for (std::size_t n = 0; n <= kKeyPadding; ++n) m[n] = {LowBytes(n), n > 8 ? LowBytes(n - 8) : 0};
+            return m;
+        }();
+        const Word& mask = kMasks[key.size() < kKeyPadding ? key.size() : kKeyPadding];
+        return {Load64(key.data()) & mask.head, Load64(key.data() + 8) & mask.tail};
+    }
+    static bool Matches(const Entry& e, std::string_view key, Word w) {
+        if (e.text.size() != key.size() || e.word.head != w.head || e.word.tail != w.tail) return false;
+        return key.size() <= kKeyPadding ||
+               std::memcmp(e.text.data() + kKeyPadding, key.data() + kKeyPadding, key.size() - kKeyPadding) == 0;
+    }
+    // Keys often differ only in a trailing digit ("m_id_1", "m_id_2"); the first sixteen bytes
+    // and the length tell nearly all apart, and the probe compares whole names.
+    static std::uint64_t Hash(std::size_t size, Word w) {
+        std::uint64_t h = (w.head * 0x9E3779B97F4A7C15ull) ^ (w.tail * 0xC2B2AE3D27D4EB4Full) ^ size;
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 29;
+        return h;
+    }
+    int LookupPadded(std::string_view key, Word w) const {
+        for (std::size_t slot = Hash(key.size(), w) & mask_;; slot = (slot + 1) & mask_) {
+            const std::uint8_t i = slots_[slot];
+            if (i == kEmpty) return -1;
+            if (Matches(names_[i], key, w)) return i;
+        }
+    }
+
+    std::vector<Entry> names_;
     // Open addressing at most half full; a slot holds a member index or kEmpty.
     std::vector<std::uint8_t> slots_;
     std::size_t mask_ = 0;

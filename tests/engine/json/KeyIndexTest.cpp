@@ -42,11 +42,27 @@ TEST(JsonKeyIndex, EveryNameIsFoundWhateverTheHintAndNearMissesAreNot) {
             ASSERT_EQ(index.Find(names[i], hint), static_cast<int>(i)) << names[i] << " hint " << hint;
         }
     }
-    for (std::string_view miss : {"m_id_3", "m_id_", "m_id_1 ", "M_ID_1", "is_get_sa_1", "is_get_achiev_id_arra",
-                                  "is_get_achiev_id_arrays", "idx", "y", "add_ea_wf_lv_0"}) {
-        EXPECT_EQ(index.Lookup(miss), -1) << miss;
+    using namespace std::string_view_literals;
+    const std::string_view misses[] = {"m_id_3"sv, "m_id_", "m_id_1 ", "M_ID_1", "is_get_sa_1", "is_get_achiev_id_arra",
+                                  "is_get_achiev_id_arrays", "is_get_achiev_id_arrax", "idx", "y", "add_ea_wf_lv_0",
+                                  "x\0"sv, "m_id_1\0"sv};
+    for (std::string_view miss : misses) {
+        for (std::size_t hint = 0; hint <= names.size(); ++hint) EXPECT_EQ(index.Find(miss, hint), -1) << miss;
     }
     EXPECT_EQ(KeyIndex({}).Find("id", 0), -1);
+}
+
+TEST(JsonKeyIndex, PaddedKeysMatchOnlyTheirOwnBytes) {
+    // What follows a key in the parser's buffer must not take part in the comparison.
+    const std::vector<std::string_view> names = {"seq", "cha_id", "get_date", "is_get_sa_10", "is_get_achiev_id_array"};
+    const KeyIndex index(names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string buffer(names[i]);
+        buffer += "_tail_that_is_not_part_of_the_key";
+        EXPECT_EQ(index.FindPadded(std::string_view(buffer.data(), names[i].size()), 0), static_cast<int>(i));
+        EXPECT_EQ(index.FindPadded(std::string_view(buffer.data(), names[i].size() + 1), 0), -1);
+        EXPECT_EQ(index.FindPadded(std::string_view(buffer.data(), names[i].size() - 1), 0), -1);
+    }
 }
 
 TEST(JsonKeyIndex, ManyMembersInAnyKeyOrder) {

@@ -1,0 +1,83 @@
+#pragma once
+// A value read straight off the tape of a parsed simdjson DOM document. Walking the tape in
+// simdjson's documented layout costs a fraction of going through dom::element for every value,
+// which matters on the start-up answers. Layout: one 64-bit word per value, its kind in the top
+// byte; '{' and '[' carry the index just past their closing word (low 32 bits) and their entry
+// count (bits 32 to 55, saturated); numbers keep their value in the next word; a string's
+// payload is an offset into the string buffer, where a 32-bit length precedes the bytes.
+#include <simdjson.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace engine::json::detail {
+
+class Value {
+public:
+    enum Kind : char {
+        kObject = '{',
+        kArray = '[',
+        kString = '"',
+        kInt64 = 'l',
+        kUInt64 = 'u',
+        kDouble = 'd',
+        kTrue = 't',
+        kFalse = 'f',
+        kNull = 'n',
+    };
+
+    Value(const simdjson::dom::document& doc, std::size_t index)
+        : tape_(doc.tape.get()), strings_(doc.string_buf.get()), index_(index) {}
+    // The value a DOM element stands for (the element's document must still be alive).
+    explicit Value(simdjson::dom::element element);
+
+    char kind() const { return static_cast<char>(word() >> 56); }
+    bool IsNull() const { return kind() == kNull; }
+
+    std::int64_t Int64() const { return std::bit_cast<std::int64_t>(tape_[index_ + 1]); }
+    std::uint64_t UInt64() const { return tape_[index_ + 1]; }
+    double Double() const { return std::bit_cast<double>(tape_[index_ + 1]); }
+    std::string_view String() const {
+        const std::uint8_t* at = strings_ + (word() & kPayload);
+        std::uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char*>(at + sizeof length), length};
+    }
+
+    // Entries of an array or fields of an object; exact below 2^24, a lower bound above.
+    std::size_t CountHint() const { return (word() >> 32) & 0xFFFFFF; }
+    // First entry (or first key) of a container, and the index of its closing word.
+    Value First() const { return At(index_ + 1); }
+    std::size_t End() const { return static_cast<std::uint32_t>(word()) - 1; }
+    // The value after this one, skipping whatever this one contains.
+    Value Next() const {
+        switch (kind()) {
+            case kObject:
+            case kArray: return At(static_cast<std::uint32_t>(word()));
+            case kInt64:
+            case kUInt64:
+            case kDouble: return At(index_ + 2);
+            default: return At(index_ + 1);
+        }
+    }
+    std::size_t index() const { return index_; }
+
+private:
+    static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
+
+    Value(const std::uint64_t* tape, const std::uint8_t* strings, std::size_t index)
+        : tape_(tape), strings_(strings), index_(index) {}
+    Value At(std::size_t index) const { return Value(tape_, strings_, index); }
+    std::uint64_t word() const { return tape_[index_]; }
+
+    const std::uint64_t* tape_;
+    const std::uint8_t* strings_;
+    std::size_t index_;
+};
+
+std::string_view KindName(char kind);
+
+}  // namespace engine::json::detail
