@@ -1,0 +1,29 @@
+#include "data/TableRows.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace Define {
+namespace {
+
+std::set<std::string>& Reported() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+}  // namespace
+
+void TableRows::ReportMissing(std::string_view table, std::string_view id) {
+    std::string key;
+    key.reserve(table.size() + 1 + id.size());
+    key.append(table).append(1, ' ').append(id);
+    if (!Reported().insert(std::move(key)).second) return;
+    engine::Log::Warning("{} has no row for {}; its contribution is left out", table, id);
+}
+
+void TableRows::ForgetReports() { Reported().clear(); }
+
+}  // namespace Define
