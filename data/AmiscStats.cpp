@@ -14,11 +14,6 @@
 namespace Define::Amisc {
 namespace {
 
-const ServerData& Store() {
-    static const ServerData empty;
-    return ServerData::Instance ? *ServerData::Instance : empty;
-}
-
 // Grade table positions 1..10; position 0 is never read.
 constexpr int kRankedGrades = 7;
 constexpr int kUnranked = -1;
@@ -76,7 +71,7 @@ float CalcPower(const Command_Stat& stat) {
 }
 
 std::string CalPvpGrade(int point) {
-    const ServerData& store = Store();
+    const ServerData& store = TableRows::Store();
     return CalPvpGrade(point, store.List_PvpInfo, store.List_PvpRankerInfo);
 }
 

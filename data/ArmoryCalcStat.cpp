@@ -12,11 +12,6 @@
 namespace Define {
 namespace {
 
-const ServerData& Store() {
-    static const ServerData empty;
-    return ServerData::Instance ? *ServerData::Instance : empty;
-}
-
 // param as a percentage of base when the flag is 1, else param itself.
 float Amount(int is_percent, int param, float base) {
     return is_percent == 1 ? static_cast<float>(param) * base * 0.01f : static_cast<float>(param);
@@ -55,9 +50,10 @@ engine::Ref<ArmoryRF_Info> FindRF(const ServerData& tables, const std::string& r
 }  // namespace
 
 ArmoryCalcStat::ArmoryCalcStat(const engine::Ref<UserArmoryInven_Info>& armory_inven)
-    : ArmoryCalcStat(armory_inven, Store()) {}
+    : ArmoryCalcStat(armory_inven, TableRows::Store()) {}
 
-ArmoryCalcStat::ArmoryCalcStat(const engine::Ref<Armory_Info>& armory_info) : ArmoryCalcStat(armory_info, Store()) {}
+ArmoryCalcStat::ArmoryCalcStat(const engine::Ref<Armory_Info>& armory_info)
+    : ArmoryCalcStat(armory_info, TableRows::Store()) {}
 
 ArmoryCalcStat::ArmoryCalcStat(const engine::Ref<UserArmoryInven_Info>& armory_inven, const ServerData& tables) {
     if (armory_inven) SetInfo(*armory_inven, tables);

@@ -14,14 +14,10 @@ using Define::Amisc::CalcValue;
 
 namespace {
 
-const ServerData& Store() {
-    static const ServerData empty;
-    return ServerData::Instance ? *ServerData::Instance : empty;
-}
-
 float F(int v) { return static_cast<float>(v); }
 
-bool ForAnyOr(const std::string& id, const std::string& own) { return id == "0" || id == own; }
+// Training for every type ("0") or for the one given.
+bool ForTypeOf(const std::string& id, const std::string& own) { return id == "0" || id == own; }
 
 // A medal effect for every branch, or for the one given.
 bool ForBranch(const std::string& property_id, const std::string* own) {
@@ -67,7 +63,10 @@ struct Pipeline {
         }
         out.char_stat = levelled;
 
-        if (!armory) return;
+        if (!armory) {
+            if (info.armory_inven) TableRows::ReportMissing("Armory_Info", info.armory_inven->armory_id);
+            return;
+        }
         int steps = 0;
         if (info.armory_level_info) {
             steps = info.armory_level_info->level - 1;
@@ -94,7 +93,9 @@ struct Pipeline {
                 continue;
             }
             const StatId id = ParseStatId(tta->st_id);
-            const auto change = [&](float base) { return CalcValue(tta->is_add_state, tta->is_percent, tta->param, base); };
+            const auto change = [&](float base) {
+                return CalcValue(tta->is_add_state, tta->is_percent, tta->param, base);
+            };
             switch (tta->tta_type) {
                 case 1:
                     if (float Char_Stat::*field = CharField(id)) {
@@ -104,7 +105,7 @@ struct Pipeline {
                     }
                     break;
                 case 2:
-                    if (!armory || !ForAnyOr(tta->at_id, armory->at_id)) break;
+                    if (!armory || !ForTypeOf(tta->at_id, armory->at_id)) break;
                     if (float Armory_Stat::*field = ArmourField(id)) {
                         Armory_Stat part;
                         part.*field = change(ArmourBase(id));
@@ -115,7 +116,7 @@ struct Pipeline {
                     if (float Weapon_Stat::*field = WeaponField(id)) {
                         for (std::size_t i = 0; i < out.weapon_stat.size(); ++i) {
                             const auto& row = info.weapon_info[i];
-                            if (!out.weapon_stat[i] || !row || !ForAnyOr(tta->wt_id, row->wp_type_id)) continue;
+                            if (!out.weapon_stat[i] || !row || !ForTypeOf(tta->wt_id, row->wp_type_id)) continue;
                             Weapon_Stat part;
                             const float amount = change(ArmoryCalcStat::WeaponRowValue(*row, id));
                             // Adding speed makes the weapon faster, which is a lower number.
@@ -225,7 +226,7 @@ struct Pipeline {
             if (!slot) continue;
             Weapon_Stat& w = *slot;
             w.atk += w.atk * c.ap * 0.005f;
-            // At most nine tenths of the speed comes off, then one second goes back on.
+            // At most nine tenths of the speed comes off, then 1 is added back.
             const float cut = w.speed * c.ap * 0.005f;
             const float most = w.speed * 0.9f;
             w.speed -= cut < 0.0f ? 0.0f : (most < cut ? most : cut);
@@ -241,7 +242,7 @@ struct Pipeline {
 
 }  // namespace
 
-Command_Stat::Command_Stat(const Command_Info& info) : Command_Stat(info, Store()) {}
+Command_Stat::Command_Stat(const Command_Info& info) : Command_Stat(info, TableRows::Store()) {}
 
 Command_Stat::Command_Stat(const Command_Info& info, const ServerData& tables) {
     Pipeline run(info, tables, *this);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/ServerData.h"
 #include "engine/core/Log.h"
 
 namespace Define {
@@ -15,6 +16,11 @@ std::set<std::string>& Reported() {
 }
 
 }  // namespace
+
+const ServerData& TableRows::Store() {
+    static const ServerData empty;
+    return ServerData::Instance ? *ServerData::Instance : empty;
+}
 
 void TableRows::ReportMissing(std::string_view table, std::string_view id) {
     std::string key;

@@ -3,12 +3,17 @@
 
 #include "engine/json/Types.h"
 
+class ServerData;
+
 namespace Define {
 
 // Lookups the formulas make in the store's tables, and the warning they give when the tables lack
 // a row they name: the formula then leaves that row's contribution out.
 class TableRows {
 public:
+    // The store's tables, or empty ones while no store is set.
+    static const ServerData& Store();
+
     // The first present row that satisfies pred, or null. Does not copy the row's handle.
     template <typename T, typename Pred>
     static const T* Find(const engine::List<T>& list, Pred pred) {

@@ -198,10 +198,11 @@ struct MissingCase {
 
 TEST_F(ArmoryCalcStatTest, AMissingRowLeavesItsContributionOutAndWarnsOnce) {
     const MissingCase cases[] = {
-        {"no rating row: no level factor", [](Armory_Info& a, UserArmoryInven_Info&, ServerData&) { a.rating_id = "rt0909"; }, 1000.0f,
-         15.0f, "rt0909"},
-        {"no level row: no level factor", [](Armory_Info&, UserArmoryInven_Info& i, ServerData&) { i.level = 77; }, 1000.0f,
-         15.0f, "rt0002 level 77"},
+        {"no rating row: no level factor",
+         [](Armory_Info& a, UserArmoryInven_Info&, ServerData&) { a.rating_id = "rt0909"; }, 1000.0f, 15.0f,
+         "rt0909"},
+        {"no level row: no level factor", [](Armory_Info&, UserArmoryInven_Info& i, ServerData&) { i.level = 77; },
+         1000.0f, 15.0f, "rt0002 level 77"},
         {"no reinforcement type",
          [](Armory_Info& a, UserArmoryInven_Info& i, ServerData& tables) {
              a.rf_id_2 = "rfz";

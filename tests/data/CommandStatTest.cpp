@@ -185,6 +185,8 @@ const std::vector<Case>& Cases() {
         // Rows the tables lack.
         {"no armory row: no weapons", [](StatUnit& u) { u.has_armory = false; }, Weapons, 0.0f},
         {"no armory row: no armour", [](StatUnit& u) { u.has_armory = false; }, Hp, 0.0f},
+        {"owned unit without its table row: commander part only", [](StatUnit& u) { u.has_armory_row = false; },
+         Ap, 110.0f, "ar1001"},
         {"no commander level row: no level factor", [](StatUnit& u) { u.has_level = false; }, Ap, 100.0f,
          "rt0002 level 11"},
         {"no armory level row: no level factor", [](StatUnit& u) { u.has_armory_level = false; }, Hp, 1550.0f,

@@ -119,7 +119,8 @@ struct StatUnit {
         if (has_commander) info.char_info = engine::MakeRef<Character_Info>(commander);
         if (has_level) info.char_level_info = engine::MakeRef<CharLevel_Info>(level);
         info.list_tta_info = engine::List<CharacterTacticalTrainingAbility_Info>::Empty();
-        for (const auto& a : training) info.list_tta_info.push_back(engine::MakeRef<CharacterTacticalTrainingAbility_Info>(a));
+        for (const auto& a : training)
+            info.list_tta_info.push_back(engine::MakeRef<CharacterTacticalTrainingAbility_Info>(a));
         if (medals.size() > 0) info.medal01_info = engine::MakeRef<Medal_Info>(medals[0]);
         if (medals.size() > 1) info.medal02_info = engine::MakeRef<Medal_Info>(medals[1]);
         info.list_sa_info = engine::List<ArmorySA_Info>::Empty();
@@ -128,6 +129,7 @@ struct StatUnit {
         info.armory_inven->seq = 1;
         info.armory_inven->armory_id = armory.id;
         info.armory_inven->level = armory_level.level;
+        if (!has_armory_row) return info;
         info.armory_info = engine::MakeRef<Armory_Info>(armory);
         if (has_armory_level) info.armory_level_info = engine::MakeRef<ArmoryLevel_Info>(armory_level);
         if (rf[0]) info.rf01_info = engine::MakeRef<ArmoryRF_Info>(*rf[0]);
@@ -152,7 +154,9 @@ struct StatUnit {
     std::vector<std::optional<ArmorySA_Info>> abilities;
     bool has_commander = true;
     bool has_level = true;
+    // The owned unit, and the table row it names.
     bool has_armory = true;
+    bool has_armory_row = true;
     bool has_armory_level = true;
     // Reinforcement types and medal effects.
     ServerData tables;
