@@ -52,6 +52,14 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// Nine-slice insets of a sprite, in pixels of its rect: a sliced image keeps them at their size
+// and stretches only what lies between.
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    constexpr bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+    constexpr bool operator==(const SpriteBorder&) const = default;
+};
+
 // A region of a texture with a pivot; sizes in pixels.
 class Sprite {
 public:
@@ -66,6 +74,8 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
+    const SpriteBorder& border() const { return border_; }
+    void SetBorder(SpriteBorder b) { border_ = b; }
     // Alpha at a point of the sprite's own rect, normalised to [0, 1] on both axes.
     float AlphaAt(Vec2 normalized) const;
 
@@ -75,6 +85,7 @@ private:
     Vec2 pivot_;
     float pixelsPerUnit_ = 100.0f;
     std::string name_;
+    SpriteBorder border_;
 };
 
 }  // namespace engine

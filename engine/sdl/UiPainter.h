@@ -1,0 +1,57 @@
+#pragma once
+// Draws the UI: every canvas that sorts on its own, back to front, each in its draw-list order,
+// cut by the rectangular clips and masks above each graphic.
+#include "engine/sdl/ImageShapes.h"
+#include "engine/sdl/Painter.h"
+#include "engine/ui/Canvas.h"
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Image;
+class Mask;
+class RawImage;
+class TextBase;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class TextCache;
+class TextureCache;
+
+class UiPainter {
+public:
+    UiPainter(Painter& painter, TextureCache& textures, TextCache& texts);
+
+    // Output pixels per screen pixel for this frame (sharp text on a scaled or HiDPI output).
+    void SetOutputScale(float s) { outputScale_ = s; }
+
+    void DrawAll();
+    void DrawCanvas(Canvas& canvas);
+
+    struct Counts {
+        long drawn = 0, culled = 0;
+    };
+    const Counts& counts() const { return counts_; }
+    void ResetCounts() { counts_ = {}; }
+
+private:
+    // False when the clip leaves nothing of the canvas.
+    bool ClipOf(const Canvas::DrawItem& item, Rect* out);
+    Rect MaskRect(const Mask* mask);
+    void DrawImage(const Image& image, const Affine& m, Rect local, Color color, float unitPixels);
+    void DrawRawImage(const RawImage& image, const Affine& m, Rect local, Color color, float unitPixels);
+    void DrawText(const TextBase& text, const Affine& m, Rect local, Color color);
+    void DrawPatch(const Affine& m, Rect local, const Patch& p, const TextureRef& tex, UvRect sprite, Color color);
+
+    Painter& painter_;
+    TextureCache& textures_;
+    TextCache& texts_;
+    float outputScale_ = 1;
+    std::vector<Patch> patches_;
+    std::vector<std::pair<const Mask*, Rect>> maskRects_;  // this frame's, by mask
+    Counts counts_;
+};
+
+}  // namespace engine::sdl
