@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
+
 namespace engine::sdl {
 namespace {
 
@@ -60,23 +62,33 @@ float RenderTarget::outputScale() const {
     return sx > 0 ? sx : 1.0f;
 }
 
+RenderTarget::Area RenderTarget::Letterbox(int outW, int outH, int logicalW, int logicalH) {
+    if (outW <= 0 || outH <= 0 || logicalW <= 0 || logicalH <= 0) return {0, 0, outW, outH};
+    // As SDL_RenderSetLogicalSize lays it out: the scale of the tighter axis, the other one floored.
+    const float want = static_cast<float>(logicalW) / logicalH, have = static_cast<float>(outW) / outH;
+    if (std::fabs(want - have) < 0.0001f) return {0, 0, outW, outH};  // near enough: no bars
+    if (want > have) {
+        const int h = static_cast<int>(std::floor(logicalH * (static_cast<float>(outW) / logicalW)));
+        return {0, (outH - h) / 2, outW, h};
+    }
+    const int w = static_cast<int>(std::floor(logicalW * (static_cast<float>(outH) / logicalH)));
+    return {(outW - w) / 2, 0, w, outH};
+}
+
 bool RenderTarget::ReadPixels(std::vector<unsigned char>& rgba, int* width, int* height) const {
-    // The viewport is the letterboxed canvas; bars are left out. SDL takes the area in output
-    // pixels and cuts it to its own viewport, so a pixel of rounding leaves a blank edge at worst.
-    SDL_Rect vp;
-    SDL_RenderGetViewport(renderer_, &vp);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_Rect area{static_cast<int>(vp.x * sx + 0.5f), static_cast<int>(vp.y * sy + 0.5f),
-                  static_cast<int>(vp.w * sx + 0.5f), static_cast<int>(vp.h * sy + 0.5f)};
-    if (area.w <= 0 || area.h <= 0) return false;
-    rgba.assign(static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4, 0);
-    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, rgba.data(), area.w * 4) != 0) {
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
+    const Area a = Letterbox(outW, outH, logicalWidth_, logicalHeight_);
+    if (a.width <= 0 || a.height <= 0) return false;
+    rgba.assign(static_cast<size_t>(a.width) * static_cast<size_t>(a.height) * 4, 0);
+    // SDL reads in output pixels and cuts the request to its own viewport (the same area).
+    const SDL_Rect area{a.x, a.y, a.width, a.height};
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, rgba.data(), a.width * 4) != 0) {
         Log::Error("reading the frame failed: {}", SDL_GetError());
         return false;
     }
-    *width = area.w;
-    *height = area.h;
+    *width = a.width;
+    *height = a.height;
     return true;
 }
 

@@ -21,6 +21,13 @@ public:
     static std::unique_ptr<RenderTarget> ForWindow(SDL_Window* window, int logicalWidth, int logicalHeight,
                                                    std::string* error);
     ~RenderTarget();
+
+    // Where SDL puts a logical canvas in an output of outW × outH pixels: scaled to fit, centred,
+    // the spare room left as bars. {x, y, width, height}, y from the top.
+    struct Area {
+        int x, y, width, height;
+    };
+    static Area Letterbox(int outW, int outH, int logicalW, int logicalH);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 

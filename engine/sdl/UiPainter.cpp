@@ -83,6 +83,7 @@ UiPainter::UiPainter(Painter& painter, TextureCache& textures, TextCache& texts)
 void UiPainter::DrawAll() {
     UiSystem* ui = UiSystem::Find();
     maskRects_.clear();
+    counts_ = {};
     if (!ui) return;
     const auto& canvases = ui->sortedCanvases();
     for (size_t i = 0; i < canvases.size(); ++i) DrawCanvas(*canvases[i]);

@@ -30,11 +30,11 @@ public:
     void DrawAll();
     void DrawCanvas(Canvas& canvas);
 
+    // Graphics of the last frame drawn, and those skipped (invisible, or outside their clip).
     struct Counts {
         long drawn = 0, culled = 0;
     };
     const Counts& counts() const { return counts_; }
-    void ResetCounts() { counts_ = {}; }
 
 private:
     // False when the clip leaves nothing of the canvas.

@@ -38,6 +38,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, int canvasWid
         return nullptr;
     }
     w->videoUp_ = true;
+    // Without a display SDL falls back to windows nobody sees; unless asked for, that is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        if (error) *error = "no display to open a window on (is DISPLAY set?)";
+        return nullptr;
+    }
     int width = options.width, height = options.height;
     if (width <= 0 || height <= 0) {
         width = kDefaultWidth;

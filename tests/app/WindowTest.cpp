@@ -1,0 +1,203 @@
+// The window back end on a real X server (Xvfb): the game's demo scene in a window and its
+// screenshot, and pointer positions mapped through the letterbox.
+#include "Processes.h"
+#include "Screenshot.h"
+
+#include "engine/core/Application.h"
+#include "engine/sdl/Backend.h"
+#include "engine/sdl/demo/DemoScene.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/OffscreenFrame.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+// SDL keeps a D-Bus connection whose buffers outlive it; that is the system library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+using namespace engine;
+using namespace apptest;
+using engine::sdl::demo::Layout;
+
+namespace {
+
+constexpr Color kOrange = Color::FromHex(0xF28C28);
+constexpr Color kGreen = Color::FromHex(0x3CB371);
+constexpr Color kSteel = Color::FromHex(0x2E3B4A);
+constexpr Color kNavy = Color::FromHex(0x1B2430);
+
+bool NearColor(Color a, Color b) { return engine::testing::Near(a, b, 8.0f / 255.0f); }
+
+class Window : public ::testing::Test {
+protected:
+    XServer x;
+    std::filesystem::path folder;
+    void SetUp() override {
+        if (x.display().empty()) GTEST_SKIP() << "no X server for the window tests: " << x.error();
+        char pattern[] = "/tmp/gameclient-window-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        if (!folder.empty()) std::filesystem::remove_all(folder);
+    }
+    RunResult Game(std::vector<std::string> args) {
+        args.insert(args.begin(), {GC_GAMECLIENT_BIN, "--data-dir", (folder / "data").string(), "--scene", "DemoScene",
+                                   "--nosound", "--frames", "30", "--fixed-fps", "30"});
+        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+        // The system's GL driver leaves allocations behind when SDL unloads it; the game's own
+        // leaks are checked by the runs without a window.
+        asan += std::string(asan.empty() ? "" : ":") + "detect_leaks=0";
+        return apptest::Run(args, {{"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", asan}});
+    }
+};
+
+TEST_F(Window, DemoSceneScreenshotShowsItsPicturesAndTexts) {
+    const auto file = folder / "demo.png";
+    const RunResult r = Game({"--resolution", "540x960", "--screenshot", file.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("renderer"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), 540);
+    ASSERT_EQ(shot.height(), 960);
+
+    EXPECT_TRUE(NearColor(shot.At(Layout::kImage.center()), kOrange));
+    EXPECT_TRUE(NearColor(shot.At(Layout::kUnitCenter), kGreen));
+    EXPECT_TRUE(NearColor(shot.At({700, 20}), kNavy));
+    EXPECT_TRUE(NearColor(shot.At({Layout::kPanel.x + 30, Layout::kPanel.y + 30}), kSteel));
+
+    const float s2 = shot.scale() * shot.scale();
+    auto bright = [](Color c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f; };
+    // The Korean line: light glyphs inside its rectangle, nothing light just below it.
+    const int korean = shot.Count(Layout::kKoreanText, bright);
+    EXPECT_GT(korean, 500 * s2) << korean;
+    EXPECT_LT(korean, Layout::kKoreanText.width * Layout::kKoreanText.height * s2 / 3);
+    EXPECT_EQ(shot.Count({Layout::kKoreanText.x, Layout::kKoreanText.y - 18, Layout::kKoreanText.width, 14}, bright), 0);
+    // The Japanese line: outlined, shaded glyphs where the panel would be plain steel.
+    auto ink = [](Color c) { return !engine::testing::Near(c, kSteel, 24.0f / 255.0f); };
+    const int japanese = shot.Count(Layout::kJapaneseText, ink);
+    EXPECT_GT(japanese, 800 * s2) << japanese;
+    EXPECT_LT(japanese, Layout::kJapaneseText.width * Layout::kJapaneseText.height * s2 / 2);
+    // The missing picture's name across its placeholder.
+    const Rect m = Layout::kMissing;
+    EXPECT_GT(shot.Count({m.x + 10, m.y + m.height / 2 - 12, m.width - 20, 24}, [](Color c) { return c.r > 0.45f; }),
+              20 * s2);
+}
+
+TEST_F(Window, FullscreenLetterboxesTheCanvas) {
+    const auto file = folder / "full.png";
+    const RunResult r = Game({"--fullscreen", "--screenshot", file.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    // The 1280 × 1024 screen holds the portrait canvas at 1024 / 1280 of its size.
+    EXPECT_EQ(shot.height(), 1024);
+    EXPECT_EQ(shot.width(), 576);
+    EXPECT_TRUE(NearColor(shot.At(Layout::kImage.center()), kOrange));
+}
+
+// In this process: a software renderer, so no GL driver is loaded.
+class InProcessWindow : public Window {
+protected:
+    void SetUp() override {
+        Window::SetUp();
+        if (IsSkipped()) return;
+        ::setenv("DISPLAY", x.display().c_str(), 1);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+};
+
+SDL_Event Mouse(Uint32 type, Uint32 window, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = window;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.windowID = window;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    }
+    return e;
+}
+
+TEST_F(InProcessWindow, PointerPositionsMapThroughTheLetterbox) {
+    engine::testing::Harness h;
+    sdl::BackendOptions options;
+    options.window.width = 800;  // square: the canvas is 450 wide, with bars of 175 either side
+    options.window.height = 800;
+    std::string error;
+    auto backend = sdl::Backend::Start(h.app(), options, &error);
+    ASSERT_TRUE(backend) << error;
+    const Uint32 id = SDL_GetWindowID(backend->window()->handle());
+
+    RectTransform* root = RectTransform::Create("Canvas");
+    root->gameObject()->AddComponent<Canvas>();
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    RectTransform* target = RectTransform::Create("Button", root);
+    target->SetLayout({0, 0}, {0, 0}, {0, 0}, {0, 0}, {144, 256});  // the canvas's lower-left corner
+    target->gameObject()->AddComponent<Image>();
+    int clicks = 0;
+    target->gameObject()->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    h.Step();
+
+    SDL_Event centre = Mouse(SDL_MOUSEMOTION, id, 400, 400);
+    SDL_PushEvent(&centre);
+    h.Step();
+    EXPECT_NEAR(Input::mousePosition().x, 360, 2);
+    EXPECT_NEAR(Input::mousePosition().y, 640, 2);
+
+    // 45 window pixels into the canvas, 80 above its bottom: canvas (72, 128), inside the button.
+    SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, id, 175 + 45, 800 - 80);
+    SDL_Event up = Mouse(SDL_MOUSEBUTTONUP, id, 175 + 45, 800 - 80);
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+    h.StepFrames(3);
+    EXPECT_NEAR(Input::mousePosition().x, 72, 2);
+    EXPECT_NEAR(Input::mousePosition().y, 128, 2);
+    EXPECT_EQ(clicks, 1);
+    // In the bar left of the canvas the same height misses it.
+    SDL_Event barDown = Mouse(SDL_MOUSEBUTTONDOWN, id, 100, 800 - 80);
+    SDL_Event barUp = Mouse(SDL_MOUSEBUTTONUP, id, 100, 800 - 80);
+    SDL_PushEvent(&barDown);
+    SDL_PushEvent(&barUp);
+    h.StepFrames(3);
+    EXPECT_LT(Input::mousePosition().x, 0);
+    EXPECT_EQ(clicks, 1);
+
+    // A finger halfway across the window lands halfway across the canvas.
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.windowID = id;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SDL_PushEvent(&finger);
+    h.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 360, 2);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 960, 2);
+
+    EXPECT_FALSE(SDL_IsTextInputActive());  // no field has the focus
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    h.Step();
+    EXPECT_TRUE(Application::isQuitting());
+}
+
+}  // namespace
