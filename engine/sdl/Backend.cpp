@@ -44,6 +44,7 @@ Backend::~Backend() {
 void Backend::OnInput() {
     window_->PumpEvents(app_, events_);
     window_->FollowTextFocus();
+    if (window_->TakeDeviceReset() && frame_) frame_->DropTextures();
 }
 
 void Backend::OnRender() {

@@ -18,6 +18,11 @@ FrameRenderer::FrameRenderer(RenderTarget& target)
       world_(painter_, textures_, texts_),
       ui_(painter_, textures_, texts_) {}
 
+void FrameRenderer::DropTextures() {
+    textures_.Clear();
+    texts_.Clear();
+}
+
 void FrameRenderer::Draw() {
     ++frames_;
     const float scale = target_.outputScale();

@@ -22,6 +22,8 @@ public:
     explicit FrameRenderer(RenderTarget& target);
 
     void Draw();
+    // After the renderer lost its textures (a device reset): everything uploads again.
+    void DropTextures();
 
     RenderTarget& target() { return target_; }
     Painter& painter() { return painter_; }

@@ -162,7 +162,10 @@ Fan RadialFill(Image::FillMethod method, int origin, float amount, bool clockwis
         const float t = Travel(start, std::atan2(d.y, d.x) * kRad2Deg, sign);
         if (t > 1e-3f && t < sweep - 1e-3f) inside[n++] = {t, c};
     }
-    std::sort(inside, inside + n, [](const Corner& a, const Corner& b) { return a.travel < b.travel; });
+    // At most four: an insertion sort (std::sort on so small an array trips a false g++ warning).
+    for (int i = 1; i < n; ++i) {
+        for (int j = i; j > 0 && inside[j].travel < inside[j - 1].travel; --j) std::swap(inside[j], inside[j - 1]);
+    }
     for (int i = 0; i < n; ++i) fan.points[fan.count++] = inside[i].p;
     fan.points[fan.count++] = Exit(center, start + sign * sweep);
     return fan;

@@ -1,8 +1,8 @@
 #pragma once
 // Quads and fans onto an SDL renderer, in the engine's screen coordinates (pixels of the logical
-// canvas, lower-left origin, y up). Axis-aligned quads of one colour go through the renderer's
-// rectangle calls, which the software renderer blits; anything rotated, sheared or shaded per
-// corner goes through its triangle call.
+// canvas, lower-left origin, y up). Rectangles of one colour (turned or mirrored any way) go
+// through the renderer's copy calls, which the software renderer blits; sheared quads, quads
+// shaded per corner and fans go through its triangle call.
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 

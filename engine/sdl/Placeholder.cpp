@@ -40,7 +40,8 @@ void DrawPlaceholder(Painter& painter, TextCache& texts, const std::string& name
 
     if (name.empty()) return;
     const float labelScreen = kLabelUnits * unitPixels;
-    const TextureRef* label = texts.Label(name, static_cast<int>(std::lround(labelScreen * outputScale)));
+    const TextureRef* label =
+        texts.Label(name, static_cast<int>(std::lround(labelScreen * outputScale)), PlaceholderStyle::kLabel);
     if (!label) return;
     // The label in local units, shrunk to fit inside the border with a margin.
     float w = label->width / outputScale / px;
@@ -53,7 +54,7 @@ void DrawPlaceholder(Painter& painter, TextCache& texts, const std::string& name
     h *= k;
     const Rect box{local.x + (local.width - w) / 2, local.y + (local.height - h) / 2, w, h};
     toScreen.Corners(box, q);
-    painter.Quad(q, *label, {}, WithAlpha(PlaceholderStyle::kLabel, alpha));
+    painter.Quad(q, *label, {}, {1, 1, 1, alpha});
 }
 
 }  // namespace engine::sdl

@@ -18,6 +18,15 @@ namespace {
 constexpr uint64_t kKeepFrames = 600;
 constexpr int kMaxPixels = 400;
 
+// Opaque RGB, as a key and as SDL wants it.
+uint32_t Rgb(Color c) {
+    auto b = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
+}
+SDL_Color ToSdl(uint32_t rgb) {
+    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+}
+
 float BaseSize(const TextBase& t) {
     if (auto* m = dynamic_cast<const MeshText*>(&t)) return m->fontSize();
     if (auto* x = dynamic_cast<const Text*>(&t)) return static_cast<float>(x->fontSize());
@@ -103,31 +112,58 @@ _TTF_Font* TextCache::Prepare(const Font& font, bool bold, bool italic, int pixe
     return f.font;
 }
 
-TextureRef TextCache::Upload(void* surface) {
+TextureRef TextCache::Upload(void* surface, float scale, int originX, int baseline, Rect* box) {
     auto* s = static_cast<SDL_Surface*>(surface);
     TextureRef ref;
     if (!s) return ref;
-    ref.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    if (ref.texture) {
-        ref.width = s->w;
-        ref.height = s->h;
-        SDL_SetTextureBlendMode(ref.texture, SDL_BLENDMODE_BLEND);
+    // Blending costs per pixel: keep only rows and columns with ink (a line's box is mostly air).
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    if (s->format->BytesPerPixel == 4 && SDL_LockSurface(s) == 0) {
+        const Uint32 amask = s->format->Amask;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                if ((row[x] & amask) == 0) continue;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+        if (x1 >= x0) {
+            ref.texture = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, x1 - x0 + 1, y1 - y0 + 1);
+            if (ref.texture) {
+                SDL_UpdateTexture(ref.texture, nullptr,
+                                  static_cast<const Uint8*>(s->pixels) + y0 * s->pitch + x0 * 4, s->pitch);
+            }
+        }
+        SDL_UnlockSurface(s);
     }
     SDL_FreeSurface(s);
+    if (!ref.texture) return ref;
+    ref.width = x1 - x0 + 1;
+    ref.height = y1 - y0 + 1;
+    SDL_SetTextureBlendMode(ref.texture, SDL_BLENDMODE_BLEND);
+    *box = {(x0 - originX) / scale, (baseline - y1 - 1) / scale, ref.width / scale, ref.height / scale};
     return ref;
 }
 
-const std::vector<TextCache::Piece>& TextCache::Pieces(const TextBase& text, float scale, int outlinePixels) {
+const std::vector<TextCache::Piece>& TextCache::Pieces(const TextBase& text, float scale, Color color,
+                                                       int outlinePixels, Color outlineColor) {
     text.layout();  // brings runs, lines and the build count up to date first
     Entry& e = texts_[&text];
     e.lastUsed = frame_;
+    const uint32_t rgb = Rgb(color), outlineRgb = outlinePixels > 0 ? Rgb(outlineColor) : 0;
     const bool same = e.owner.Get() == &text && e.builds == text.layoutBuildCount() && e.outline == outlinePixels &&
-                      e.font == text.font().get() && std::fabs(e.scale - scale) <= 1e-3f * scale;
+                      e.color == rgb && e.outlineColor == outlineRgb && e.font == text.font().get() &&
+                      std::fabs(e.scale - scale) <= 1e-3f * scale;
     if (!same) {
         FreePieces(e);
         e.owner = const_cast<TextBase*>(&text);
         e.builds = text.layoutBuildCount();
         e.outline = outlinePixels;
+        e.color = rgb;
+        e.outlineColor = outlineRgb;
         e.font = text.font().get();
         e.scale = scale;
         Render(text, e);
@@ -143,7 +179,6 @@ void TextCache::Render(const TextBase& text, Entry& e) {
     const float base = BaseSize(text);
     const bool baseBold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
     const bool baseItalic = text.fontStyle() == FontStyle::Italic || text.fontStyle() == FontStyle::BoldAndItalic;
-    const SDL_Color white{255, 255, 255, 255};
     const auto& lines = layout.lines();
     const auto& segments = layout.segments();
     for (size_t li = 0; li < lines.size(); ++li) {
@@ -161,18 +196,19 @@ void TextCache::Render(const TextBase& text, Entry& e) {
             TTF_Font* f = Prepare(font, bold, italic, px, 0);
             if (!f) return;
             Piece p;
-            p.fill = Upload(TTF_RenderUTF8_Blended(f, scratch_.c_str(), white));
+            const int ascent = TTF_FontAscent(f);
+            p.fill = Upload(TTF_RenderUTF8_Blended(f, scratch_.c_str(), ToSdl(run.hasColor ? Rgb(run.color) : e.color)),
+                            scale, 0, ascent, &p.fillBox);
+            p.alpha = run.hasColor ? run.color.a : 1;
             if (!p.fill.texture) continue;
             p.line = static_cast<int>(li);
-            p.run = seg.run;
             p.x = seg.x;
-            p.ascent = static_cast<float>(TTF_FontAscent(f)) / scale;
-            p.width = static_cast<float>(p.fill.width) / scale;
-            p.height = static_cast<float>(p.fill.height) / scale;
             if (e.outline > 0) {
-                TTF_Font* o = Prepare(font, bold, italic, px, e.outline);
-                if (o) p.outline = Upload(TTF_RenderUTF8_Blended(o, scratch_.c_str(), white));
-                p.outlinePad = static_cast<float>(e.outline) / scale;
+                // The outlined rendering is the plain one grown by the outline on every side.
+                if (TTF_Font* o = Prepare(font, bold, italic, px, e.outline)) {
+                    p.outline = Upload(TTF_RenderUTF8_Blended(o, scratch_.c_str(), ToSdl(e.outlineColor)), scale,
+                                       e.outline, ascent + e.outline, &p.outlineBox);
+                }
             }
             ++renders_;
             e.pieces.push_back(p);
@@ -180,23 +216,35 @@ void TextCache::Render(const TextBase& text, Entry& e) {
     }
 }
 
-const TextureRef* TextCache::Label(const std::string& text, int pixels) {
+const TextureRef* TextCache::Label(const std::string& text, int pixels, Color color) {
     if (text.empty()) return nullptr;
     pixels = std::clamp(pixels, 4, kMaxPixels);
     auto it = labels_.find(text);
     if (it == labels_.end()) it = labels_.emplace(text, LabelEntry{}).first;
     LabelEntry& l = it->second;
     l.lastUsed = frame_;
-    if (!l.ref.texture || l.pixels != pixels) {
+    const uint32_t rgb = Rgb(color);
+    if (!l.ref.texture || l.pixels != pixels || l.color != rgb) {
         if (l.ref.texture) SDL_DestroyTexture(l.ref.texture);
         l.ref = {};
         l.pixels = pixels;
+        l.color = rgb;
         if (TTF_Font* f = Prepare(*Font::Default(), false, false, pixels, 0)) {
-            l.ref = Upload(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+            Rect box;
+            l.ref = Upload(TTF_RenderUTF8_Blended(f, text.c_str(), ToSdl(rgb)), 1, 0, 0, &box);
             ++renders_;
         }
     }
     return l.ref.texture ? &l.ref : nullptr;
+}
+
+void TextCache::Clear() {
+    for (auto& [key, e] : texts_) FreePieces(e);
+    texts_.clear();
+    for (auto& [key, l] : labels_) {
+        if (l.ref.texture) SDL_DestroyTexture(l.ref.texture);
+    }
+    labels_.clear();
 }
 
 void TextCache::Sweep() {

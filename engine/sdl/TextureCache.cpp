@@ -18,6 +18,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxWidth_ = info.max_texture_width;
         maxHeight_ = info.max_texture_height;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     entries_.reserve(256);
 }
@@ -29,6 +30,11 @@ TextureCache::~TextureCache() {
 void TextureCache::Free(Entry& e) {
     if (e.ref.texture) SDL_DestroyTexture(e.ref.texture);
     e.ref.texture = nullptr;
+}
+
+int TextureCache::ScaleMode(FilterMode f) const {
+    // Filtered scaling costs SDL's software blitter about four times as much as picking pixels.
+    return f == FilterMode::Point || software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
 const TextureRef* TextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
@@ -49,7 +55,7 @@ const TextureRef* TextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
     }
     if (e.filter != texture->filterMode) {
         e.filter = texture->filterMode;
-        SDL_SetTextureScaleMode(e.ref.texture, e.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(e.ref.texture, static_cast<SDL_ScaleMode>(ScaleMode(e.filter)));
     }
     return &e.ref;
 }
@@ -65,7 +71,8 @@ bool TextureCache::Upload(const Texture2D& texture, Entry& e) {
     }
     if (!e.ref.texture || e.ref.width != w || e.ref.height != h) {
         Free(e);
-        e.ref.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        // The renderers' own layout: SDL's software blits copy it without converting each pixel.
+        e.ref.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!e.ref.texture) {
             Log::Error("texture '{}' could not be created: {}", texture.name(), SDL_GetError());
             e.revision = texture.revision();
@@ -74,10 +81,12 @@ bool TextureCache::Upload(const Texture2D& texture, Entry& e) {
         e.ref.width = w;
         e.ref.height = h;
         e.filter = texture.filterMode;
-        SDL_SetTextureScaleMode(e.ref.texture, e.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(e.ref.texture, static_cast<SDL_ScaleMode>(ScaleMode(e.filter)));
     }
     const auto& px = texture.pixels();
-    SDL_UpdateTexture(e.ref.texture, nullptr, px.data(), w * 4);
+    converted_.resize(px.size());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4, SDL_PIXELFORMAT_ARGB8888, converted_.data(), w * 4);
+    SDL_UpdateTexture(e.ref.texture, nullptr, converted_.data(), w * 4);
     bool opaque = true;
     for (size_t i = 3; i < px.size(); i += 4) {
         if (px[i] != 255) {
@@ -89,6 +98,11 @@ bool TextureCache::Upload(const Texture2D& texture, Entry& e) {
     e.revision = texture.revision();
     ++uploads_;
     return true;
+}
+
+void TextureCache::Clear() {
+    for (auto& [key, e] : entries_) Free(e);
+    entries_.clear();
 }
 
 void TextureCache::Sweep() {

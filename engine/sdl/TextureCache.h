@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -23,6 +24,8 @@ public:
 
     // Frees the copies of textures that no longer exist (a walk over the table: call it now and then).
     void Sweep();
+    // Forgets every copy (the renderer lost its textures); they upload again when next drawn.
+    void Clear();
 
     long uploadCount() const { return uploads_; }
     size_t size() const { return entries_.size(); }
@@ -35,10 +38,13 @@ private:
         FilterMode filter = FilterMode::Bilinear;
     };
     bool Upload(const Texture2D& texture, Entry& e);
+    int ScaleMode(FilterMode f) const;
     static void Free(Entry& e);
 
     SDL_Renderer* renderer_;
     int maxWidth_ = 0, maxHeight_ = 0;
+    bool software_ = false;
+    std::vector<uint8_t> converted_;
     std::unordered_map<const Texture2D*, Entry> entries_;
     long uploads_ = 0;
 };

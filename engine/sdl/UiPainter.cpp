@@ -21,8 +21,7 @@ namespace {
 
 constexpr int kMaxTiles = 4096;
 
-Affine AffineOf(const Transform* t) {
-    const Mat4 m = t->localToWorldMatrix();
+Affine AffineOf(const Mat4& m) {
     const Vec3 o = m.MultiplyPoint({0, 0, 0});
     const Vec3 x = m.MultiplyVector({1, 0, 0});
     const Vec3 y = m.MultiplyVector({0, 1, 0});
@@ -72,7 +71,33 @@ bool HiddenMaskGraphic(const Graphic& g) {
 
 float Length(Vec2 v) { return std::sqrt(v.sqrMagnitude()); }
 
+// Where a text can put ink: its rectangle, grown by what its lines overflow it by (either way, as
+// the alignment decides), and a margin for glyphs that reach past their line and for outlines.
+Rect TextBounds(const TextBase& text, Rect local) {
+    const TextLayout& l = text.layout();
+    if (l.lines().empty()) return {};
+    const float margin = 8;
+    const float dx = std::max(0.0f, l.width() - local.width) + margin;
+    const float dy = std::max(0.0f, l.height() - local.height) + margin;
+    return {local.x - dx, local.y - dy, local.width + 2 * dx, local.height + 2 * dy};
+}
+
 }  // namespace
+
+const Mat4& MatrixPath::WorldOf(const Transform* t) {
+    chain_.clear();
+    for (const Transform* p = t; p; p = p->parent()) chain_.push_back(p);
+    const size_t depth = chain_.size();
+    size_t shared = 0;
+    while (shared < path_.size() && shared < depth && path_[shared].transform == chain_[depth - 1 - shared]) ++shared;
+    path_.resize(shared);
+    for (size_t i = shared; i < depth; ++i) {
+        const Transform* n = chain_[depth - 1 - i];
+        const Mat4 local = Mat4::TRS(n->localPosition(), n->localRotation(), n->localScale());
+        path_.push_back({n, i == 0 ? local : path_.back().world * local});
+    }
+    return path_.back().world;
+}
 
 UiPainter::UiPainter(Painter& painter, TextureCache& textures, TextCache& texts)
     : painter_(painter), textures_(textures), texts_(texts) {
@@ -83,6 +108,7 @@ UiPainter::UiPainter(Painter& painter, TextureCache& textures, TextCache& texts)
 void UiPainter::DrawAll() {
     UiSystem* ui = UiSystem::Find();
     maskRects_.clear();
+    matrices_.Reset();
     counts_ = {};
     if (!ui) return;
     const auto& canvases = ui->sortedCanvases();
@@ -133,11 +159,6 @@ void UiPainter::DrawCanvas(Canvas& canvas) {
         const Canvas::DrawItem& item = list[i];
         const Graphic* g = item.graphic;
         if (!g->isActiveAndEnabled()) continue;
-        const Color color = g->drawColor();
-        if (color.a <= 0.002f || HiddenMaskGraphic(*g)) {
-            ++counts_.culled;
-            continue;
-        }
         if (first || item.clip != lastClip || item.mask != lastMask) {
             clipValid = ClipOf(item, &clip);
             lastClip = item.clip;
@@ -148,28 +169,19 @@ void UiPainter::DrawCanvas(Canvas& canvas) {
             ++counts_.culled;
             continue;
         }
+        // Cheapest test first: most of a long list lies outside its clip.
         const RectTransform* rt = g->rectTransform();
         const Rect local = rt->rect();
-        const Affine m = AffineOf(rt);
+        const Affine m = AffineOf(matrices_.WorldOf(rt));
         const auto* text = dynamic_cast<const TextBase*>(g);
-        Rect box = local;
-        if (text) {
-            // Text may run past its rectangle: cull by the lines it shows.
-            const TextLayout& layout = text->layout();
-            if (layout.lines().empty()) continue;
-            float x0 = local.x, x1 = local.x + local.width;
-            for (int l = 0; l < static_cast<int>(layout.lines().size()); ++l) {
-                const Vec2 o = text->LineOrigin(l);
-                x0 = std::min(x0, o.x);
-                x1 = std::max(x1, o.x + layout.lines()[static_cast<size_t>(l)].width);
-            }
-            const float top = std::max(local.y + local.height, text->LineOrigin(0).y);
-            const float bottom = std::min(local.y, top - layout.height());
-            box = {x0, bottom, x1 - x0, top - bottom};
-        }
         Vec2 q[4];
-        m.Corners(box, q);
+        m.Corners(text ? TextBounds(*text, local) : local, q);
         if (!Overlaps(Bounds(q), clip)) {
+            ++counts_.culled;
+            continue;
+        }
+        const Color color = g->drawColor();
+        if (color.a <= 0.002f || HiddenMaskGraphic(*g)) {
             ++counts_.culled;
             continue;
         }
@@ -289,11 +301,11 @@ void UiPainter::DrawText(const TextBase& text, const Affine& m, Rect local, Colo
         // A full-width outline is a fifth of the em: bold enough to read over any picture.
         outline = std::max(1, static_cast<int>(std::lround(mesh->outlineWidth() * mesh->fontSize() * scale * 0.2f)));
     }
-    const auto& pieces = texts_.Pieces(text, scale, outline);
+    const Color outlineColor = mesh ? mesh->outlineColor() : Color::black();
+    const auto& pieces = texts_.Pieces(text, scale, color, outline, outlineColor);
     if (pieces.empty()) return;
     const TextLayout& layout = text.layout();
     const auto& lines = layout.lines();
-    const auto& runs = text.runs();
     const bool truncate = text.verticalOverflow() == VerticalWrapMode::Truncate;
     const bool gradient = mesh && mesh->enableVertexGradient();
 
@@ -303,16 +315,14 @@ void UiPainter::DrawText(const TextBase& text, const Affine& m, Rect local, Colo
         const float bottom = o.y - lines[static_cast<size_t>(line)].height;
         return o.y <= local.y + local.height + 0.5f && bottom >= local.y - 0.5f;
     };
-    auto box = [&](const TextCache::Piece& p, float pad) {
+    auto box = [&](const TextCache::Piece& p, const Rect& b) {
         const Vec2 o = text.LineOrigin(p.line);
         const float baseline = o.y - lines[static_cast<size_t>(p.line)].ascent;
-        const float top = baseline + p.ascent;
-        return Rect{o.x + p.x - pad, top - p.height - pad, p.width + 2 * pad, p.height + 2 * pad};
+        return Rect{o.x + p.x + b.x, baseline + b.y, b.width, b.height};
     };
 
     if (outline > 0) {
-        Color oc = mesh->outlineColor();
-        oc.a *= color.a;
+        const Color oc{1, 1, 1, outlineColor.a * color.a};
         int last = -1;
         bool show = true;
         for (const auto& p : pieces) {
@@ -320,7 +330,7 @@ void UiPainter::DrawText(const TextBase& text, const Affine& m, Rect local, Colo
             if (p.line != last) show = shown(last = p.line);
             if (!show) continue;
             Vec2 q[4];
-            m.Corners(box(p, p.outlinePad), q);
+            m.Corners(box(p, p.outlineBox), q);
             painter_.Quad(q, p.outline, {}, oc);
         }
     }
@@ -329,11 +339,10 @@ void UiPainter::DrawText(const TextBase& text, const Affine& m, Rect local, Colo
     for (const auto& p : pieces) {
         if (p.line != last) show = shown(last = p.line);
         if (!show) continue;
-        Color c = color;
-        const TextRun& run = runs[static_cast<size_t>(p.run)];
-        if (run.hasColor) c = {run.color.r, run.color.g, run.color.b, run.color.a * color.a};
+        // The colour is in the piece; what is left to apply is alpha (and the gradient).
+        const Color c{1, 1, 1, p.alpha * color.a};
         Vec2 q[4];
-        m.Corners(box(p, 0), q);
+        m.Corners(box(p, p.fillBox), q);
         if (gradient) {
             const VertexGradient& gr = mesh->colorGradient();
             const Color corners[4] = {c * gr.bottomLeft, c * gr.topLeft, c * gr.topRight, c * gr.bottomRight};

@@ -20,6 +20,23 @@ namespace engine::sdl {
 class TextCache;
 class TextureCache;
 
+// World matrices along the path to the last transform asked for. A draw list walks the tree in
+// order, so each graphic shares most of its path with the one before and costs a matrix or two.
+// Valid while no transform changes: reset before every frame.
+class MatrixPath {
+public:
+    void Reset() { path_.clear(); }
+    const Mat4& WorldOf(const Transform* t);
+
+private:
+    struct Node {
+        const Transform* transform;
+        Mat4 world;
+    };
+    std::vector<Node> path_;
+    std::vector<const Transform*> chain_;
+};
+
 class UiPainter {
 public:
     UiPainter(Painter& painter, TextureCache& textures, TextCache& texts);
@@ -49,6 +66,7 @@ private:
     TextureCache& textures_;
     TextCache& texts_;
     float outputScale_ = 1;
+    MatrixPath matrices_;
     std::vector<Patch> patches_;
     std::vector<std::pair<const Mask*, Rect>> maskRects_;  // this frame's, by mask
     Counts counts_;

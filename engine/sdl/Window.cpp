@@ -83,6 +83,8 @@ void Window::PumpEvents(App& app, EventTranslator& events) {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT) {
             OnWindowEvent(app, e);
+        } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
+            deviceReset_ = true;
         } else {
             events.Handle(e);
         }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct SDL_Window;
 union SDL_Event;
@@ -41,6 +42,8 @@ public:
     SDL_Window* handle() const { return window_; }
     RenderTarget& target() { return *target_; }
     bool minimized() const { return minimized_; }
+    // Whether the renderer lost its textures since the last call.
+    bool TakeDeviceReset() { return std::exchange(deviceReset_, false); }
 
     // Reads every pending event: input goes to `events`, window changes are handled here.
     void PumpEvents(App& app, EventTranslator& events);
@@ -56,6 +59,7 @@ private:
     bool videoUp_ = false;
     bool minimized_ = false;
     bool textInput_ = true;
+    bool deviceReset_ = false;
 };
 
 }  // namespace engine::sdl

@@ -53,20 +53,28 @@ TEST_F(TextPainting, AlignmentAndRichTextColoursPlaceAndTintTheRuns) {
     EXPECT_EQ(frame.Count({520, 600, 80, 80}, Reddish), 0);
 }
 
-TEST_F(TextPainting, AStaticTextIsRenderedOnceAndTintedAfterwards) {
+TEST_F(TextPainting, AStaticTextIsRenderedOnceMovesAndFadesWithoutRenderingAgain) {
     Text* t = TextAt(root, {100, 600, 500, 60}, "지휘관 본부", 32);
     Render();
     const long once = frame.renderer().texts().renderCount();
     EXPECT_GT(once, 0);
     for (int i = 0; i < 5; ++i) Render();
-    t->SetColor(kRed);
     t->SetAlignment(TextAnchor::UpperRight);
+    t->SetAlpha(0.5f);
+    t->rectTransform()->SetAnchoredPosition({120, 620});
     Render();
     EXPECT_EQ(frame.renderer().texts().renderCount(), once);
-    EXPECT_GT(frame.Count({100, 600, 500, 60}, Reddish), 100);
-    t->SetText("작전 개시");
+    EXPECT_EQ(frame.Count({100, 600, 500, 80}, Bright), 0);  // half faded into the background
+    EXPECT_GT(frame.Count({100, 600, 520, 80}, [](Color c) { return c.r > 0.5f; }), 100);
+    t->SetAlpha(1);
+    t->SetColor(kRed);
     Render();
     EXPECT_GT(frame.renderer().texts().renderCount(), once);
+    EXPECT_GT(frame.Count({100, 600, 520, 80}, Reddish), 100);
+    const long recoloured = frame.renderer().texts().renderCount();
+    t->SetText("작전 개시");
+    Render();
+    EXPECT_GT(frame.renderer().texts().renderCount(), recoloured);
 }
 
 TEST_F(TextPainting, TruncatedLinesBeyondTheRectangleAreNotDrawn) {

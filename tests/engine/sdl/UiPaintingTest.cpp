@@ -4,6 +4,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using namespace painttest;
@@ -18,6 +19,10 @@ namespace {
     } while (0)
 
 using UiPainting = PaintTest;
+
+void TextAtForReset(Transform* parent) {
+    Place("label", parent, {100, 300, 300, 60})->gameObject()->AddComponent<Text>()->SetText("지휘관");
+}
 
 TEST_F(UiPainting, FlatColoursBlendOverWhatIsBehind) {
     ImageAt("red", root, {100, 100, 200, 100}, kRed);
@@ -208,6 +213,32 @@ TEST_F(UiPainting, TexturesUploadOncePerRevision) {
     EXPECT_EQ(frame.renderer().textures().uploadCount(), 2);
     EXPECT_COLOR(At(150, 150), kGreen);
     EXPECT_COLOR(At(350, 150), kGreen);
+}
+
+TEST_F(UiPainting, MovedWidgetsAreDrawnWhereTheyAreNow) {
+    RectTransform* group = Place("group", root, {100, 100, 200, 200});
+    ImageAt("child", group, {0, 0, 50, 50}, kRed);
+    Render();
+    EXPECT_COLOR(At(125, 125), kRed);
+    group->SetAnchoredPosition({400, 100});
+    group->SetLocalScale({2, 2, 1});
+    Render();
+    EXPECT_COLOR(At(125, 125), kBackground);
+    EXPECT_COLOR(At(490, 190), kRed);
+    EXPECT_COLOR(At(510, 210), kBackground);
+}
+
+TEST_F(UiPainting, LostTexturesUploadAgain) {
+    ImageAt("a", root, {100, 100, 100, 100})->SetSprite(QuadrantSprite());
+    TextAtForReset(root);
+    Render();
+    const long uploads = frame.renderer().textures().uploadCount();
+    const long renders = frame.renderer().texts().renderCount();
+    frame.renderer().DropTextures();
+    Render();
+    EXPECT_EQ(frame.renderer().textures().uploadCount(), uploads + 1);
+    EXPECT_GT(frame.renderer().texts().renderCount(), renders);
+    EXPECT_COLOR(At(120, 120), kRed);
 }
 
 TEST_F(UiPainting, WidgetsOutsideTheirClipAreNotDrawn) {
