@@ -2,7 +2,6 @@
 // The route table: one entry per server operation.
 #include <string>
 
-#include "data/ActionRecords.h"
 #include "data/EnvelopesActions.h"
 #include "data/EnvelopesTables.h"
 #include "data/EnvelopesUnion.h"
