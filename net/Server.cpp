@@ -279,6 +279,8 @@ void Server::DispatchAnswer(net::Handling handling, const net::Codes& alsoToCall
 }
 
 void Server::Error(int error_code, const std::string&) {
+    // A callback may have started the restart just before.
+    if (closed_) return;
     if (error_code == 10161) {
         StartRoutine(CheckGame(), "Server.CheckGame");
         return;
@@ -316,6 +318,7 @@ engine::Routine Server::CheckGame() {
 }
 
 void Server::SessionError(int error_code, const std::string&) {
+    if (closed_) return;
     const std::string text = LocalizedError(error_code);
     if (InBattle()) {
         if (auto* hud = Service<net::BattleAlerts>::Get()) {

@@ -11,6 +11,12 @@ using namespace nettest;
 
 namespace {
 
+#ifdef NDEBUG
+constexpr bool kHooksCanWrite = false;  // release builds never log answer bodies
+#else
+constexpr bool kHooksCanWrite = true;
+#endif
+
 TEST(RedactSessionId, MasksTheValueInJsonAndFormsAndNothingElse) {
     const struct {
         const char* in;
@@ -64,8 +70,8 @@ TEST_F(ServerDiagnostics, TheHooksStaySilentUnlessSwitchedOnAndThenMaskTheSessio
         w.server->RequestUserMailList("u7", [&](const UserMailList_Rp&) { ++w.callbacks; });
         ASSERT_TRUE(w.h.RunUntil([&] { return w.callbacks == 1; }, 30, "the answer"));
         EXPECT_FALSE(Logged("s-secret-42"));
-        EXPECT_EQ(Logged("txt : "), on);
-        if (on) {
+        EXPECT_EQ(Logged("txt : "), on && kHooksCanWrite);
+        if (on && kHooksCanWrite) {
             EXPECT_TRUE(Logged(R"("session_id":"***")"));
         }
     }
