@@ -3,6 +3,8 @@
 // itself while it exists (the popup stack of the menu scene, the battle HUD, the asset manager...)
 // and unregisters when it goes; the server client asks for the current one at the moment of use
 // and takes its safe path when there is none.
+#include "engine/core/Service.h"
+
 #include <string>
 
 namespace net {
@@ -50,33 +52,8 @@ public:
     virtual void EventAppStart() = 0;
 };
 
-// The registration point of one service interface.
-template <class Interface>
-class Service {
-public:
-    static Interface* Get() { return current_; }
-    static void Register(Interface* provider) { current_ = provider; }
-    // Only the registered provider can withdraw itself, so a late unregister of an old provider
-    // leaves its successor in place.
-    static void Unregister(Interface* provider) {
-        if (current_ == provider) current_ = nullptr;
-    }
-
-private:
-    static inline Interface* current_ = nullptr;
-};
-
-// Registers for the lifetime of the holder.
-template <class Interface>
-class ScopedService {
-public:
-    explicit ScopedService(Interface* provider) : provider_(provider) { Service<Interface>::Register(provider); }
-    ~ScopedService() { Service<Interface>::Unregister(provider_); }
-    ScopedService(const ScopedService&) = delete;
-    ScopedService& operator=(const ScopedService&) = delete;
-
-private:
-    Interface* provider_;
-};
+// Registration points shared with every layer (engine/core/Service.h).
+using engine::ScopedService;
+using engine::Service;
 
 }  // namespace net
