@@ -1,3 +1,4 @@
+#include "engine/http/HttpClient.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -273,8 +274,10 @@ TEST_F(ServerTransport, OneOkResendsEveryWaitingRequestEachWithItsOwnCount) {
         const size_t armoryAttempts = prompt >= 3 ? prompt - 2 : 0;
         ASSERT_TRUE(w.h.RunUntil(
             [&] {
+                // Logged by the server and also received by the client: nothing left in flight.
                 return RequestsTo(rs, "user/user_mail_list").size() == static_cast<size_t>(prompt) &&
-                       RequestsTo(rs, "common/info_armory").size() == armoryAttempts;
+                       RequestsTo(rs, "common/info_armory").size() == armoryAttempts &&
+                       engine::http::HttpClient::Instance().inFlight() == 0;
             },
             30, "this round's failures"));
         w.h.StepFrames(3);
