@@ -92,7 +92,8 @@ std::string MakeTileEffectText(const Terrain_Info& terrain, const TerrainEffect_
         engine::Log::Warning("terrain '{}' names effect '{}' but its row is missing", terrain.id, terrain.fde_id);
         return {};
     }
-    const std::string_view branches = EffectBranchKey(terrain.is_ef_a == 1, terrain.is_ef_n == 1, terrain.is_ef_af == 1);
+    const std::string_view branches =
+        EffectBranchKey(terrain.is_ef_a == 1, terrain.is_ef_n == 1, terrain.is_ef_af == 1);
     std::string text = branches.empty() ? std::string() : Localizing::GetText(branches);
     text += ' ';
     text += GetLocalizedString(Localized::STATS, effect->st_id, false);
