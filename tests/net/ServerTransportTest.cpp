@@ -287,6 +287,8 @@ TEST_F(ServerTransport, OneOkResendsEveryWaitingRequestEachWithItsOwnCount) {
     }
     ASSERT_TRUE(w.h.RunUntil([&] { return engine::Application::isQuitting(); }, 30, "the quit"));
     EXPECT_EQ(RequestsTo(rs, "user/user_mail_list").size(), 7u);
+    // The last OK re-sent both; the quit may come before the server has logged the later one.
+    w.h.RunUntil([&] { return RequestsTo(rs, "common/info_armory").size() >= 5u; }, 10, "the last resend");
     EXPECT_EQ(RequestsTo(rs, "common/info_armory").size(), 5u)
         << "the later request was sent once more with each OK from the third on";
     EXPECT_EQ(prompts(), 6);
