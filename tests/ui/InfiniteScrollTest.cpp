@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -228,6 +229,37 @@ TEST_F(RecyclingList, RowPositionsFollowDirectionAndReverse) {
         EXPECT_EQ(view->horizontal(), c.dir == InfiniteScroll::Direction::Horizontal);
         EXPECT_EQ(view->vertical(), c.dir == InfiniteScroll::Direction::Vertical);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecyclingList, AFlingThroughTheScrollViewKeepsEveryRowOnItsOwnIndex) {
+    view->SetInertia(true);
+    Build(100);
+    h.Step();
+    engine::testing::UiDriver ui{h};
+    ui.Drag(view->gameObject(), {0, -250}, {0, 250}, 0.1);
+    h.StepFrames(4);
+    ASSERT_GT(std::abs(view->velocity().y), 100.0f);
+    for (int frame = 0; frame < 200 && std::abs(view->velocity().y) > 1; ++frame) {
+        h.Step();
+        const int first = list->currentItemNo();
+        ASSERT_FLOAT_EQ(list->diffPreFramePosition(), -kPitch * static_cast<float>(first));
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_EQ(PlacedIndex(i), first + i);
+            if (first + i >= 0) {
+                ASSERT_EQ(Row(i)->shown, first + i);
+            }
+        }
+    }
+    h.Step();
+    // At rest one to two rows wait beyond the leading edge.
+    const float scrolled = -list->anchoredPosition() / kPitch;
+    EXPECT_LE(scrolled - 2, static_cast<float>(list->currentItemNo()) + 1e-3f);
+    EXPECT_GE(scrolled - 1, static_cast<float>(list->currentItemNo()) - 1e-3f);
+    EXPECT_GT(list->currentItemNo(), 5);
 }
 
 }  // namespace

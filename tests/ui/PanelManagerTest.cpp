@@ -51,6 +51,18 @@ public:
     void SetInfo(const Ref<NoticeList_Rp>& d) override { data = d; }
 };
 
+class ArmoryPanel : public LoggingPanel, public IArmoryFeed {
+public:
+    void SetState(ARMORY_STATE state, const Ref<UserCharInven_Info>& c) override {
+        calls->push_back("SetState " + std::to_string(static_cast<int>(state)) + (c ? " commander" : ""));
+    }
+    void ResetList() override { calls->push_back("ResetList"); }
+    void SetInfo() override { calls->push_back("SetInfo"); }
+    void SetArmoryState(ARMORY_STATE state) override {
+        calls->push_back("_ArmoryState " + std::to_string(static_cast<int>(state)));
+    }
+};
+
 struct FakeClock : IPanelClock {
     Calls* calls = nullptr;
     void RefrashTime(bool showLoading) override { calls->push_back(showLoading ? "RefrashTime overlay" : "RefrashTime"); }
@@ -80,6 +92,7 @@ public:
     GoodsShopPanel* goods = nullptr;
     HarvestPanel* harvest = nullptr;
     NewsPanel* news = nullptr;
+    ArmoryPanel* armory = nullptr;
 
     void SetUp() override {
         clock.calls = &calls;
@@ -99,6 +112,8 @@ public:
         pm->SetPanel(Define::Panel::GoodsShop, goods);
         pm->SetPanel(Define::Panel::Harvest, harvest);
         pm->SetPanel(Define::Panel::News, news);
+        armory = MakePanel<ArmoryPanel>(&calls, "Armory");
+        pm->SetPanel(Define::Panel::Armory, armory);
         h.Step();  // the first frame opens the home screen
         calls.clear();
     }
@@ -272,6 +287,33 @@ TEST_F(Panels, NoticeLinkToTheNewsOpensItOnlyWhenTheListArrives) {
     pm->OpenNewsToPanel(6);
     EXPECT_EQ(pm->Cur_Panel, 6);
     EXPECT_EQ(calls.back(), "Stage.Resume");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Panels, ArmoryEquipsForAGivenCommanderOrRebuildsItsListInTheAskedState) {
+    struct Case {
+        ARMORY_STATE state;
+        bool commander;
+        Calls feed;
+    };
+    const std::vector<Case> cases = {
+        {ARMORY_STATE::Main, true, {"SetState 4 commander"}},
+        {ARMORY_STATE::Compose, true, {"SetState 4 commander"}},
+        {ARMORY_STATE::Main, false, {"ResetList", "SetInfo"}},
+        {ARMORY_STATE::Decompose, false, {"ResetList", "SetInfo", "_ArmoryState 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state) * 2 + c.commander);
+        pm->OpenMain(0);
+        calls.clear();
+        pm->OpenArmory(c.state, c.commander ? std::make_shared<UserCharInven_Info>() : nullptr);
+        ASSERT_GE(calls.size(), c.feed.size());
+        EXPECT_EQ(Calls(calls.end() - static_cast<long>(c.feed.size()), calls.end()), c.feed);
+        EXPECT_EQ(calls[calls.size() - c.feed.size() - 1], "Armory.Resume");
+    }
 }
 
 }  // namespace
