@@ -36,6 +36,7 @@ public:
     engine::RectTransform* itemPrototype() const { return prototype_.Get(); }
 
     void CreateItem();
+    // Moves the content's y even for a horizontal list; owners snap those only to 0.
     void SnapScroll(int idx);
     engine::GameObject* GetFirstItem() const;
 

@@ -139,7 +139,7 @@ void PanelManager::OpenStage(const std::string& countryID, const engine::Ref<Sta
     if (!OpenPanel(Define::Panel::Stage)) return;
     if (auto* feed = FeedOf<IStageFeed>(Define::Panel::Stage)) feed->SetInfo(countryID, stageInfo);
     std::string digits = countryID;
-    if (auto at = digits.find("mp"); at != std::string::npos) digits.erase(at, 2);
+    for (auto at = digits.find("mp"); at != std::string::npos; at = digits.find("mp")) digits.erase(at, 2);
     int map = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), map);
     if (ec != std::errc() || end != digits.data() + digits.size()) {
