@@ -291,7 +291,10 @@ TEST_F(ServerTransport, OneOkResendsEveryWaitingRequestEachWithItsOwnCount) {
     w.h.RunUntil([&] { return RequestsTo(rs, "common/info_armory").size() >= 5u; }, 10, "the last resend");
     EXPECT_EQ(RequestsTo(rs, "common/info_armory").size(), 5u)
         << "the later request was sent once more with each OK from the third on";
-    EXPECT_EQ(prompts(), 6);
+    // The seventh failure of the first request quits without a prompt. The later request's
+    // fifth failure may arrive first and open one more prompt, which the quit then ends.
+    EXPECT_GE(prompts(), 6);
+    EXPECT_LE(prompts(), 7);
 }
 
 }  // namespace
