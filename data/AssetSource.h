@@ -10,6 +10,10 @@
 #include "engine/assets/Bundle.h"
 #include "engine/render/Texture.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace Define {
 
 class IAssetSource {
@@ -38,6 +42,9 @@ using AssetSource = engine::Service<IAssetSource>;
 // asset source is registered.
 std::shared_ptr<engine::Texture2D> GetTextureFromCache(std::string_view name,
                                                        std::initializer_list<std::string_view> extensions);
+// A sound clip found the same way ("wav", "ogg", "mp3" for the game's sounds), decoded anew.
+std::shared_ptr<engine::AudioClip> GetAudioClipFromCache(std::string_view name,
+                                                         std::initializer_list<std::string_view> extensions);
 // The same texture as a sprite of its whole area.
 std::shared_ptr<engine::Sprite> GetSpriteFromCache(std::string_view name,
                                                    std::initializer_list<std::string_view> extensions);

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/AmiscVoices.h"  // Define::VoiceType
 // The numbered popups of the menu scene and the moments of a commander's voice lines.
 #include <array>
 #include <string_view>
@@ -84,14 +85,5 @@ constexpr std::string_view PopupClass(Popup popup) {
     return i >= 0 && i < kPopupCount ? kPopupClass[static_cast<size_t>(i)] : std::string_view{};
 }
 
-enum class VoiceType : int {
-    Select = 0,
-    Deploy = 1,
-    SetAttack1 = 2,
-    SetAttack2 = 3,
-    SetAttack3 = 4,
-    Victory = 5,
-    Skill = 6,
-};
 
 }  // namespace Define

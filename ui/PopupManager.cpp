@@ -122,6 +122,7 @@ BasePopup* PopupManager::PopupAt(Define::Popup popup) const {
 void PopupManager::Awake() {
     Instance = this;
     net::Service<net::MenuAlerts>::Register(this);
+    Define::PopupAlerts::Register(this);
 }
 
 void PopupManager::Start() {
@@ -133,6 +134,7 @@ void PopupManager::Start() {
 
 void PopupManager::OnDestroy() {
     net::Service<net::MenuAlerts>::Unregister(this);
+    Define::PopupAlerts::Unregister(this);
     if (Instance == this) Instance = nullptr;
 }
 

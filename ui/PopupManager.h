@@ -1,4 +1,5 @@
 #pragma once
+#include "data/PopupAlerts.h"
 // The popup stack of the menu scene and the three alerts beside it.
 //
 // Only the top popup of the stack is shown: opening a popup hides the one it covers, closing the
@@ -28,7 +29,7 @@ class Transform;
 
 class OneButtonAlert;
 
-class PopupManager : public engine::Behaviour, public net::MenuAlerts {
+class PopupManager : public engine::Behaviour, public net::MenuAlerts, public Define::IPopupAlerts {
 public:
     static inline PopupManager* Instance = nullptr;
     // Above the panels; the alerts are drawn over the popups.
@@ -141,6 +142,8 @@ public:
     void OpenOneButtonAlert(const std::string& phrase, const std::string& msg) override;
     OneButtonAlert* GetOneButtonAlert() const;
     int OneButtonAlertAnswer() const override;
+    // The store's idle reboot asks through the data layer's view of the same alert.
+    int oneButtonAgree() const override { return OneButtonAlertAnswer(); }
     bool IsAlertShown() const;
     // The panels' back key does nothing while a popup is on the stack or an alert is shown.
     bool BlocksBackKey() const { return !Stack_Popup.empty() || IsAlertShown(); }
