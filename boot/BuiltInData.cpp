@@ -8,9 +8,12 @@ namespace fs = std::filesystem;
 
 std::optional<fs::path> BuiltInData::SearchUpFrom(const fs::path& start) {
     std::error_code ec;
-    for (fs::path dir = fs::absolute(start, ec); !ec && !dir.empty(); dir = dir.parent_path()) {
+    const fs::path from = fs::absolute(start, ec);
+    if (ec) return std::nullopt;
+    for (fs::path dir = from; !dir.empty(); dir = dir.parent_path()) {
         const fs::path candidate = dir / "assets";
-        if (fs::is_regular_file(candidate / kTextSheet, ec)) return candidate;
+        std::error_code missing;
+        if (fs::is_regular_file(candidate / kTextSheet, missing)) return candidate;
         if (dir == dir.root_path()) break;
     }
     return std::nullopt;

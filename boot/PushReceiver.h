@@ -21,6 +21,8 @@ public:
     void Start() override;
 
     static void OnTokenReceived(const std::string& token) { token_ = token; }
+    // Tests start each case without a token; a run never forgets its own.
+    static void ClearTokenForTests() { token_.reset(); }
     // Incoming messages are left to the service's own presentation.
     static void OnMessageReceived(const PushMessage&) {}
 

@@ -113,6 +113,12 @@ protected:
         assets_test::WriteFile(files.path() / "video" / (name + ".mp4"), bytes);
     }
 
+    // Small videos under every name.
+    void PutVideos() {
+        unsigned seed = 100;
+        for (const char* name : {"Comp", "intro_kr", "intro_jp", "end_kr", "end_jp"}) PutVideo(name, Noise(300, ++seed));
+    }
+
     // Writes the manifest bundle for every served archive and puts the download list, "Android"
     // first, into the store.
     void Publish(int manifestVer = 1) {
@@ -186,7 +192,7 @@ protected:
         server.ClearRequests();
     }
 
-    // Requests of a method for paths under files/.
+    // Requests of a method for paths under files/ (without that prefix).
     std::vector<std::string> FileRequests(const std::string& method) const {
         std::vector<std::string> routes;
         for (const auto& r : server.requests())
