@@ -1,5 +1,6 @@
 #include "net/Server.h"
 
+#include "data/AmiscReboot.h"
 #include "data/ServerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -64,8 +65,18 @@ void Server::Awake() {
     config_ = net::ServerConfig::FromSettings(engine::Settings::Global());
     engine::Application::SetKeepScreenOn(true);
     engine::DontDestroyOnLoad(gameObject());
-    store_ = std::make_unique<ServerData>();
-    ServerData::Instance = store_.get();
+    // The store lives on the server object, so every restart begins with a fresh one.
+    store_ = gameObject()->AddComponent<ServerData>();
+    ServerData::SetNowTimeRequest([](bool activeLoading, std::function<void(std::string)> onAnswer) {
+        if (!Instance) return;
+        Instance->RequestNowTime([onAnswer](const std::string& time) { onAnswer(time); }, activeLoading);
+    });
+    Define::Amisc::SetServerObjectDestroyer([] {
+        if (Server* server = Instance) {
+            server->Shutdown();
+            engine::Destroy(server->gameObject());
+        }
+    });
     engine::http::HttpClient::Instance().SetAllowedBases({SERVER(), NOTICE_SERVER(), SHOP_SERVER()});
     if (auto* analytics = Service<net::Analytics>::Get()) {
         analytics->EventAppStart();
@@ -77,7 +88,7 @@ void Server::Awake() {
 void Server::OnDestroy() {
     Shutdown();
     if (Instance == this) Instance = nullptr;
-    if (ServerData::Instance == store_.get()) ServerData::Instance = nullptr;
+    if (ServerData::Instance == store_) ServerData::Instance = nullptr;
 }
 
 void Server::Shutdown() {

@@ -140,7 +140,7 @@ private:
     void Shutdown();
 
     net::ServerConfig config_;
-    std::unique_ptr<ServerData> store_;
+    ServerData* store_ = nullptr;  // a component of the server object
     std::vector<FailedRequest> waiting_;
     bool promptOpen_ = false;
     bool closed_ = false;

@@ -350,3 +350,19 @@ TEST_F(ServerDispatch, TheServerObjectKeepsTheScreenOnSurvivesSceneLoadsAndClear
 }
 
 }  // namespace
+
+namespace {
+
+// The store re-reads its clock through the server object it lives on.
+TEST_F(ServerDispatch, TheStoreReReadsTheClockThroughItsServer) {
+    NetWorld w;
+    rs.SetAnswer("common/server_now_time", "\"2024-05-01 12:30:00\"");
+    ASSERT_NE(ServerData::Instance, nullptr);
+    EXPECT_EQ(ServerData::Instance->gameObject(), w.server->gameObject());
+    ServerData::Instance->RefrashTime(true);
+    ASSERT_TRUE(w.h.RunUntil([] { return ServerData::Instance->curTime.ToString() == "2024-05-01 12:30:00"; }, 30,
+                             "the clock"));
+    EXPECT_EQ(ServerData::Instance->lastInputTime, ServerData::Instance->curTime);
+}
+
+}  // namespace
