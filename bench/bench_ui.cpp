@@ -4,6 +4,8 @@
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -146,6 +148,24 @@ void BM_IdleFrame2000Widgets(benchmark::State& state) {
     state.counters["widgets"] = widgets;
 }
 BENCHMARK(BM_IdleFrame2000Widgets)->Unit(benchmark::kMicrosecond);
+
+// The same screen with 200 endless tweens running: 100 row fades and 100 label moves.
+void BM_Frame2000WidgetsWith200Tweens(benchmark::State& state) {
+    World w;
+    w.BuildScreen();
+    for (int i = 0; i < 100; ++i) {
+        auto* row = w.values[static_cast<size_t>(i)]->transform()->parent();
+        tween::Fade(row->gameObject()->GetComponent<Image>(), 0.2f, 0.8f).SetLoops(-1, LoopType::Yoyo);
+        auto* label = static_cast<RectTransform*>(w.values[static_cast<size_t>(i)]->transform());
+        tween::AnchorPosY(label, 6.0f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    }
+    Settle(w);
+    long before = g_allocations;
+    for (auto _ : state) w.Frame();
+    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+    state.counters["tweens"] = tween::ActiveCount();
+}
+BENCHMARK(BM_Frame2000WidgetsWith200Tweens)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithOneLabelChanged(benchmark::State& state) {
     World w;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/ArmoryCalcStat.h"
 #include "data/ServerData.h"
 
 namespace {
@@ -181,15 +182,7 @@ engine::Ref<Medal_Info> Command_Info::GetMedalInfo(int md_seq) {
 engine::List<ArmorySA_Info> Command_Info::GetAvailableSAList(const UserArmoryInven_Info& item,
                                                              const Armory_Info& armory) {
     auto open = engine::List<ArmorySA_Info>::Empty();
-    open.push_back(FindSA(armory.sa_id_1));
-    const std::pair<int, const std::string*> slots[] = {
-        {item.is_get_sa_2, &armory.sa_id_2}, {item.is_get_sa_3, &armory.sa_id_3},
-        {item.is_get_sa_4, &armory.sa_id_4}, {item.is_get_sa_5, &armory.sa_id_5},
-        {item.is_get_sa_6, &item.sa_id_6},   {item.is_get_sa_7, &item.sa_id_7},
-        {item.is_get_sa_8, &item.sa_id_8},   {item.is_get_sa_9, &item.sa_id_9},
-        {item.is_get_sa_10, &item.sa_id_10},
-    };
-    for (const auto& [flag, id] : slots)
-        if (flag == 1) open.push_back(FindSA(*id));
+    const auto slots = Define::ArmoryCalcStat::OpenSAIds(item, armory);
+    for (size_t i = 0; i < slots.count; ++i) open.push_back(FindSA(*slots.ids[i]));
     return open;
 }

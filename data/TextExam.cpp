@@ -1,5 +1,8 @@
 #include "data/TextExam.h"
 
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
@@ -121,6 +124,13 @@ int TextExam::CheckLanguage(std::string_view text) {
 
 TextExam::Font TextExam::FontFor(std::string_view text) {
     return CheckLanguage(text) == 1 ? Font::NanumSquareEB : Font::TTG;
+}
+
+void TextExam::SetText(engine::Text* widget, std::string text) {
+    if (!widget) return;
+    const Font font = FontFor(text);
+    widget->SetText(std::move(text));
+    widget->SetFont(font == Font::NanumSquareEB ? engine::Font::Korean() : engine::Font::Japanese());
 }
 
 }  // namespace Define

@@ -1,5 +1,10 @@
 #pragma once
+#include <string>
 #include <string_view>
+
+namespace engine {
+class Text;
+}
 
 namespace Define {
 
@@ -22,6 +27,9 @@ public:
     static int CheckLanguage(std::string_view text);
     // The font SetText gives a widget for this text: the Hangul font only for code 1.
     static Font FontFor(std::string_view text);
+    // Sets the widget's text, then its font by FontFor: Noto Sans CJK KR stands for the Hangul
+    // font and Noto Sans CJK JP for the other one.
+    static void SetText(engine::Text* widget, std::string text);
 };
 
 }  // namespace Define

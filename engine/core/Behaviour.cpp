@@ -48,6 +48,10 @@ void Behaviour::InvokeRepeating(std::string key, float firstDelay, float period,
     App::Get().scheduler().Invoke(this, std::move(key), firstDelay, period, true, std::move(fn));
 }
 
+void Behaviour::InvokeRepeatingUnscaled(std::string key, float firstDelay, float period, std::function<void()> fn) {
+    App::Get().scheduler().Invoke(this, std::move(key), firstDelay, period, true, std::move(fn), true);
+}
+
 void Behaviour::CancelInvoke(const std::string& key) { App::Get().scheduler().CancelInvoke(this, key); }
 
 void Behaviour::CancelInvoke() { App::Get().scheduler().CancelInvokes(this); }

@@ -46,6 +46,8 @@ public:
     // object is inactive and end when the behaviour is destroyed.
     void Invoke(std::string key, float delay, std::function<void()> fn);
     void InvokeRepeating(std::string key, float firstDelay, float period, std::function<void()> fn);
+    // The same on unscaled time: neither a time scale of 0 nor a sped-up one changes its rate.
+    void InvokeRepeatingUnscaled(std::string key, float firstDelay, float period, std::function<void()> fn);
     void CancelInvoke(const std::string& key);
     void CancelInvoke();
     bool IsInvoking(const std::string& key) const;

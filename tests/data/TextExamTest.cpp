@@ -3,6 +3,11 @@
 #include <string>
 
 #include "data/TextExam.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -67,6 +72,22 @@ TEST(TextExamTest, CheckLanguageTakesTheFirstScriptTestThatAnyCharacterPasses) {
     for (const auto& c : cases) {
         EXPECT_EQ(TextExam::CheckLanguage(c.text), c.code) << c.text;
         EXPECT_EQ(TextExam::FontFor(c.text), c.font) << c.text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextExamTest, SetTextPicksTheHangulFontOnlyForHangulNames) {
+    engine::testing::Harness h;
+    auto* text = engine::RectTransform::Create("name")->gameObject()->AddComponent<engine::Text>();
+    Define::TextExam::SetText(text, "지휘관");
+    EXPECT_EQ(text->text(), "지휘관");
+    EXPECT_EQ(text->font(), engine::Font::Korean());
+    for (const char* other : {"ユーザー", "漢字", "Player", "한글かな"}) {
+        Define::TextExam::SetText(text, other);
+        EXPECT_EQ(text->font(), engine::Font::Japanese()) << other;
     }
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// Decoding an answer body into a route's record. A body that is not JSON, is not an object with
+// an ErrorCode, or whose values do not fit the record is refused, never half-used.
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/json/Json.h"
+
+namespace net {
+
+template <class Answer>
+engine::json::Status DecodeAnswer(std::string_view body, Answer& out) {
+    simdjson::dom::element root;
+    if (engine::json::Status parsed = engine::json::detail::Parse(body, root); !parsed) return parsed;
+    if constexpr (std::is_same_v<Answer, std::string>) {
+        // The one answer that is a bare JSON string.
+        if (!root.is_string()) return engine::json::Status::Failure({}, "expected a string");
+    } else {
+        if (!root.is_object()) return engine::json::Status::Failure({}, "expected an object");
+        if (root["ErrorCode"].error() != simdjson::SUCCESS) {
+            return engine::json::Status::Failure("ErrorCode", "absent");
+        }
+    }
+    return engine::json::Decode(root, out);
+}
+
+// A bare string answer has no code of its own: the empty text stands for -1, any other for success.
+inline int CodeOf(const std::string& text) { return text.empty() ? -1 : 100; }
+template <class Answer>
+int CodeOf(const Answer& answer) {
+    return answer.ErrorCode;
+}
+
+inline std::string MsgOf(const std::string&) { return {}; }
+template <class Answer>
+std::string MsgOf(const Answer& answer) {
+    return answer.msg;
+}
+
+}  // namespace net

@@ -1,0 +1,59 @@
+#pragma once
+// What the server client needs from the subsystems above and beside it. Each provider registers
+// itself while it exists (the popup stack of the menu scene, the battle HUD, the asset manager...)
+// and unregisters when it goes; the server client asks for the current one at the moment of use
+// and takes its safe path when there is none.
+#include "engine/core/Service.h"
+
+#include <string>
+
+namespace net {
+
+// The menu's alerts and popup stack.
+class MenuAlerts {
+public:
+    virtual ~MenuAlerts() = default;
+    // A non-empty phrase is a text key shown in the current language; else msg is shown as is.
+    virtual void OpenOneButtonAlert(const std::string& phrase, const std::string& msg) = 0;
+    // isAgree of the one-button alert: 0 while unanswered (reset on every open), 1 after OK.
+    virtual int OneButtonAlertAnswer() const = 0;
+    // Opens the session-error popup showing msg unchanged.
+    virtual void OpenSessionError(const std::string& msg) = 0;
+    virtual void ClosePopup() = 0;
+};
+
+// The battle HUD's alerts, present while the battle scene is loaded.
+class BattleAlerts {
+public:
+    virtual ~BattleAlerts() = default;
+    virtual void OpenOneButtonAlert(const std::string& phrase, const std::string& msg) = 0;
+    virtual int OneButtonAlertAnswer() const = 0;
+    // The plain alert; after SetAlertToSession its button restarts the game (Server::RestartGame).
+    virtual void OpenAlert(const std::string& phrase, const std::string& msg) = 0;
+    virtual void SetAlertToSession() = 0;
+};
+
+// The player's text for a server error code ("server_error_" + code, else "server_error_0").
+class ErrorTexts {
+public:
+    virtual ~ErrorTexts() = default;
+    virtual std::string GetLocalizedErrorMessage(int code) = 0;
+};
+
+class AssetBundles {
+public:
+    virtual ~AssetBundles() = default;
+    virtual void UnLoadAll() = 0;
+};
+
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+    virtual void EventAppStart() = 0;
+};
+
+// Registration points shared with every layer (engine/core/Service.h).
+using engine::ScopedService;
+using engine::Service;
+
+}  // namespace net

@@ -1,0 +1,48 @@
+#include "ui/BasePanel.h"
+
+#include "ui/PanelManager.h"
+
+#include "engine/ui/EventSystem.h"
+#include "ui/PanelServices.h"
+
+#include "data/ServerData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/ui/Input.h"
+
+bool BasePanel::BackKeyAllowed() {
+    if (PanelManager* pm = PanelManager::Instance) {
+        if (engine::GameObject* events = pm->EventSystem(); events && !events->activeInHierarchy()) return false;
+    }
+    if (IPanelPopups* popups = engine::Service<IPanelPopups>::Get()) {
+        if (popups->HasOpenPopup() || popups->IsAlertShown()) return false;
+    }
+    if (ServerData* store = ServerData::Instance; store && store->User) {
+        if (store->User->is_tuto == 0 || store->User->tuto_num < 8) return false;
+    }
+    if (IPanelTutorial* tuto = engine::Service<IPanelTutorial>::Get()) {
+        if (tuto->IsGoToIng() && tuto->IsTriggerIng()) return false;
+    }
+    return true;
+}
+
+void BasePanel::Awake() { Init(); }
+
+void BasePanel::OnEnable() {
+    if (isPreservation) {
+        isPreservation = false;
+        return;
+    }
+    Resume();
+}
+
+void BasePanel::OnDisable() {
+    if (isPreservation) return;
+    Pause();
+}
+
+void BasePanel::Update() {
+    if (!engine::Input::backKeyDown()) return;
+    if (!BackKeyAllowed()) return;
+    StartRoutine(BackKey(), "BackKey");
+}

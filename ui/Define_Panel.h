@@ -1,0 +1,46 @@
+#pragma once
+
+namespace Define {
+
+// Index into PanelManager::Panels.
+enum class Panel : int {
+    Start = 0,
+    Main = 1,
+    CharacterList = 2,
+    Armory = 3,
+    CharComposeResult = 4,
+    Harvest = 5,
+    Stage = 6,
+    UnionBattle = 7,
+    News = 8,
+    Craft = 9,
+    ArmoryBook = 10,
+    CharacterBook = 11,
+    ArmoryEnhance = 12,
+    Strorage = 13,
+    Mission = 14,
+    Achievements = 15,
+    Formation = 16,
+    SpecialShop = 17,
+    Dispatch = 18,
+    GachaEff = 19,
+    EventStage = 20,
+    GachaShop = 21,
+    GoodsShop = 22,
+    PvpMain = 23,
+    PvPLoad = 24,
+    PvpInfo = 25,
+    PvpFormation = 26,
+    Max = 27,
+};
+
+// Index into SideManager::_MainSide.
+enum class MainSide : int {
+    Mail = 0,
+    Friend = 1,
+    Union = 2,
+    Dispatch = 3,
+    Max = 4,
+};
+
+}  // namespace Define

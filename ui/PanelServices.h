@@ -1,0 +1,47 @@
+#pragma once
+// What the panels and side panels need from the popup stack, the sound manager, the tutorial,
+// the store clock and the notice list; each provider registers itself with engine::Service.
+#include "data/EnvelopesTables.h"
+#include "engine/json/Types.h"
+
+#include <functional>
+#include <string>
+
+class IPanelPopups {
+public:
+    virtual ~IPanelPopups() = default;
+    virtual bool HasOpenPopup() const = 0;
+    // The plain alert, the yes/no or the OK alert is shown.
+    virtual bool IsAlertShown() const = 0;
+    virtual void OpenHelp(const std::string& page, bool isClick, bool isForce) = 0;
+};
+
+class IPanelSound {
+public:
+    virtual ~IPanelSound() = default;
+    virtual void PlaySE(const std::string& clip, const std::string& mixerGroup, float delay) = 0;
+    virtual void PlayBGM(const std::string& name, float startTime) = 0;
+};
+
+class IPanelTutorial {
+public:
+    virtual ~IPanelTutorial() = default;
+    virtual bool IsGoToIng() const = 0;
+    virtual bool IsTriggerIng() const = 0;
+};
+
+// The store's copy of the server time, refreshed from the server.
+class IPanelClock {
+public:
+    virtual ~IPanelClock() = default;
+    virtual void RefrashTime(bool showLoading) = 0;
+};
+
+class IPanelNotices {
+public:
+    virtual ~IPanelNotices() = default;
+    virtual void RequestNoticeList(std::function<void(engine::Ref<NoticeList_Rp>)> done) = 0;
+};
+
+// The click sound every handler starts with.
+void PlayClickSound();
