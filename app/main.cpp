@@ -10,11 +10,14 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/demo/DemoScene.h"
 
+#include "engine/settings/Settings.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,7 +46,11 @@ int main(int argc, char** argv) {
     int frames = 0;
     int fixedFps = 0;
     bool verbose = false, windowed = false, fullscreen = false, headless = false, nosound = false;
+    std::string configFile;
+    std::vector<std::string> overrides;
     cli.add_option("--data-dir", dataDir, "folder for preferences, caches and downloads");
+    cli.add_option("--config", configFile, "settings file (TOML); default: settings.toml in the data folder if present");
+    cli.add_option("--set", overrides, "a setting as key=value, over the settings file (repeatable)");
     cli.add_option("--scene", scene, "scene to start (DemoScene shows what the window draws)")->capture_default_str();
     cli.add_option("--frames", frames, "quit after this many frames (0: run until quit)")->check(CLI::NonNegativeNumber);
     cli.add_option("--fixed-fps", fixedFps, "every frame advances exactly 1/N s of game time")->check(CLI::PositiveNumber);
@@ -81,6 +88,21 @@ int main(int argc, char** argv) {
     if (const char* lang = std::getenv("LANG"); lang && *lang) {
         std::string id(lang);
         config.systemLanguage = id.substr(0, id.find('.'));
+    }
+    {
+        engine::Settings& settings = engine::Settings::Global();
+        std::filesystem::path file = configFile.empty() ? config.dataFolder / "settings.toml" : std::filesystem::path(configFile);
+        std::string error;
+        if ((!configFile.empty() || std::filesystem::exists(file)) && !settings.LoadFile(file, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kBadArguments;
+        }
+        for (const std::string& o : overrides) {
+            if (!settings.Override(o)) {
+                std::fprintf(stderr, "--set expects key=value, got '%s'\n", o.c_str());
+                return kBadArguments;
+            }
+        }
     }
     engine::ManualClock* steppedClock = nullptr;
     if (fixedFps > 0) {

@@ -35,7 +35,8 @@ TEST_F(GameClient, HelpListsEveryFlag) {
     const RunResult r = Game({"--help"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     for (const char* flag : {"--data-dir", "--scene", "--frames", "--fixed-fps", "--screenshot", "--windowed",
-                             "--fullscreen", "--resolution", "--headless", "--nosound", "--verbose", "--help"}) {
+                             "--fullscreen", "--resolution", "--headless", "--nosound", "--verbose", "--config", "--set",
+                             "--help"}) {
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag << " missing from:\n" << r.output;
     }
 }
@@ -47,6 +48,8 @@ TEST_F(GameClient, BadFlagsExitWithTwo) {
              {"--fixed-fps", "0"},
              {"--windowed", "--fullscreen"},
              {"--headless", "--fullscreen"},
+             {"--headless", "--config", "/nonexistent/settings.toml"},
+             {"--headless", "--set", "no-equals-sign"},
          }) {
         const RunResult r = Game(args);
         EXPECT_EQ(r.exitCode, 2) << args[0] << ":\n" << r.output;
