@@ -88,11 +88,11 @@ void AnalyticsLogger::Record(AnalyticsLogType type, std::vector<AnalyticsParamet
 
 void AnalyticsLogger::EventAppStart() { Record(AnalyticsLogType::AppStart, {{"Date", LocalDate()}}); }
 
-void AnalyticsLogger::EventRegistered(std::string_view, std::string_view social) {
+void AnalyticsLogger::EventRegistered(const std::string&, const std::string& social) {
     Record(AnalyticsLogType::Registered, {{"SignUpMethod", SignUpMethod(social)}, {"Date", LocalDate()}});
 }
 
-void AnalyticsLogger::EventLogin(std::string_view, std::string_view social) {
+void AnalyticsLogger::EventLogin(const std::string&, const std::string& social) {
     Record(AnalyticsLogType::Login, {{"SignUpMethod", SignUpMethod(social)}, {"Date", LocalDate()}});
 }
 
@@ -135,8 +135,8 @@ void AnalyticsLogger::SetProperties(std::string_view user_id, std::string level)
     service_->SetUserProperty(AnalyticsName(AnalyticsUserProperty::UserLevel), level);
 }
 
-void AnalyticsLogger::InitUserProperty(std::string_view user_id) { SetProperties(user_id, "1"); }
+void AnalyticsLogger::InitUserProperty(const std::string& user_id) { SetProperties(user_id, "1"); }
 
-void AnalyticsLogger::UpdateUserProperty(std::string_view user_id, int level) {
+void AnalyticsLogger::UpdateUserProperty(const std::string& user_id, int level) {
     SetProperties(user_id, std::to_string(level));
 }

@@ -49,10 +49,10 @@ public:
     // Without a service, the stand-in writing the data folder's events file.
     explicit AnalyticsLogger(std::unique_ptr<AnalyticsService> service = {}, std::optional<DeviceInfo> device = {});
 
-    void EventAppStart();
+    void EventAppStart() override;
     // `user_id` is not sent; `social` goes as "SignUpMethod" (see SignUpMethod).
-    void EventRegistered(std::string_view user_id, std::string_view social);
-    void EventLogin(std::string_view user_id, std::string_view social);
+    void EventRegistered(const std::string& user_id, const std::string& social) override;
+    void EventLogin(const std::string& user_id, const std::string& social) override;
     void EventStageDeployTime(std::string_view stage_id, double duration);
     void EventStageClearTime(std::string_view stage_id, double duration);
     void EventUseCharacterArmory(std::string_view char_id, int char_level, std::string_view armory_id, int armory_level);
@@ -60,8 +60,8 @@ public:
     void EventStageFailed(std::string_view stage_id);
     void EventStageDraw(std::string_view stage_id);
     // The analytics user id becomes the hash of `user_id`; then the five properties, UserLevel "1".
-    void InitUserProperty(std::string_view user_id);
-    void UpdateUserProperty(std::string_view user_id, int level);
+    void InitUserProperty(const std::string& user_id) override;
+    void UpdateUserProperty(const std::string& user_id, int level) override;
 
     // SHA-256 hex of the text.
     static std::string Pseudonym(std::string_view id);

@@ -1,5 +1,7 @@
 #include "boot/PushReceiver.h"
 
+#include "net/Services.h"
+
 #include "boot/EventsFile.h"
 #include "engine/core/Object.h"
 
@@ -11,6 +13,18 @@ void LocalPushService::CheckAndFixDependencies(std::function<void(PushDependency
 PushReceiver::PushReceiver(std::unique_ptr<PushService> service) : service_(std::move(service)) {
     if (!service_) service_ = std::make_unique<LocalPushService>();
 }
+
+namespace {
+// What the login request reads as "push_token" while a receiver exists.
+struct TokenProvider final : net::PushToken {
+    std::string Token() const override { return PushReceiver::TokenOrEmpty(); }
+};
+TokenProvider g_tokens;
+}  // namespace
+
+void PushReceiver::Awake() { net::Service<net::PushToken>::Register(&g_tokens); }
+
+void PushReceiver::OnDestroy() { net::Service<net::PushToken>::Unregister(&g_tokens); }
 
 void PushReceiver::Start() {
     engine::Handle<PushReceiver> self(this);

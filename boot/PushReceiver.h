@@ -18,7 +18,9 @@ public:
     // What the login request sends: the token, or empty while there is none.
     static std::string TokenOrEmpty() { return token_.value_or(std::string()); }
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     static void OnTokenReceived(const std::string& token) { token_ = token; }
     // Tests start each case without a token; a run never forgets its own.

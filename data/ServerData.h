@@ -230,8 +230,8 @@ public:
     void SetStageEnemyLocationInfo(const StageEnemyLocationInfo_Rp& rp);
     void SetWeatherInfo(const WeatherInfo_Rp& rp);
     void SetBlueprintInfo(const BlueprintInfo_Rp& rp);
-    // The type answer. The load sends the achievement request from here once the server client
-    // exists; for now this stores and counts.
+    // The type answer: stores and counts; the load (net/DataLoad) chains the achievement request
+    // to it.
     void SetAchievementsInfo(const AchievementsTypeInfo_Rp& rp);
     // The achievement answer: one entry per type number 1..size of List_AchievementType, present
     // even when no row has that type; rows of other type numbers are dropped.
@@ -272,6 +272,20 @@ public:
     void SetUserInvenLimit(const UserInvenLimitInfo_Rp& rp);
     // One answer, three fields: the arena record, the tickets and the rank.
     void SetUserPvpInfo(const UserPvpInfo_Rp& rp);
+
+    // Patches after a screen's own request (ServerDataPatches.cpp). Each given row is merged into
+    // the first stored row of its seq, copying only the fields named; a row whose seq is not
+    // stored is dropped, so these never add or remove rows.
+    // team_num, slot_1..slot_6
+    void ModifyUserTeamInfo(const engine::List<UserTeam_Info>& rows);
+    // cha_id, level, armory_seq, lock_state, get_date
+    void ModifyCharacterInven(const engine::List<UserCharInven_Info>& rows);
+    // armory_id, level, lock_state, equip_state, get_date
+    void ModifyArmoryInven(const engine::List<UserArmoryInven_Info>& rows);
+    // material_id, ea
+    void ModifyMaterialInven(const engine::List<UserMatInven_Info>& rows);
+    // A stored seq takes every field of the row in place; a new seq appends the row object itself.
+    void ModifyStageInven(const engine::Ref<UserStage_Info>& row);
 
 private:
     static inline NowTimeRequest nowTimeRequest_;

@@ -131,7 +131,13 @@ engine::Routine Server::WaitForRequest(std::string url, std::optional<Form> form
     const engine::http::Result& result = request.result();
     std::string error;
     if (result.ok) {
-        if (!del || del(result.body)) co_return;
+        const AnswerUse use = del ? del(result.body) : AnswerUse::Used;
+        if (use == AnswerUse::Used) co_return;
+        if (use == AnswerUse::Resend) {
+            if (closed_) co_return;
+            OnTransferFailed({std::move(url), std::move(form), std::move(del), count}, true);
+            co_return;
+        }
         error = "the answer does not fit the route's record";
     } else {
         error = result.error;
@@ -141,7 +147,7 @@ engine::Routine Server::WaitForRequest(std::string url, std::optional<Form> form
     OnTransferFailed({std::move(url), std::move(form), std::move(del), count});
 }
 
-void Server::OnTransferFailed(FailedRequest request) {
+void Server::OnTransferFailed(FailedRequest request, bool alertShown) {
     if (closed_ || engine::Application::isQuitting()) return;
     if (request.count >= kMaxRetries) {
         engine::Log::Error("{} failed {} times; quitting", request.url, request.count + 1);
@@ -149,9 +155,10 @@ void Server::OnTransferFailed(FailedRequest request) {
         return;
     }
     waiting_.push_back(std::move(request));
+    // A prompt already open takes this request too: the alert just opened replaced its text.
     if (promptOpen_) return;
     promptOpen_ = true;
-    m_ReLoadRoutine = StartRoutine(ReRequest(), "Server.ReRequest");
+    m_ReLoadRoutine = StartRoutine(ReRequest(alertShown), "Server.ReRequest");
 }
 
 bool Server::OpenRetryAlert(bool inBattle) {
@@ -177,10 +184,11 @@ int Server::RetryAnswer(bool inBattle) const {
     return menu ? menu->OneButtonAlertAnswer() : -1;
 }
 
-engine::Routine Server::ReRequest() {
+engine::Routine Server::ReRequest(bool alertShown) {
+    bool open = !alertShown;
     for (;;) {
         const bool inBattle = InBattle();
-        if (!OpenRetryAlert(inBattle)) {
+        if (open && !OpenRetryAlert(inBattle)) {
             engine::Log::Error("no alert to ask before sending {} failed request(s) again; quitting", waiting_.size());
             promptOpen_ = false;
             waiting_.clear();
@@ -194,6 +202,7 @@ engine::Routine Server::ReRequest() {
         co_await answered;
         // An alert whose owner went away while it waited is asked again through the current one.
         if (RetryAnswer(inBattle) == 1) break;
+        open = true;
     }
     promptOpen_ = false;
     std::vector<FailedRequest> batch = std::move(waiting_);
@@ -243,50 +252,51 @@ void Server::Issue(std::string_view path, net::Verb verb, const net::FieldNames&
 
 // ---- answer dispatch ----
 
-void Server::DispatchAnswer(net::Handling handling, const net::Codes& alsoToCallback, int code, const std::string& msg,
-                            const std::function<void()>& toCallback, const ErrorCallback& toErrorCallback) {
+Server::Dispatched Server::DispatchAnswer(net::Handling handling, const net::Codes& alsoToCallback, int code,
+                                          const std::string& msg, const std::function<void()>& toCallback,
+                                          const ErrorCallback& toErrorCallback) {
     const bool toCallbackAlone = code == 100 || alsoToCallback.contains(code);
     switch (handling) {
         case net::Handling::Standard:
-            if (toCallbackAlone) {
-                toCallback();
-            } else if (IsSessionCode(code)) {
+            if (toCallbackAlone) break;
+            if (IsSessionCode(code)) {
                 SessionError(code, msg);
-            } else {
-                Error(code, msg);
+                return Dispatched::SessionError;
             }
-            return;
+            return Alert(code, msg);
         case net::Handling::Static:
-            if (toCallbackAlone) {
-                toCallback();
-            } else {
-                Error(code, msg);
-            }
-            return;
+            if (toCallbackAlone) break;
+            return Alert(code, msg);
         case net::Handling::InApp:
-            if (code == 100) {
-                toCallback();
-            } else if (IsSessionCode(code)) {
+            if (code == 100) break;
+            if (IsSessionCode(code)) {
                 SessionError(code, msg);
-            } else if (toErrorCallback) {
-                toErrorCallback(msg);
+                return Dispatched::SessionError;
             }
-            return;
+            if (toErrorCallback) toErrorCallback(msg);
+            return Dispatched::ErrorCallback;
         case net::Handling::CallbackThenAlert:
             toCallback();
-            if (code != 100) Error(code, msg);
-            return;
+            if (code == 100) return Dispatched::Callback;
+            Alert(code, msg);
+            return Dispatched::CallbackThenAlert;
         case net::Handling::CallbackThenAlertUnlisted:
-            if (toCallbackAlone) {
-                toCallback();
-            } else if (IsSessionCode(code)) {
+            if (toCallbackAlone) break;
+            if (IsSessionCode(code)) {
                 SessionError(code, msg);
-            } else {
-                toCallback();
-                Error(code, msg);
+                return Dispatched::SessionError;
             }
-            return;
+            toCallback();
+            Alert(code, msg);
+            return Dispatched::CallbackThenAlert;
     }
+    toCallback();
+    return Dispatched::Callback;
+}
+
+Server::Dispatched Server::Alert(int code, const std::string& msg) {
+    Error(code, msg);
+    return code == 10161 ? Dispatched::Maintenance : Dispatched::ErrorAlert;
 }
 
 void Server::Error(int error_code, const std::string&) {

@@ -50,6 +50,20 @@ class Analytics {
 public:
     virtual ~Analytics() = default;
     virtual void EventAppStart() = 0;
+    // Sign-up and sign-in events; user_id is not recorded, social is the sign-in service's id.
+    virtual void EventRegistered(const std::string& user_id, const std::string& social) = 0;
+    virtual void EventLogin(const std::string& user_id, const std::string& social) = 0;
+    // The analytics user and its device properties, with the level "1" or the given one.
+    virtual void InitUserProperty(const std::string& user_id) = 0;
+    virtual void UpdateUserProperty(const std::string& user_id, int level) = 0;
+};
+
+// The push-messaging token last delivered by the push service.
+class PushToken {
+public:
+    virtual ~PushToken() = default;
+    // The empty text while none has been delivered.
+    virtual std::string Token() const = 0;
 };
 
 // Registration points shared with every layer (engine/core/Service.h).

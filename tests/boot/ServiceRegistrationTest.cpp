@@ -2,6 +2,7 @@
 #include "boot/AssetBundleManager.h"
 #include "boot/Localization.h"
 #include "boot/LocalizingManager.h"
+#include "boot/PushReceiver.h"
 #include "data/AssetSource.h"
 #include "data/Localizing.h"
 #include "engine/core/GameObject.h"
@@ -19,10 +20,13 @@ TEST(BootServices, TheManagersServeTheLowerLayersWhileTheyExist) {
     auto* bundles = go->AddComponent<AssetBundleManager>();
     auto* texts = go->AddComponent<LocalizingManager>();
     auto* analytics = go->AddComponent<AnalyticsLogger>();
+    go->AddComponent<PushReceiver>();
     EXPECT_EQ(Define::AssetSource::Get(), bundles);
     EXPECT_EQ(net::Service<net::AssetBundles>::Get(), bundles);
     EXPECT_EQ(Define::LocalizingService::Get(), texts);
     EXPECT_EQ(net::Service<net::Analytics>::Get(), analytics);
+    ASSERT_NE(net::Service<net::PushToken>::Get(), nullptr);
+    EXPECT_EQ(net::Service<net::PushToken>::Get()->Token(), "") << "no push service on this machine";
 
     Localization::SetCurrentLanguage("Japanese");
     EXPECT_TRUE(Define::Localizing::IsJapanese());
@@ -35,6 +39,7 @@ TEST(BootServices, TheManagersServeTheLowerLayersWhileTheyExist) {
     EXPECT_EQ(net::Service<net::AssetBundles>::Get(), nullptr);
     EXPECT_EQ(Define::LocalizingService::Get(), nullptr);
     EXPECT_EQ(net::Service<net::Analytics>::Get(), nullptr);
+    EXPECT_EQ(net::Service<net::PushToken>::Get(), nullptr);
 }
 
 }  // namespace

@@ -89,7 +89,18 @@ public:
 class FakeAnalytics : public net::Analytics {
 public:
     void EventAppStart() override { ++appStarts; }
+    void EventRegistered(const std::string& user_id, const std::string& social) override {
+        events.push_back("Registered " + user_id + " " + social);
+    }
+    void EventLogin(const std::string& user_id, const std::string& social) override {
+        events.push_back("Login " + user_id + " " + social);
+    }
+    void InitUserProperty(const std::string& user_id) override { events.push_back("Init " + user_id); }
+    void UpdateUserProperty(const std::string& user_id, int level) override {
+        events.push_back("Update " + user_id + " " + std::to_string(level));
+    }
     int appStarts = 0;
+    std::vector<std::string> events;
 };
 
 // The providers a test leaves unregistered.

@@ -122,7 +122,7 @@ TEST_F(ServerTransport, TheDecodedRecordAndTheRawBodyReachTheirHandlers) {
     std::string raw = "unset";
     w.server->GET(w.server->SERVER() + "common/empty", [&](const std::string& b) {
         raw = b;
-        return true;
+        return Server::AnswerUse::Used;
     });
     rs.SetAnswer("common/empty", "");
     ASSERT_TRUE(w.h.RunUntil([&] { return seqs.size() == 2 && raw != "unset"; }, 30, "both answers"));

@@ -219,6 +219,9 @@ bool RecordedServer::Start() {
     if (!s.config.logFile.empty() && !s.log.OpenFile(s.config.logFile)) return false;
     s.http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     s.http.set_keep_alive_max_count(100000);
+    // Headers and body go out as separate writes: without this, every answer on a kept-alive
+    // connection waits for the client's delayed ACK (about 40 ms).
+    s.http.set_tcp_nodelay(true);
     const auto handler = [&s](const httplib::Request& req, httplib::Response& res) { s.Handle(req, res); };
     s.http.Get(".*", handler);
     s.http.Post(".*", handler);
