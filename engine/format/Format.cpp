@@ -160,9 +160,9 @@ std::string Custom(const FormatArg& arg, std::string_view pattern) {
     return WithSign(v < 0 && !IsZeroText(i, f), std::move(body));
 }
 
-bool IsCustomPattern(std::string_view spec) {
-    if (spec.empty()) return false;
-    for (char c : spec)
+bool IsCustomPattern(std::string_view specifier) {
+    if (specifier.empty()) return false;
+    for (char c : specifier)
         if (c != '0' && c != '#' && c != ',' && c != '.') return false;
     return true;
 }
@@ -178,14 +178,14 @@ bool ParseIndex(std::string_view s, size_t& index) {
 
 }  // namespace
 
-std::string FormatValue(const FormatArg& arg, std::string_view spec) {
-    if (spec.empty()) return General(arg);
+std::string FormatValue(const FormatArg& arg, std::string_view specifier) {
+    if (specifier.empty()) return General(arg);
     if (std::holds_alternative<std::string>(arg.value())) return General(arg);
-    if (IsCustomPattern(spec)) return Custom(arg, spec);
-    char kind = spec[0];
+    if (IsCustomPattern(specifier)) return Custom(arg, specifier);
+    char kind = specifier[0];
     if (kind >= 'a' && kind <= 'z') kind = static_cast<char>(kind - 'a' + 'A');
     int fallback = kind == 'D' ? 0 : 2;
-    int precision = Digits(spec.substr(1), fallback);
+    int precision = Digits(specifier.substr(1), fallback);
     if (precision < 0 || (kind != 'N' && kind != 'F' && kind != 'P' && kind != 'D')) return General(arg);
     return Standard(arg, kind, precision);
 }
@@ -212,8 +212,8 @@ std::string Composite(std::string_view format, std::span<const FormatArg> args) 
                 size_t colon = item.find(':');
                 size_t index;
                 if (ParseIndex(item.substr(0, colon), index) && index < args.size()) {
-                    std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
-                    out += FormatValue(args[index], spec);
+                    std::string_view specifier = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+                    out += FormatValue(args[index], specifier);
                     i = close;
                     continue;
                 }

@@ -31,7 +31,7 @@ private:
 // integer), "F1" (fixed), "P0" (percent), or a custom pattern of '0', '#', ',' and '.' ("00",
 // "0.0", "#,##0"). Midpoints round away from zero, as .NET formats do. An unknown specifier
 // writes the value in the general form.
-std::string FormatValue(const FormatArg& arg, std::string_view spec);
+std::string FormatValue(const FormatArg& arg, std::string_view specifier);
 
 // .NET composite format for formats written in the code: "{0}", "{1:N0}", "{{" and "}}" escapes.
 // An item whose index has no argument is written as it stands.

@@ -11,7 +11,7 @@ namespace {
 
 struct ValueCase {
     FormatArg arg;
-    const char* spec;
+    const char* specifier;
     const char* expected;
 };
 
@@ -45,7 +45,7 @@ TEST(Format, ValuesWithTheirSpecifiers) {
         {-0.4, "N0", "0"},  // no negative zero
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatValue(c.arg, c.spec), c.expected) << "spec " << c.spec;
+        EXPECT_EQ(FormatValue(c.arg, c.specifier), c.expected) << "specifier " << c.specifier;
     }
 }
 
