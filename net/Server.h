@@ -450,7 +450,7 @@ void Server::SendWith(const net::Route<Answer>& route, std::vector<std::string> 
         if (!server) return AnswerUse::Used;
         if (server->DebugEnabled()) server->DEBUG("txt : " + body);
         Answer answer{};
-        if (engine::json::Status status = net::DecodeAnswer(body, answer); !status) {
+        if (engine::json::Status status = net::DecodeAnswer(body, answer, body.capacity()); !status) {
             engine::Log::Warning("answer of {} does not fit its record: {}", route.path, status.ToString());
             return AnswerUse::Unfit;
         }

@@ -23,6 +23,14 @@
 
 namespace nettest {
 
+// prefix followed by the code. Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+// literal + std::string.
+inline std::string WithCode(std::string prefix, int code) {
+    prefix += std::to_string(code);
+    return prefix;
+}
+
+
 struct AlertOpen {
     std::string phrase;
     std::string msg;
@@ -77,7 +85,7 @@ public:
 
 class FakeErrorTexts : public net::ErrorTexts {
 public:
-    std::string GetLocalizedErrorMessage(int code) override { return "E" + std::to_string(code); }
+    std::string GetLocalizedErrorMessage(int code) override { return WithCode("E", code); }
 };
 
 class FakeBundles : public net::AssetBundles {
@@ -90,17 +98,30 @@ class FakeAnalytics : public net::Analytics {
 public:
     void EventAppStart() override { ++appStarts; }
     void EventRegistered(const std::string& user_id, const std::string& social) override {
-        events.push_back("Registered " + user_id + " " + social);
+        Record("Registered", user_id, social);
     }
     void EventLogin(const std::string& user_id, const std::string& social) override {
-        events.push_back("Login " + user_id + " " + social);
+        Record("Login", user_id, social);
     }
-    void InitUserProperty(const std::string& user_id) override { events.push_back("Init " + user_id); }
+    void InitUserProperty(const std::string& user_id) override { Record("Init", user_id, {}); }
     void UpdateUserProperty(const std::string& user_id, int level) override {
-        events.push_back("Update " + user_id + " " + std::to_string(level));
+        Record("Update", user_id, std::to_string(level));
     }
     int appStarts = 0;
     std::vector<std::string> events;
+
+private:
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
+    void Record(const char* what, const std::string& user_id, const std::string& detail) {
+        std::string line = what;
+        line += ' ';
+        line += user_id;
+        if (!detail.empty()) {
+            line += ' ';
+            line += detail;
+        }
+        events.push_back(std::move(line));
+    }
 };
 
 // The providers a test leaves unregistered.
@@ -217,7 +238,12 @@ inline std::vector<tools::LoggedRequest> RequestsTo(const tools::RecordedServer&
 }
 
 inline std::string Envelope(int code, const std::string& extra = {}) {
-    return "{\"ErrorCode\":" + std::to_string(code) + ",\"msg\":\"m" + std::to_string(code) + "\"" + extra + "}";
+    std::string body = WithCode("{\"ErrorCode\":", code);
+    body += WithCode(",\"msg\":\"m", code);
+    body += '"';
+    body += extra;
+    body += '}';
+    return body;
 }
 
 }  // namespace nettest

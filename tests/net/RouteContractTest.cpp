@@ -126,11 +126,11 @@ TEST_F(RouteContract, EveryOperationDispatchesEachCodeByItsHandling) {
             EXPECT_EQ(probe.calls, callback ? 1 : 0);
             EXPECT_EQ(probe.errorCalls, errorCallback ? 1 : 0);
             if (errorCallback) {
-                EXPECT_EQ(probe.errorMsgs, std::vector<std::string>{"m" + std::to_string(code)});
+                EXPECT_EQ(probe.errorMsgs, std::vector<std::string>{WithCode("m", code)});
             }
             ASSERT_EQ(w.fakes.menu.opened.size(), alert ? 1u : 0u);
             if (alert) {
-                EXPECT_EQ(w.fakes.menu.opened[0].msg, "E" + std::to_string(code));
+                EXPECT_EQ(w.fakes.menu.opened[0].msg, WithCode("E", code));
             }
             EXPECT_EQ(w.fakes.menu.sessionErrors.size(), popup ? 1u : 0u);
         }

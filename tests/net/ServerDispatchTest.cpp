@@ -94,15 +94,15 @@ TEST_F(ServerDispatch, EachHandlingKindRoutesEveryCodeToItsPath) {
         if (callback) {
             EXPECT_EQ(w.codes, std::vector<int>{c.code});
         }
-        EXPECT_EQ(w.texts, c.outcome == Outcome::ErrorCallback ? std::vector<std::string>{"m" + std::to_string(c.code)}
+        EXPECT_EQ(w.texts, c.outcome == Outcome::ErrorCallback ? std::vector<std::string>{WithCode("m", c.code)}
                                                                : std::vector<std::string>{});
         EXPECT_EQ(w.fakes.menu.sessionErrors, c.outcome == Outcome::SessionPopup
-                                                  ? std::vector<std::string>{"E" + std::to_string(c.code)}
+                                                  ? std::vector<std::string>{WithCode("E", c.code)}
                                                   : std::vector<std::string>{});
         if (c.outcome == Outcome::ErrorAlert) {
             ASSERT_EQ(w.fakes.menu.opened.size(), 1u);
             EXPECT_EQ(w.fakes.menu.opened[0].phrase, "");
-            EXPECT_EQ(w.fakes.menu.opened[0].msg, "E" + std::to_string(c.code)) << "never the server's msg";
+            EXPECT_EQ(w.fakes.menu.opened[0].msg, WithCode("E", c.code)) << "never the server's msg";
         } else if (c.outcome == Outcome::Maintenance) {
             ASSERT_EQ(w.fakes.menu.opened.size(), 1u);
             EXPECT_EQ(w.fakes.menu.opened[0].phrase, Server::kMaintenancePhrase);
