@@ -108,3 +108,15 @@ IStartAssets& StartAssets();
 ITutoNickname* TutoNickname();
 
 }  // namespace boot
+
+namespace boot {
+
+// EffectPool.Collect: takes the battle's pooled effects back before the battle scene unloads.
+class IEffectPool {
+public:
+    static constexpr std::string_view kServiceName = "the battle effect pool";
+    virtual ~IEffectPool() = default;
+    virtual void Collect() = 0;
+};
+
+}  // namespace boot
