@@ -1,0 +1,217 @@
+// The boot routine: from launch to the menus.
+#include "boot/StartPanel.h"
+
+#include "boot/Localization.h"
+#include "boot/SceneLoader.h"
+#include "boot/StartServices.h"
+#include "data/ServerData.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/format/Format.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Input.h"
+#include "data/PlayerPrefsKey.h"
+#include "net/Server.h"
+#include "ui/ButtonAlert.h"
+#include "ui/PopupManager.h"
+#include "ui/UiServices.h"
+
+namespace {
+
+constexpr double kStagePause = 0.2;
+
+bool TutorialOver() {
+    ServerData* store = ServerData::Instance;
+    if (!store || !store->User) return false;
+    return store->User->is_tuto != 0 && store->User->tuto_num >= 8 && boot::TutorialGuides().CheckSaveTrigger(-1);
+}
+
+}  // namespace
+
+engine::Routine StartPanel::TutorialScene() {
+    tutorialLoaded_ = false;
+    engine::Handle<StartPanel> self(this);
+    StartRoutine(boot::StartAssets().TutorialLoad([self](bool ok) {
+                     if (StartPanel* panel = self.Get()) panel->tutorialLoaded_ = ok;
+                 }),
+                 "StartPanel.TutorialLoad");
+    auto loaded = engine::WaitUntil([this] { return tutorialLoaded_; });
+    co_await loaded;
+    engine::SceneManager::LoadScene("TutoScene", engine::LoadSceneMode::Additive);
+}
+
+engine::Routine StartPanel::StoryScene() {
+    storyLoaded_ = false;
+    engine::Handle<StartPanel> self(this);
+    StartRoutine(boot::StartAssets().StoryLoad([self](bool ok) {
+                     if (StartPanel* panel = self.Get()) panel->storyLoaded_ = ok;
+                 }),
+                 "StartPanel.StoryLoad");
+    auto loaded = engine::WaitUntil([this] { return storyLoaded_; });
+    co_await loaded;
+    engine::SceneManager::LoadScene("StoryScene", engine::LoadSceneMode::Additive);
+}
+
+engine::Routine StartPanel::StartGame() {
+    using Key = Define::PlayerPrefsKey;
+    engine::Handle<StartPanel> self(this);
+
+    // 1-2: the server client, the language and the version check.
+    auto serverUp = engine::WaitUntil([] { return Server::Instance != nullptr; });
+    co_await serverUp;
+    SetLanguage();
+    version = engine::Settings::Global().GetString("app.version", "1.0.0");
+    checkVer = false;
+    {
+        // An error answer is asked again after its alert instead of leaving the boot waiting.
+        Server::ResendErrorAnswers resend(*Server::Instance);
+        Server::Instance->RequestAppVersion("", [self](const AppVersion_Rp& rp) {
+            StartPanel* panel = self.Get();
+            if (!panel || !rp.data) return;
+            if (rp.data->server_state != 1) {
+                panel->StartRoutine(panel->CheckGame(), "StartPanel.CheckGame");
+            } else if (rp.data->android_ver == panel->version) {
+                panel->checkVer = true;
+            } else {
+                panel->StartRoutine(panel->DifferentVer(), "StartPanel.DifferentVer");
+            }
+        });
+    }
+    auto versionChecked = engine::WaitUntil([this] { return checkVer; });
+    co_await versionChecked;
+
+    // 3-7: the logos and the title.
+    engine::Prefs::SetString(Key::Warning, "");
+    PlayLogos();
+    co_await engine::WaitForSeconds(5);
+    PlayTitleImage();
+    co_await engine::WaitForSeconds(1);
+    PlayTitleLogo();
+    co_await engine::WaitForSeconds(1.6);
+    PlayTitleMusic();
+    co_await engine::WaitForSeconds(1);
+
+    // 8-10: sign-in, the localization table and the game data.
+    CheckLogin();
+    auto signedIn = engine::WaitUntil([this] { return haveID; });
+    co_await signedIn;
+    GetVersionData();
+    SetLoadingBar([self] {
+        StartPanel* panel = self.Get();
+        ServerData* store = ServerData::Instance;
+        if (!panel || !store) return;
+        panel->SetLoadingBarGage(store->progressNum / store->dataListNum, static_cast<int>(store->progressNum),
+                                 static_cast<int>(store->dataListNum), false, "데이터 받아오는 중");
+    });
+    auto dataLoaded = engine::WaitUntil([this] { return isLoading; });
+    co_await dataLoaded;
+    co_await engine::WaitForSeconds(kStagePause);
+
+    // 11-12: the image prefetch.
+    nCount = 0;
+    nTotalCount = 1;
+    StartRoutine(GetWebImage([self](int done, int total) {
+                     if (StartPanel* panel = self.Get()) {
+                         panel->nCount = done;
+                         panel->nTotalCount = total;
+                     }
+                 }),
+                 "StartPanel.GetWebImage");
+    SetLoadingBar([self] {
+        StartPanel* panel = self.Get();
+        if (!panel) return;
+        // Nothing to fetch is a finished stage, not 0 of 0.
+        const double fraction =
+            panel->nTotalCount == 0 ? 1.0 : static_cast<double>(panel->nCount) / panel->nTotalCount;
+        panel->SetLoadingBarGage(fraction, panel->nCount, panel->nTotalCount, false, "서버 이미지 받아오는 중");
+    });
+    auto imagesFetched = engine::WaitUntil([this] { return isLoading && nCount == nTotalCount; });
+    co_await imagesFetched;
+    co_await engine::WaitForSeconds(kStagePause);
+
+    // 13-16: the download size, the question and the bundle load.
+    SetOnlyLoadingText("업데이트 확인중");
+    isCheck = false;
+    downSize.clear();
+    boot::StartAssets().GetDownloadSize([self](const std::string& size) {
+        if (StartPanel* panel = self.Get()) {
+            panel->downSize = size;
+            panel->isCheck = true;
+        }
+    });
+    auto sized = engine::WaitUntil([this] { return isCheck; });
+    co_await sized;
+    if (downSize != "0") {
+        PopupManager* popups = PopupManager::Instance;
+        if (!popups) {
+            engine::Log::Error("no alert to ask for the download; quitting");
+            engine::Application::Quit();
+            co_return;
+        }
+        const std::string question = engine::Composite("{0} {1}", {downSize, ui::GetText("다운로드 용량 확인")});
+        ButtonAlert::Question q = popups->OpenButtonAlert("", question);
+        auto answered = engine::WaitUntil([q] { return q.answered(); });
+        co_await answered;
+        if (q.isAgree() != ButtonAlert::Check::Agree) {
+            engine::Application::Quit();
+            co_return;
+        }
+    }
+    boot::StartAssets().Load();
+    SetLoadingBar([self] {
+        StartPanel* panel = self.Get();
+        if (!panel) return;
+        const boot::IStartAssets& assets = boot::StartAssets();
+        // No bytes to fetch is a finished stage, not 0 of 0.
+        const double fraction = assets._TotalByte() == 0 ? 1.0
+                                                        : static_cast<double>(assets._DownloadedByte()) /
+                                                              static_cast<double>(assets._TotalByte());
+        panel->SetLoadingBarGage(fraction, 0, -1, true, "리소스 받아오는 중");
+    });
+    auto resourcesLoaded = engine::WaitUntil([this] { return isLoading; });
+    co_await resourcesLoaded;
+    co_await engine::WaitForSeconds(kStagePause);
+
+    // 17-19: the first-start notices, the tutorial and the story.
+    StartRoutine(OpenWarning(), "StartPanel.OpenWarning");
+    auto agreed = engine::WaitUntil([this] { return isWarningAgree; });
+    co_await agreed;
+    if (!TutorialOver()) co_await TutorialScene();
+    co_await StoryScene();
+
+    // 20-22: the touch, the intro of a new account and its first nickname.
+    ShowTouch();
+    auto touched = engine::WaitUntil([] { return engine::Input::primaryUp(); });
+    co_await touched;
+    ServerData* store = ServerData::Instance;
+    if (store && store->User && store->User->tuto_num == 1) {
+        const char* file = Localization::CurrentLanguage() == "Japanese" ? "/intro_jp.mp4" : "/intro_kr.mp4";
+        if (_Video) _Video->url = engine::Application::persistentDataPath().string() + file;
+        isIntroEnd = false;
+        StartRoutine(IntroVideo(), "StartPanel.IntroVideo");
+        auto introOver = engine::WaitUntil([this] { return isIntroEnd; });
+        co_await introOver;
+    }
+    store = ServerData::Instance;
+    if (store && store->User && store->User->is_nick != 1) {
+        if (PopupManager* popups = PopupManager::Instance) popups->OpenTutoNickname();
+        if (boot::TutoNickname()) {
+            auto named = engine::WaitUntil([] {
+                boot::ITutoNickname* nickname = engine::Service<boot::ITutoNickname>::Get();
+                return !nickname || nickname->_IsNickSet();
+            });
+            co_await named;
+        }
+    }
+
+    // 23: the loading scene takes over.
+    auto loading = engine::SceneManager::LoadSceneAsync(SceneLoader::kSceneName, engine::LoadSceneMode::Additive);
+    co_await loading;
+    if (SceneLoader* loader = SceneLoader::Instance) {
+        loader->Show(0);
+    } else {
+        engine::Log::Error("the loading scene has no loader");
+    }
+}

@@ -1,0 +1,123 @@
+#include "boot/StartScene.h"
+
+#include "boot/AssetBundleManager.h"
+#include "boot/LocalizingManager.h"
+#include "boot/SceneLoader.h"
+#include "boot/StandInScenes.h"
+#include "boot/StartPanel.h"
+#include "boot/WebTextureCache.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "net/Server.h"
+#include "ui/B_SoundManager.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+engine::RectTransform* Place(engine::GameObject* go, engine::Vec2 size, engine::Vec2 pos = {}) {
+    auto* rt = go->GetComponent<engine::RectTransform>();
+    if (!rt) rt = go->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::Image* MakeImage(const char* name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 pos,
+                         float alpha) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    Place(go, size, pos);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor({1, 1, 1, alpha});
+    return image;
+}
+
+// A flat logo picture until the title art comes with the bundles.
+std::shared_ptr<engine::Sprite> LogoSprite(engine::Color colour) {
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, colour);
+    }
+    return engine::Sprite::FromTexture(std::move(texture));
+}
+
+}  // namespace
+
+void StartScene::Register() {
+    engine::SceneRegistry::Register("StartScene", kBuildIndex, &StartScene::Build);
+    SceneLoader::Register();
+    boot::StandInScenes::Register();
+}
+
+void StartScene::Build(engine::Scene&) {
+    if (!Server::Instance) {
+        Server* server = Server::Spawn();
+        engine::Transform* root = server->transform();
+        engine::GameObject::Create("AssetBundleManager", root)->AddComponent<AssetBundleManager>();
+        engine::GameObject::Create("LocalizingManager", root)->AddComponent<LocalizingManager>();
+        B_SoundManager::Create(root);
+    }
+    WebTextureCache::Create();
+    StartPanel* panel = BuildPanel();
+    PopupManager::Create(panel->transform()->parent());
+    panel->gameObject()->SetActive(true);
+}
+
+StartPanel* StartScene::BuildPanel() {
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+    Place(canvasObject, {720, 1280});
+    canvasObject->AddComponent<engine::Canvas>();
+
+    engine::GameObject* panelObject = engine::GameObject::Create("StartPanel", canvasObject->transform());
+    panelObject->SetActive(false);
+    Place(panelObject, {720, 1280});
+    engine::Transform* p = panelObject->transform();
+    auto* panel = panelObject->AddComponent<StartPanel>();
+
+    panel->_Image_TitelImage = MakeImage("_Image_TitelImage", p, {1120, 1280}, {0, 0}, 0);
+    panel->_Image_TitleLogo = MakeImage("_Image_TitleLogo", p, {560, 240}, {0, 260}, 0);
+    panel->_Image_LogoWhite = MakeImage("_Image_LogoWhite", p, {560, 240}, {0, 260}, 0);
+    panel->_Image_Logo1 = MakeImage("_Image_Logo1", p, {400, 200}, {0, 0}, 0);
+    panel->_Image_Logo2 = MakeImage("_Image_Logo2", p, {400, 200}, {0, 0}, 0);
+    panel->_Image_TouchBack = MakeImage("_Image_TouchBack", p, {720, 120}, {0, -420}, 0);
+    panel->_Image_Touch = MakeImage("_Image_Touch", p, {400, 60}, {0, -420}, 0);
+    panel->_Image_TouchBack->gameObject()->SetActive(false);
+    panel->_Image_Touch->gameObject()->SetActive(false);
+
+    engine::GameObject* bar = engine::GameObject::Create("_RectLoadingBarParent", p);
+    Place(bar, {700, 80}, {0, -560});
+    panel->_RectLoadingBarParent = bar;
+    engine::GameObject* hexas = engine::GameObject::Create("_RectHexaParent", bar->transform());
+    panel->_RectHexaParent = Place(hexas, {680, 24}, {0, 16});
+    engine::GameObject* text = engine::GameObject::Create("_TextLoading", bar->transform());
+    Place(text, {680, 32}, {0, -20});
+    panel->_TextLoading = text->AddComponent<engine::Text>();
+    panel->_TextLoading->SetFontSize(24);
+    bar->SetActive(false);
+
+    engine::GameObject* renderer = engine::GameObject::Create("_ImageRenderer", p);
+    Place(renderer, {720, 1280});
+    panel->_ImageRenderer = renderer->AddComponent<engine::RawImage>();
+    panel->_VideoTexture = std::make_shared<engine::Texture2D>(720, 1280);
+    panel->_ImageRenderer->SetTexture(panel->_VideoTexture);
+    renderer->SetActive(false);
+    engine::GameObject* fade = engine::GameObject::Create("_ImageIntroFade", p);
+    Place(fade, {720, 1280});
+    panel->_ImageIntroFade = fade->AddComponent<engine::RawImage>();
+    panel->_ImageIntroFade->SetColor({0, 0, 0, 0});
+    fade->SetActive(false);
+    engine::GameObject* skip = engine::GameObject::Create("_ButtonIntroSkip", renderer->transform());
+    Place(skip, {160, 64}, {260, 560});
+    skip->AddComponent<engine::Image>();
+    panel->_ButtonIntroSkip = skip->AddComponent<engine::Button>();
+
+    panel->_Sprite_Logo_KR = LogoSprite({0.95f, 0.55f, 0.16f, 1});
+    panel->_Sprite_Logo_JP = LogoSprite({0.24f, 0.70f, 0.44f, 1});
+    return panel;
+}
