@@ -93,8 +93,11 @@ protected:
         RegisterCounted("UIScene", 2, menuBuilds, [] { engine::GameObject::Create("UI"); });
         RegisterCounted("TestBattle2", 7, battleBuilds);
         srv = Server::Spawn();
+        BeforePopups();
         popups = PopupManager::Create();
     }
+    // Popup templates go in here, before the popup layer is built.
+    virtual void BeforePopups() {}
     void TearDown() override {
         SceneLoader::isLoading = false;
         SceneLoader::UI.Reset();
