@@ -107,7 +107,8 @@ protected:
     void SignIn(const std::string& userId) {
         auto user = engine::MakeRef<User_Info>();
         user->user_id = userId;
-        user->session_id = "s-" + userId;
+        user->session_id = "s-";
+        user->session_id += userId;
         ServerData::Instance->User = user;
     }
     void PressOneButtonOk() {

@@ -173,9 +173,10 @@ protected:
     void ExpectVersionAlert(const std::string& serverVersion, const std::string& app) {
         engine::Settings::Global().Set("app.version", app);
         engine::Settings::Global().Set("app.store_url", "https://store.example/app");
-        server.SetAnswer("common/info_app_version",
-                         R"({"ErrorCode":100,"msg":"","data":{"server_state":1,"android_ver":")" + serverVersion +
-                             R"("}})");
+        std::string answer = R"({"ErrorCode":100,"msg":"","data":{"server_state":1,"android_ver":")";
+        answer += serverVersion;
+        answer += R"("}})";
+        server.SetAnswer("common/info_app_version", answer);
         StartPanelNow();
         ASSERT_TRUE(RunUntil([&] { return popups->IsAlertShown(); }, 5, "the version alert"));
         EXPECT_FALSE(panel->checkVer);
@@ -223,6 +224,14 @@ TEST_F(StartGameTest, AReturningPlayerReachesTheMenus) {
     }
     EXPECT_EQ(pictures, (std::vector<std::string>{"files/test/shop/banner01_kr.png", "files/test/shop/banner03_kr.png"}));
     EXPECT_EQ(WebTextureCache::Instance->imageCache.size(), 2u);
+}
+
+TEST_F(StartGameTest, OneGuideMissingLoadsTheTutorialSceneAgain) {
+    Returning();
+    engine::Prefs::SetInt(Key::TutoTrigger, 0x3F & ~(1 << 4));
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(tutoBuilds.builds, 1);
+    EXPECT_EQ(assets.calls, (std::vector<std::string>{"tutorial", "story"}));
 }
 
 TEST_F(StartGameTest, TheLanguageOfAFirstStartFollowsTheDevice) {

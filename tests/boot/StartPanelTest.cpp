@@ -25,7 +25,12 @@ namespace {
 
 class KeyTexts : public ui::Texts {
 public:
-    std::string GetText(const std::string& key) override { return "<" + key + ">"; }
+    std::string GetText(const std::string& key) override {
+        std::string text = "<";
+        text += key;
+        text += '>';
+        return text;
+    }
     std::shared_ptr<engine::Font> GetFont() override { return nullptr; }
 };
 

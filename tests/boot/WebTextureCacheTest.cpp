@@ -30,8 +30,10 @@ protected:
 
     std::string Url(const std::string& name) const { return server.filesUrl() + "img/" + name; }
     int RequestsFor(const std::string& name) const {
+        std::string route = "files/img/";
+        route += name;
         int n = 0;
-        for (const auto& r : server.requests()) n += r.route == "files/img/" + name ? 1 : 0;
+        for (const auto& r : server.requests()) n += r.route == route ? 1 : 0;
         return n;
     }
     // Starts one asker and records what its callback receives.
