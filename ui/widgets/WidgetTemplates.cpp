@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "ui/PopupLook.h"
 #include "ui/widgets/CostPopup.h"
+#include "ui/widgets/GetItemPopup.h"
+#include "ui/widgets/ItemExplainPopup.h"
 #include "ui/widgets/SlotAddPopup.h"
 #include "ui/widgets/UserLVUpPopup.h"
 
@@ -48,6 +50,9 @@ void RegisterOnce() {
 }  // namespace
 
 void RegisterWidgetPopupTemplates() {
+    GetItemPopup::RegisterIconTemplates();
+    RegisterOnce<GetItemPopup>();
+    RegisterOnce<ItemExplainPopup>();
     RegisterOnce<CostPopup>();
     RegisterOnce<SlotAddPopup>();
     RegisterOnce<UserLVUpPopup>();
