@@ -7,6 +7,7 @@
 #include "ui/MailPopupItem.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,7 +203,9 @@ class CostPopup {
 public:
     enum class GOODSTYPE { fuel = 0, money = 1, crystal = 2 };
     virtual ~CostPopup() = default;
-    virtual void SetInfo(GOODSTYPE goodsType, int cost, const std::string& msg, const std::string& phrase) = 0;
+    // No msg and no phrase hides the message; an empty msg shows an empty one.
+    virtual void SetInfo(GOODSTYPE goodsType, int cost, const std::optional<std::string>& msg,
+                         const std::optional<std::string>& phrase) = 0;
 };
 
 class EventAttendancePopup {

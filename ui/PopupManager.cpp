@@ -365,8 +365,8 @@ void PopupManager::OpenItemExplain(const std::string& m_id) {
     }
 }
 
-void PopupManager::OpenCost(ui::feed::CostPopup::GOODSTYPE goodsType, int cost, const std::string& msg,
-                            const std::string& phrase) {
+void PopupManager::OpenCost(ui::feed::CostPopup::GOODSTYPE goodsType, int cost, const std::optional<std::string>& msg,
+                            const std::optional<std::string>& phrase) {
     if (auto* p = OpenAs<ui::feed::CostPopup>(Define::Popup::Cost)) p->SetInfo(goodsType, cost, msg, phrase);
 }
 

@@ -127,7 +127,8 @@ public:
     // other id the item explanation.
     void OpenItemExplain(const std::string& m_id);
     static Define::Popup ExplainPopupFor(const std::string& m_id);
-    void OpenCost(ui::feed::CostPopup::GOODSTYPE goodsType, int cost, const std::string& msg, const std::string& phrase);
+    void OpenCost(ui::feed::CostPopup::GOODSTYPE goodsType, int cost, const std::optional<std::string>& msg,
+                  const std::optional<std::string>& phrase);
     void OpenEventAttendance(bool isForce);
     void OpenGachaChance(const std::string& bm_id);
     void OpenBuySuccess(const std::string& bm_id);
