@@ -1,0 +1,115 @@
+// The home screen's idle frame (full fuel, no special shop, the midnight watch waiting) and the
+// same screen with the special shop's countdown running, against an empty App's frame measured
+// first in the same run. Allocations are counted with a replaced global operator new.
+#include "data/ServerData.h"
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "ui/MainPanel.h"
+#include "ui/PanelManager.h"
+#include "ui/UIScene.h"
+
+#include "AllocCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+using bench::g_allocations;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 40.0;
+double g_emptyFrameNs = 0;
+
+struct World {
+    engine::ManualClock* clock = nullptr;
+    std::unique_ptr<engine::App> app;
+    ServerData store;
+
+    World() {
+        engine::AppConfig config;
+        config.openPrefs = false;
+        config.platform = "bench";
+        auto c = std::make_unique<engine::ManualClock>();
+        clock = c.get();
+        config.clock = std::move(c);
+        app = std::make_unique<engine::App>(std::move(config));
+    }
+    ~World() {
+        app.reset();
+        if (ServerData::Instance == &store) ServerData::Instance = nullptr;
+    }
+    void Frame() {
+        clock->Advance(kFrame);
+        app->RunFrame(kFrame);
+    }
+
+    void BuildHome(bool specialShop) {
+        ServerData::Instance = &store;
+        store.curTime = {2024, 3, 9, 12, 0, 0};
+        store.List_UserLevelInfo = engine::List<UserLevel_Info>::Empty();
+        for (int level = 1; level <= 2; ++level) {
+            auto row = engine::MakeRef<UserLevel_Info>();
+            row->level = level;
+            row->next_exp = 100;
+            row->cumulative_exp = 100 * (level - 1);
+            row->max_fuel = 30;
+            store.List_UserLevelInfo.push_back(row);
+        }
+        auto user = engine::MakeRef<User_Info>();
+        user->user_id = "u7";
+        user->user_nick = "Falcon";
+        user->user_level = 1;
+        user->current_fuel = 30;
+        user->last_use_fuel_time = std::string(engine::DateTime::kNone);
+        store.User = user;
+        if (specialShop) {
+            store.UserSSInfo = engine::MakeRef<SSOpen_Info>();
+            store.UserSSInfo->close_time = "2024-03-09 13:05:03";
+        }
+        UIScene::Build();
+        for (int i = 0; i < 10; ++i) Frame();
+    }
+};
+
+double NsPerFrame(benchmark::State& state, std::chrono::steady_clock::duration spent) {
+    return std::chrono::duration<double, std::nano>(spent).count() / static_cast<double>(state.iterations());
+}
+
+void BM_EmptyAppFrame(benchmark::State& state) {
+    World w;
+    for (int i = 0; i < 5; ++i) w.Frame();
+    const long before = g_allocations;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) w.Frame();
+    g_emptyFrameNs = NsPerFrame(state, std::chrono::steady_clock::now() - start);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EmptyAppFrame)->Unit(benchmark::kMicrosecond);
+
+void RunHome(benchmark::State& state, bool specialShop) {
+    World w;
+    w.BuildHome(specialShop);
+    if (!PanelManager::Instance || PanelManager::Instance->Cur_Panel != static_cast<int>(Define::Panel::Main)) {
+        state.SkipWithError("the home screen did not open");
+        return;
+    }
+    const long before = g_allocations;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) w.Frame();
+    const double ns = NsPerFrame(state, std::chrono::steady_clock::now() - start);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+    if (g_emptyFrameNs > 0) state.counters["x_empty_frame"] = ns / g_emptyFrameNs;
+}
+
+void BM_HomeIdleFrame(benchmark::State& state) { RunHome(state, false); }
+BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HomeFrameWithSpecialShopCountdown(benchmark::State& state) { RunHome(state, true); }
+BENCHMARK(BM_HomeFrameWithSpecialShopCountdown)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

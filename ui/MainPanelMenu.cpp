@@ -1,0 +1,277 @@
+// The home screen's buttons: a button whose screen shows server lists fetches and stores the list
+// first and opens the screen only from the answer.
+#include "ui/MainPanel.h"
+
+#include "ui/PanelManager.h"
+#include "ui/PanelServices.h"
+#include "ui/PopupManager.h"
+#include "ui/SideManager.h"
+
+#include "data/PlayerPrefsKey.h"
+#include "data/ServerData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "net/Server.h"
+#include "net/ServerLoading.h"
+
+#include <charconv>
+#include <vector>
+
+namespace {
+
+const std::string* UserId() {
+    ServerData* store = ServerData::Instance;
+    return store && store->User ? &store->User->user_id : nullptr;
+}
+
+void WithSides(void (SideManager::*open)()) {
+    if (SideManager* sides = SideManager::Instance) (sides->*open)();
+}
+
+PanelManager* Panels() { return PanelManager::Instance; }
+
+// The banner addresses of the shops in use numbered below 1000, in list order.
+std::vector<std::string> BannerAddresses() {
+    std::vector<std::string> out;
+    ServerData* store = ServerData::Instance;
+    Server* server = Server::Instance;
+    if (!store || !server) return out;
+    const bool japanese = engine::Prefs::GetString(Define::PlayerPrefsKey::Language) == "Japanese";
+    for (const auto& shop : store->List_Shop) {
+        if (!shop || shop->is_use != 1) continue;
+        std::string digits = shop->id;
+        for (auto at = digits.find("bm"); at != std::string::npos; at = digits.find("bm")) digits.erase(at, 2);
+        int number = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (ec != std::errc() || number >= 1000) continue;
+        out.push_back(server->SHOP_SERVER() + (japanese ? shop->img_name_jp : shop->img_name_kr));
+    }
+    return out;
+}
+
+}  // namespace
+
+void MainPanel::DispatchClick(bool bgm) {
+    if (bgm) PlayClickSound();
+    Server* server = Server::Instance;
+    const std::string* id = UserId();
+    if (!server || !id) return;
+    server->RequestUserBuildingInfo(*id, [](const UserBuildingInfo_Rp& rp) {
+        if (ServerData* store = ServerData::Instance) store->List_User_Building = rp.data;
+        WithSides(&SideManager::OpenDispatch);
+    });
+}
+
+void MainPanel::MailClick() {
+    PlayClickSound();
+    Server* server = Server::Instance;
+    const std::string* id = UserId();
+    if (!server || !id) return;
+    server->RequestUserMailList(*id, [](const UserMailList_Rp& rp) {
+        if (ServerData* store = ServerData::Instance) {
+            auto unreceived = engine::List<UserMail_Info>::Empty();
+            for (const auto& mail : rp.data) {
+                if (mail && mail->is_get == 0) unreceived.push_back(mail);
+            }
+            store->List_User_MailInfo = std::move(unreceived);
+        }
+        WithSides(&SideManager::OpenMail);
+    });
+}
+
+void MainPanel::FriendClick(bool bgm) {
+    if (bgm) PlayClickSound();
+    Server* server = Server::Instance;
+    const std::string* id = UserId();
+    if (!server || !id) return;
+    server->RequestFriendList(*id, [](const FriendList_Rp& rp) {
+        if (ServerData* store = ServerData::Instance) {
+            store->List_UserFriend = rp.friend_list.present() ? rp.friend_list : engine::List<UserFriend_Info>::Empty();
+            if (store->User) store->User->f_point = rp.f_point;
+        }
+        WithSides(&SideManager::OpenFriend);
+    });
+}
+
+void MainPanel::UnionClick() {
+    PlayClickSound();
+    Server* server = Server::Instance;
+    const std::string* id = UserId();
+    if (!server || !id) return;
+    engine::Handle<MainPanel> self = this;
+    server->RequestUnionInfo(*id, [self](const UserUnionInfo_Rp& rp) {
+        ServerData* store = ServerData::Instance;
+        if (store && rp.union_info) {
+            store->User_Union = rp.union_info;
+            store->List_UnionPerson = rp.union_person_info;
+            if (MainPanel* p = self.Get()) p->RefreshTop(true);
+        }
+        WithSides(&SideManager::OpenUnion);
+    });
+}
+
+void MainPanel::NewsClick() {
+    PlayClickSound();
+    Server* server = Server::Instance;
+    if (!server) return;
+    server->RequestNoticeList([](const NoticeList_Rp& rp) {
+        if (PanelManager* pm = Panels()) pm->OpenNews(engine::MakeRef<NoticeList_Rp>(rp));
+    });
+}
+
+void MainPanel::RecordClick() {
+    PlayClickSound();
+    if (!_RecordList) return;
+    if (_RecordList->gameObject()->activeSelf()) {
+        ResetRecordList();
+        return;
+    }
+    _RecordList->gameObject()->SetActive(true);
+    engine::tween::SizeDelta(_RecordList, {kRecordListWidth, kRecordListHeight}, 0.2f);
+    if (_Button_RecordBack) _Button_RecordBack->gameObject()->SetActive(true);
+}
+
+void MainPanel::RecordBackClick() {
+    PlayClickSound();
+    ResetRecordList();
+}
+
+void MainPanel::AttendanceClick() {
+    PlayClickSound();
+    ResetRecordList();
+    if (IsRunning(m_AttandanceRoutine)) StopRoutine(m_AttandanceRoutine);
+    m_AttandanceRoutine = StartRoutine(AttendanceRoutine(), "AttendanceOpener");
+}
+
+engine::Routine MainPanel::AttendanceRoutine() {
+    PopupManager* popups = PopupManager::Instance;
+    if (!popups) co_return;
+    popups->OpenEventAttendance(true);
+    auto closed = engine::WaitUntil(
+        [] { return !PopupManager::Instance || !PopupManager::Instance->IsOnStack(Define::Popup::EventAttendance); });
+    co_await closed;
+    if (PopupManager* now = PopupManager::Instance) now->OpenAttendance();
+}
+
+void MainPanel::AchievementsClick() {
+    PlayClickSound();
+    AchievementsClickToPublic();
+}
+
+void MainPanel::AchievementsClickToPublic() {
+    ResetRecordList();
+    if (PanelManager* pm = Panels()) pm->OpenAchievements();
+}
+
+void MainPanel::MissionClick() {
+    PlayClickSound();
+    ResetRecordList();
+    if (PanelManager* pm = Panels()) pm->OpenMission();
+}
+
+void MainPanel::BookClilck() {
+    PlayClickSound();
+    Server* server = Server::Instance;
+    const std::string* id = UserId();
+    if (!server || !id) return;
+    engine::Handle<MainPanel> self = this;
+    server->RequestUserBookInfo(*id, [self](const UserBookInfo_Rp& rp) {
+        if (ServerData* store = ServerData::Instance) store->List_User_Book = rp.data;
+        if (MainPanel* p = self.Get()) p->ResetRecordList();
+        if (PanelManager* pm = Panels()) pm->OpenCharacterBook();
+    });
+}
+
+void MainPanel::FormationClick() {
+    PlayClickSound();
+    if (PanelManager* pm = Panels()) pm->OpenFormation();
+}
+
+void MainPanel::CharacterClick() {
+    PlayClickSound();
+    if (PanelManager* pm = Panels()) pm->OpenCharacterList();
+}
+
+void MainPanel::ArmoryClick() {
+    PlayClickSound();
+    if (PanelManager* pm = Panels()) pm->OpenArmory(ARMORY_STATE::Main, nullptr);
+}
+
+void MainPanel::StorageClick() {
+    PlayClickSound();
+    Server* server = Server::Instance;
+    const std::string* id = UserId();
+    if (!server || !id) return;
+    server->RequestUserMaterialInvenInfo(
+        *id,
+        [](const UserMaterialInvenInfo_Rp& rp) {
+            if (ServerData* store = ServerData::Instance) store->List_User_Material = rp.data;
+            if (PanelManager* pm = Panels()) pm->OpenStorage();
+        },
+        true);
+}
+
+void MainPanel::ShopClick() {
+    PlayClickSound();
+    Server* server = Server::Instance;
+    if (!server) return;
+    engine::Handle<MainPanel> self = this;
+    server->RequestShopInfo([self](const ShopInfo_Rp& rp) {
+        if (ServerData* store = ServerData::Instance) store->List_Shop = rp.data;
+        if (MainPanel* p = self.Get(); p && p->gameObject()->activeInHierarchy()) {
+            p->StartRoutine(p->GetShopTexture(false), "ShopBanners");
+        }
+    });
+}
+
+void MainPanel::GachaShopClick() {
+    PlayClickSound();
+    Server* server = Server::Instance;
+    if (!server) return;
+    engine::Handle<MainPanel> self = this;
+    server->RequestShopInfo([self](const ShopInfo_Rp& rp) {
+        if (ServerData* store = ServerData::Instance) store->List_Shop = rp.data;
+        if (MainPanel* p = self.Get(); p && p->gameObject()->activeInHierarchy()) {
+            p->StartRoutine(p->GetShopTexture(true), "ShopBanners");
+        }
+    });
+}
+
+engine::Routine MainPanel::GetShopTexture(bool isGacha) {
+    const std::vector<std::string> addresses = BannerAddresses();
+    ServerLoading* overlay = ServerLoading::Instance;
+    if (overlay) overlay->Hold();
+    // The shared web texture cache fetches the banners once it exists; until then each address
+    // counts as fetched, as a failed fetch does, and the shop opens without its pictures.
+    engine::Log::Info("MainPanel: {} shop banners left to the shop's own fetch", addresses.size());
+    co_await engine::NextFrame();
+    if (ServerLoading* still = ServerLoading::Instance; still && still == overlay) still->Release();
+    IsGetImage = true;
+    if (PanelManager* pm = Panels()) {
+        if (isGacha) {
+            pm->OpenGachaShop();
+        } else {
+            pm->OpenGoodsShop(4);
+        }
+    }
+}
+
+void MainPanel::SpecialShopClick(bool bgm) {
+    if (bgm) PlayClickSound();
+    ServerData* store = ServerData::Instance;
+    if (!store || !store->UserSSInfo) return;
+    if (SpecialShopOpen()) {
+        if (PanelManager* pm = Panels()) pm->OpenSpecialShop();
+    } else if (PopupManager* popups = PopupManager::Instance) {
+        popups->OpenAlert("특수상점 이용 시간 아님", "");
+    }
+}
+
+void MainPanel::BattleClick() {
+    PlayClickSound();
+    if (_BattleChoice) _BattleChoice->SetActive(true);
+}
