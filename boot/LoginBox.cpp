@@ -4,6 +4,7 @@
 #include "data/PlayerPrefsKey.h"
 #include "data/ServerData.h"
 #include "engine/core/Application.h"
+#include "engine/core/DeviceLocale.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -97,7 +98,15 @@ void LoginBox::UnbindSocialEvents() {
     social_.Reset();
 }
 
-void LoginBox::OnDestroy() { UnbindSocialEvents(); }
+void LoginBox::OnDestroy() {
+    UnbindSocialEvents();
+    engine::Service<boot::IStartLoginBox>::Unregister(this);
+}
+
+void LoginBox::Show(std::function<void()> signedIn) {
+    onSignedIn = std::move(signedIn);
+    Show();
+}
 
 void LoginBox::Show() {
     UISetting();
@@ -108,7 +117,7 @@ void LoginBox::Show() {
     InitData();
 }
 
-void LoginBox::InitData() { c_code = engine::Application::regionCode(); }
+void LoginBox::InitData() { c_code = engine::DeviceLocale::RegionCode(); }
 
 // ---- presses ----
 

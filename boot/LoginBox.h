@@ -8,6 +8,7 @@
 // so a double tap cannot create two accounts. A chain ends with its last answer, or when the
 // server client drops an answer behind its error alert.
 #include "boot/LoginType.h"
+#include "boot/StartServices.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
@@ -24,7 +25,7 @@ class Transform;
 class SocialLogin;
 struct Login_Rp;
 
-class LoginBox : public engine::Behaviour {
+class LoginBox : public engine::Behaviour, public boot::IStartLoginBox {
 public:
     // The box under `parent`, hidden, its buttons bound.
     static LoginBox* Create(engine::Transform* parent);
@@ -46,6 +47,8 @@ public:
     // Runs once; also binds the sign-in events when SocialLogin exists by then.
     void UISetting();
     void Show();
+    // The start screen's call: shows the box and calls `signedIn` once an account is known.
+    void Show(std::function<void()> signedIn) override;
     void InitData();
     void ResetData() {}
 

@@ -15,6 +15,7 @@
 #include "data/PlayerPrefsKey.h"
 #include "net/Server.h"
 #include "ui/ButtonAlert.h"
+#include "ui/OneButtonAlert.h"
 #include "ui/PopupManager.h"
 #include "ui/UiServices.h"
 
@@ -164,14 +165,31 @@ engine::Routine StartPanel::StartGame() {
         StartPanel* panel = self.Get();
         if (!panel) return;
         const boot::IStartAssets& assets = boot::StartAssets();
-        // No bytes to fetch is a finished stage, not 0 of 0.
-        const double fraction = assets._TotalByte() == 0 ? 1.0
+        // No bytes to fetch is a finished stage once the cached files are in place, not 0 of 0.
+        const double fraction = assets._TotalByte() == 0 ? (assets.IsLoadDone() ? 1.0 : 0.0)
                                                         : static_cast<double>(assets._DownloadedByte()) /
                                                               static_cast<double>(assets._TotalByte());
         panel->SetLoadingBarGage(fraction, 0, -1, true, "리소스 받아오는 중");
     });
-    auto resourcesLoaded = engine::WaitUntil([this] { return isLoading; });
-    co_await resourcesLoaded;
+    // A load that stops on an error is asked again after the retry alert, as a failed request is.
+    for (int failures = 0;; ++failures) {
+        auto resourcesLoaded = engine::WaitUntil([this] { return isLoading || boot::StartAssets().IsLoadFailed(); });
+        co_await resourcesLoaded;
+        if (isLoading) break;
+        PopupManager* popups = PopupManager::Instance;
+        if (failures >= Server::kMaxRetries || !popups) {
+            engine::Log::Error("the download failed {} times; quitting", failures + 1);
+            engine::Application::Quit();
+            co_return;
+        }
+        popups->OpenOneButtonAlert(std::string(Server::kRetryPhrase), "");
+        auto confirmed = engine::WaitUntil([popups] {
+            const OneButtonAlert* alert = popups->GetOneButtonAlert();
+            return !alert || alert->isAgree != OneButtonAlert::Check::None;
+        });
+        co_await confirmed;
+        boot::StartAssets().Load();
+    }
     co_await engine::WaitForSeconds(kStagePause);
 
     // 17-19: the first-start notices, the tutorial and the story.

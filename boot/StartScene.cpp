@@ -1,6 +1,11 @@
 #include "boot/StartScene.h"
 
+#include "boot/AnalyticsLogger.h"
 #include "boot/AssetBundleManager.h"
+#include "boot/IntroVideoPlayer.h"
+#include "boot/LoginBox.h"
+#include "boot/PushReceiver.h"
+#include "boot/SocialLogin.h"
 #include "boot/LocalizingManager.h"
 #include "boot/SceneLoader.h"
 #include "boot/StandInScenes.h"
@@ -61,11 +66,17 @@ void StartScene::Build(engine::Scene&) {
         engine::Transform* root = server->transform();
         engine::GameObject::Create("AssetBundleManager", root)->AddComponent<AssetBundleManager>();
         engine::GameObject::Create("LocalizingManager", root)->AddComponent<LocalizingManager>();
+        engine::GameObject::Create("SocialLogin", root)->AddComponent<SocialLogin>();
+        engine::GameObject::Create("AnalyticsLogger", root)->AddComponent<AnalyticsLogger>();
+        engine::GameObject::Create("PushReceiver", root)->AddComponent<PushReceiver>();
         B_SoundManager::Create(root);
     }
     WebTextureCache::Create();
     StartPanel* panel = BuildPanel();
     PopupManager::Create(panel->transform()->parent());
+    // The box sits over the panel and under the popups' layer, which the manager keeps on top.
+    LoginBox* box = LoginBox::Create(panel->transform());
+    engine::Service<boot::IStartLoginBox>::Register(box);
     panel->gameObject()->SetActive(true);
 }
 
@@ -107,6 +118,7 @@ StartPanel* StartScene::BuildPanel() {
     panel->_VideoTexture = std::make_shared<engine::Texture2D>(720, 1280);
     panel->_ImageRenderer->SetTexture(panel->_VideoTexture);
     renderer->SetActive(false);
+    panel->_Video = IntroVideoPlayer::Create(p);
     engine::GameObject* fade = engine::GameObject::Create("_ImageIntroFade", p);
     Place(fade, {720, 1280});
     panel->_ImageIntroFade = fade->AddComponent<engine::RawImage>();

@@ -56,6 +56,12 @@ public:
     void Load() override {
         if (AssetBundleManager* m = Manager("the bundle load")) m->Load();
     }
+    bool IsLoadFailed() const override {
+        return AssetBundleManager::Instance && AssetBundleManager::Instance->IsLoadFailed();
+    }
+    bool IsLoadDone() const override {
+        return AssetBundleManager::Instance && AssetBundleManager::Instance->IsLoadDone();
+    }
     int64_t _DownloadedByte() const override {
         return AssetBundleManager::Instance ? AssetBundleManager::Instance->_DownloadedByte() : 0;
     }

@@ -89,6 +89,10 @@ public:
     virtual ~IStartAssets() = default;
     virtual void GetDownloadSize(SizeAction sizeAction) = 0;
     virtual void Load() = 0;
+    // The last load stopped on an error (a file that kept failing); a new Load starts over.
+    virtual bool IsLoadFailed() const = 0;
+    // The last load finished with every file in place.
+    virtual bool IsLoadDone() const = 0;
     virtual int64_t _DownloadedByte() const = 0;
     virtual int64_t _TotalByte() const = 0;
     virtual engine::Routine TutorialLoad(EndAction isEndAction) = 0;

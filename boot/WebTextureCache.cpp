@@ -14,10 +14,14 @@ WebTextureCache* WebTextureCache::Create() {
     return go->AddComponent<WebTextureCache>();
 }
 
-void WebTextureCache::Awake() { Instance = this; }
+void WebTextureCache::Awake() {
+    Instance = this;
+    ui::Service<ui::WebTextures>::Register(this);
+}
 
 void WebTextureCache::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    ui::Service<ui::WebTextures>::Unregister(this);
 }
 
 engine::Routine WebTextureCache::GetTexture(std::string url, Callback callback) {

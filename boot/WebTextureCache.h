@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/http/Request.h"
+#include "ui/UiServices.h"
 
 #include <functional>
 #include <map>
@@ -16,9 +17,9 @@ namespace engine {
 class Texture2D;
 }
 
-class WebTextureCache : public engine::Behaviour {
+class WebTextureCache : public engine::Behaviour, public ui::WebTextures {
 public:
-    using Callback = std::function<void(std::shared_ptr<engine::Texture2D>)>;
+    using Callback = ui::WebTextures::Callback;
 
     static inline WebTextureCache* Instance = nullptr;
     // Tries after the first failed request.
@@ -34,7 +35,7 @@ public:
 
     // For the caller to start on an object of its own. Calls `callback` (if any) once, with the
     // texture of `url` or null when it could not be fetched.
-    engine::Routine GetTexture(std::string url, Callback callback);
+    engine::Routine GetTexture(std::string url, Callback callback) override;
 
     void Awake() override;
     void OnDestroy() override;

@@ -75,6 +75,8 @@ public:
     engine::Button* _Button_Book = nullptr;
 
     bool IsGetImage = false;
+    // Banners of the current shop fetch that have answered.
+    int fetchedBanners_ = 0;
     engine::RoutineHandle SSTimer;
     engine::RoutineHandle EventItemTimer;
     engine::RoutineHandle m_AttandanceRoutine;

@@ -1,6 +1,7 @@
 // The home screen's buttons: a button whose screen shows server lists fetches and stores the list
 // first and opens the screen only from the answer.
 #include "ui/MainPanel.h"
+#include "ui/UiServices.h"
 
 #include "ui/PanelManager.h"
 #include "ui/PanelServices.h"
@@ -245,10 +246,26 @@ engine::Routine MainPanel::GetShopTexture(bool isGacha) {
     const std::vector<std::string> addresses = BannerAddresses();
     ServerLoading* overlay = ServerLoading::Instance;
     if (overlay) overlay->Hold();
-    // The shared web texture cache fetches the banners once it exists; until then each address
-    // counts as fetched, as a failed fetch does, and the shop opens without its pictures.
-    engine::Log::Info("MainPanel: {} shop banners left to the shop's own fetch", addresses.size());
-    co_await engine::NextFrame();
+    // The shop's items find the banners in the cache; a banner that cannot be fetched still
+    // counts, so the shop opens without it.
+    fetchedBanners_ = 0;
+    ui::WebTextures* cache = ui::Service<ui::WebTextures>::Require("the shop banners");
+    for (const std::string& address : addresses) {
+        if (!cache) {
+            ++fetchedBanners_;
+            continue;
+        }
+        engine::Handle<MainPanel> self = this;
+        StartRoutine(cache->GetTexture(address,
+                                       [self](const std::shared_ptr<engine::Texture2D>&) {
+                                           if (MainPanel* p = self.Get()) ++p->fetchedBanners_;
+                                       }),
+                     "ShopBanner");
+    }
+    const int wanted = static_cast<int>(addresses.size());
+    auto fetched = engine::WaitUntil([this, wanted] { return fetchedBanners_ >= wanted; });
+    co_await fetched;
+    if (addresses.empty()) co_await engine::NextFrame();
     if (ServerLoading* still = ServerLoading::Instance; still && still == overlay) still->Release();
     IsGetImage = true;
     if (PanelManager* pm = Panels()) {

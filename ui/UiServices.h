@@ -2,9 +2,11 @@
 // What the popups and the sound manager need from the subsystems beside them. Each provider
 // registers itself while it exists (engine::Service) and the callers take a safe path when there
 // is none.
+#include "engine/core/Routine.h"
 #include "engine/core/Service.h"
 #include "ui/Define.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,6 +15,7 @@
 namespace engine {
 class AudioClip;
 class Font;
+class Texture2D;
 }  // namespace engine
 
 namespace ui {
@@ -54,6 +57,16 @@ public:
     virtual bool CheckSaveTrigger(int index) const = 0;
     // Starts guide `index` unless one runs, the tutorial is not over or the guide is completed.
     virtual void SetTrigger(int index, const std::string& id) = 0;
+};
+
+// Pictures fetched by address, once per run (the web texture cache of the start-up).
+class WebTextures {
+public:
+    static constexpr std::string_view kServiceName = "the web texture cache";
+    virtual ~WebTextures() = default;
+    using Callback = std::function<void(std::shared_ptr<engine::Texture2D>)>;
+    // For the caller to start on an object of its own; calls back once, with null on failure.
+    virtual engine::Routine GetTexture(std::string url, Callback callback) = 0;
 };
 
 // The text of a phrase key; empty (and logged) while no text sheet is registered.

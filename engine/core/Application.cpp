@@ -21,13 +21,6 @@ bool Application::keepScreenOn() { return S().keepScreenOn; }
 void Application::SetKeepScreenOn(bool on) { S().keepScreenOn = on; }
 const std::filesystem::path& Application::persistentDataPath() { return S().dataFolder; }
 const std::string& Application::systemLanguage() { return S().systemLanguage; }
-std::string Application::regionCode() {
-    const std::string& id = systemLanguage();
-    const size_t underscore = id.find('_');
-    if (underscore == std::string::npos) return {};
-    const size_t end = id.find_first_of(".@", underscore + 1);
-    return id.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
-}
 
 float Application::dpi() { return S().dpi; }
 const std::string& Application::platform() { return S().platform; }

@@ -21,8 +21,6 @@ public:
     static const std::filesystem::path& persistentDataPath();
     // Device language id such as "ja_JP" or "ko_KR".
     static const std::string& systemLanguage();
-    // The region part of the language id ("JP" of "ja_JP"); empty when the id names none.
-    static std::string regionCode();
     static float dpi();
     static const std::string& platform();
 

@@ -49,6 +49,8 @@ struct Writer {
         int rc = avcodec_send_frame(ctx, f);
         if (rc < 0) return Fail("encode", rc);
         while ((rc = avcodec_receive_packet(ctx, packet)) == 0) {
+            // Without a duration the container ends the file at the last picture's start.
+            if (packet->duration == 0 && ctx->codec_type == AVMEDIA_TYPE_VIDEO) packet->duration = 1;
             av_packet_rescale_ts(packet, ctx->time_base, st->time_base);
             packet->stream_index = st->index;
             rc = av_interleaved_write_frame(oc, packet);

@@ -41,6 +41,8 @@ TEST_F(SceneLoaderTest, SequenceZeroAddsTheMenusAndUnloadsTheStartScene) {
     EXPECT_FALSE(Loaded("StartScene"));
     EXPECT_TRUE(loaderShownAtEnd) << "the end callback comes before the picture slides out";
     EXPECT_NE(SceneLoader::UI.Get(), nullptr);
+    // The time request travels on its own; give it the frames it needs to arrive.
+    EXPECT_TRUE(h.RunUntil([&] { return RequestCount("common/server_now_time") >= 1; }, 5, "the server time is asked"));
     EXPECT_EQ(RequestCount("common/server_now_time"), 1);
     ASSERT_FALSE(assets.spritesAsked.empty());
     EXPECT_EQ(assets.spritesAsked[0].rfind("loading_img0", 0), 0u);

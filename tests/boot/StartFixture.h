@@ -35,8 +35,12 @@ public:
     }
     void Load() override {
         ++loads;
-        downloaded = total;
+        failed = loads <= failingLoads;
+        done = !failed && !holdLoad;
+        if (!failed) downloaded = total;
     }
+    bool IsLoadFailed() const override { return failed; }
+    bool IsLoadDone() const override { return done; }
     int64_t _DownloadedByte() const override { return downloaded; }
     int64_t _TotalByte() const override { return total; }
     engine::Routine TutorialLoad(EndAction isEndAction) override { return Report("tutorial", std::move(isEndAction)); }
@@ -53,6 +57,11 @@ public:
     int64_t total = 0;
     int sizeQueries = 0;
     int loads = 0;
+    // The first `failingLoads` loads stop on an error; `holdLoad` keeps a load from finishing.
+    int failingLoads = 0;
+    bool holdLoad = false;
+    bool failed = false;
+    bool done = false;
     std::vector<std::string> calls;
     std::vector<std::string> spritesAsked;
 

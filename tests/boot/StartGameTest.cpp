@@ -8,9 +8,11 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "net/Server.h"
 #include "tests/boot/DownloadFixture.h"
 #include "tests/boot/StartFixture.h"
 #include "ui/BasePopup.h"
+#include "ui/OneButtonAlert.h"
 
 #include <gtest/gtest.h>
 
@@ -386,11 +388,50 @@ TEST_F(StartGameTest, ADownloadSizeAsksAndNoQuits) {
     EXPECT_EQ(assets.loads, 0);
 }
 
-TEST_F(StartGameTest, AResourceTotalOfZeroCompletesTheStage) {
+TEST_F(StartGameTest, AResourceTotalOfZeroCompletesTheStageOnceTheLoadIsDone) {
     Returning();
     assets.total = 0;
-    ASSERT_TRUE(Boot());
+    assets.holdLoad = true;
+    StartPanelNow();
+    ASSERT_TRUE(RunUntil([&] { return assets.loads == 1; }, 60, "the load"));
+    h.StepSeconds(2);
+    EXPECT_FALSE(panel->isLoading) << "the cached files are not in place yet";
+    assets.done = true;
+    ASSERT_TRUE(RunUntil([&] { return panel->isLoading; }, 2, "the stage completes"));
     EXPECT_EQ(assets.loads, 1);
+}
+
+TEST_F(StartGameTest, AFailedDownloadIsAskedAgainAfterTheRetryAlert) {
+    Returning();
+    assets.total = 100;
+    assets.failingLoads = 1;
+    StartPanelNow();
+    ASSERT_TRUE(RunUntil([&] { return assets.loads == 1; }, 60, "the load"));
+    ASSERT_TRUE(RunUntil([&] { return popups->IsAlertShown(); }, 2, "the retry alert"));
+    OneButtonAlert* alert = popups->GetOneButtonAlert();
+    ASSERT_NE(alert, nullptr);
+    h.StepSeconds(1);
+    EXPECT_EQ(assets.loads, 1) << "nothing is asked again before the player confirms";
+    alert->OKClick();
+    ASSERT_TRUE(RunUntil([&] { return assets.loads == 2; }, 2, "the second load"));
+    ASSERT_TRUE(RunUntil([&] { return panel->isLoading; }, 5, "the stage completes"));
+}
+
+TEST_F(StartGameTest, ADownloadThatKeepsFailingQuitsAtTheRetryLimit) {
+    Returning();
+    assets.total = 100;
+    assets.failingLoads = 100;
+    StartPanelNow();
+    ASSERT_TRUE(RunUntil([&] { return assets.loads == 1; }, 60, "the load"));
+    for (int i = 0; i < 10 && !engine::Application::isQuitting(); ++i) {
+        if (!RunUntil([&] { return engine::Application::isQuitting() || popups->IsAlertShown(); }, 2,
+                      "the retry alert"))
+            break;
+        if (!engine::Application::isQuitting()) popups->GetOneButtonAlert()->OKClick();
+        h.Step();
+    }
+    EXPECT_TRUE(engine::Application::isQuitting());
+    EXPECT_EQ(assets.loads, Server::kMaxRetries + 1);
 }
 
 TEST_F(StartGameTest, NoImagesToFetchEndsThePrefetchAtOnce) {

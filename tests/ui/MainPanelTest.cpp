@@ -211,3 +211,44 @@ TEST_F(Home, TheBackKeyClosesAnOpenSideFirstThenAsksToQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Holds every fetch until the test answers it.
+class HeldTextures : public ui::WebTextures {
+public:
+    engine::Routine GetTexture(std::string url, Callback callback) override {
+        asked.push_back(std::move(url));
+        pending.push_back(std::move(callback));
+        co_return;
+    }
+    void AnswerAll() {
+        for (auto& cb : pending) cb(nullptr);
+        pending.clear();
+    }
+    std::vector<std::string> asked;
+    std::vector<Callback> pending;
+};
+
+TEST_F(Home, TheShopOpensOnlyOnceEveryBannerFetchHasAnswered) {
+    AttendedToday();
+    HeldTextures textures;
+    ui::ScopedService<ui::WebTextures> reg(&textures);
+    MainPanel* home = EnterHome();
+    ASSERT_NE(home, nullptr);
+    rs.SetAnswer("common/shop_info",
+                 Envelope(100, R"(,"data":[{"id":"bm0001","is_use":1,"img_name_kr":"a.png","img_name_jp":"a_jp.png"},)"
+                               R"({"id":"bm0002","is_use":0,"img_name_kr":"off.png"},)"
+                               R"({"id":"bm1000","is_use":1,"img_name_kr":"big.png"},)"
+                               R"({"id":"bm0003","is_use":1,"img_name_kr":"c.png"}])"));
+    home->ShopClick();
+    ASSERT_TRUE(h().RunUntil([&] { return textures.asked.size() == 2; }, 5, "the banner fetches"));
+    EXPECT_EQ(textures.asked[0], Server::Instance->SHOP_SERVER() + "a.png");
+    EXPECT_EQ(textures.asked[1], Server::Instance->SHOP_SERVER() + "c.png");
+    h().StepSeconds(0.5);
+    EXPECT_FALSE(home->IsGetImage) << "the shop waits for its banners";
+    textures.AnswerAll();
+    EXPECT_TRUE(h().RunUntil([&] { return home->IsGetImage; }, 2, "the shop opens"));
+}
+
+}  // namespace
