@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -219,11 +220,13 @@ TEST_F(StartGameTest, AReturningPlayerReachesTheMenus) {
     EXPECT_EQ(assets.loads, 1);
     EXPECT_FALSE(popups->IsAlertShown()) << "a size of 0 asks nothing";
     EXPECT_EQ(ServerData::Instance->Dic_LocalizeInfo.size(), 31u);
-    // The shop banners in use with a number below 1000, in table order, in the player's language.
+    // The shop banners in use with a number below 1000, in the player's language. They are fetched
+    // all at once, so they reach the server in any order.
     std::vector<std::string> pictures;
     for (const auto& r : server.requests()) {
         if (r.route.rfind("files/", 0) == 0) pictures.push_back(r.route);
     }
+    std::sort(pictures.begin(), pictures.end());
     EXPECT_EQ(pictures, (std::vector<std::string>{"files/test/shop/banner01_kr.png", "files/test/shop/banner03_kr.png"}));
     EXPECT_EQ(WebTextureCache::Instance->imageCache.size(), 2u);
 }
