@@ -10,6 +10,9 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/demo/DemoScene.h"
 
+#include "app/AutoPlay.h"
+#include "app/GameSetup.h"
+
 #include "engine/settings/Settings.h"
 
 #include <CLI/CLI.hpp>
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     int frames = 0;
     int fixedFps = 0;
+    bool autoplay = false;
     bool verbose = false, windowed = false, fullscreen = false, headless = false, nosound = false;
     std::string configFile;
     std::vector<std::string> overrides;
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "no window and no audio device");
     cli.add_flag("--nosound", nosound, "no audio device");
     cli.add_flag("--verbose", verbose, "log at debug level");
+    cli.add_flag("--autoplay", autoplay, "tap through the start-up as a guest and quit on the home screen (smoke runs)");
     windowedFlag->excludes(fullscreenFlag);
     try {
         cli.parse(argc, argv);
@@ -113,13 +118,10 @@ int main(int argc, char** argv) {
     engine::App app(std::move(config));
     engine::Application::SetTargetFrameRate(60);
     engine::sdl::demo::RegisterDemoScene();
+    app::RegisterGame();
 
     if (!engine::SceneRegistry::Has(scene)) {
-        if (scene == "StartScene") {
-            engine::Log::Error("no start scene is registered in this build");
-        } else {
-            engine::Log::Error("no scene named '{}' is registered in this build", scene);
-        }
+        engine::Log::Error("no scene named '{}' is registered in this build", scene);
         return 1;
     }
 
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
         engine::DontDestroyOnLoad(limit);
         limit->AddComponent<FrameLimit>(frames);
     }
+    if (autoplay) app::AutoPlay::Create();
     engine::sdl::LoopOptions loop;
     loop.fixedFps = fixedFps;
     loop.clock = steppedClock;

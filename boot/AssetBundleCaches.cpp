@@ -146,6 +146,8 @@ engine::Routine AssetBundleManager::SceneLoadInner(std::string prefix, bool filt
     for (const File_info& file : files) {
         if (!file.file_name.starts_with(prefix) || !Acceptable(file.file_name)) continue;
         if (filter && !CheckLocalLanguage(file.file_name)) continue;
+        // "tutorial_video.kr" and its kin are version entries of the videos, not bundles.
+        if (file.file_name == "tutorial_video.kr" || file.file_name == "tutorial_video.jp") continue;
         std::string error;
         co_await CachedLoad(host + "/" + file.file_name, file.file_name, file.ver, &error);
         if (!error.empty()) {

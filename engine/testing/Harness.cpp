@@ -8,6 +8,12 @@
 namespace engine::testing {
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+    if (!options_.dataFolder.empty()) {
+        dataFolder_ = options_.dataFolder;
+        options_.keepDataFolder = true;
+        Build();
+        return;
+    }
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gameclient-test-XXXXXX";
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");

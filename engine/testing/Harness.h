@@ -15,6 +15,7 @@ struct HarnessOptions {
     uint32_t seed = 12345;
     double frameSeconds = 1.0 / 40.0;  // the game's frame rate
     bool keepDataFolder = false;       // for debugging a failing test
+    std::filesystem::path dataFolder{};  // an existing folder to start in (kept); empty: a fresh one
 };
 
 class Harness {

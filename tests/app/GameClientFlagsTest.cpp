@@ -56,10 +56,7 @@ TEST_F(GameClient, BadFlagsExitWithTwo) {
     }
 }
 
-TEST_F(GameClient, WithoutAStartSceneItSaysSoAndExitsWithOne) {
-    const RunResult r = Game({"--headless", "--frames", "2"});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.output.find("no start scene is registered"), std::string::npos) << r.output;
+TEST_F(GameClient, AnUnknownSceneIsNamedAndExitsWithOne) {
     const RunResult other = Game({"--headless", "--scene", "NoSuchScene"});
     EXPECT_EQ(other.exitCode, 1);
     EXPECT_NE(other.output.find("NoSuchScene"), std::string::npos) << other.output;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -136,6 +137,51 @@ XServer::~XServer() {
         ::kill(pid_, SIGTERM);
         Wait(pid_, std::chrono::seconds(5));  // reaps it, killing it outright if it lingers
     }
+}
+
+SampleServer::SampleServer(const std::string& answers) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::copy(fs::path(GC_TESTDATA_DIR) / "sample-game", answers, fs::copy_options::recursive, ec);
+    if (ec) return;
+    int out[2];
+    if (::pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string files = GC_SAMPLE_FILES;
+    const char* argv[] = {GC_SERVER_BIN, "--root", answers.c_str(), "--files", files.c_str(), "--port", "0", nullptr};
+    if (posix_spawn(&pid_, GC_SERVER_BIN, &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    FILE* in = ::fdopen(out[0], "r");
+    char line[256] = {};
+    if (in && std::fgets(line, sizeof line, in)) url_ = line;
+    if (in) std::fclose(in);
+    while (!url_.empty() && (url_.back() == '\n' || url_.back() == '\r')) url_.pop_back();
+    if (url_.empty()) return;
+    // Answers are read per request, so the list can change once the port is known.
+    const fs::path list = fs::path(answers) / "common" / "os_asset_download.json";
+    std::ifstream read(list, std::ios::binary);
+    std::ostringstream text;
+    text << read.rdbuf();
+    std::string body = text.str();
+    const std::string recorded = "http://127.0.0.1:8080/";
+    if (auto at = body.find(recorded); at != std::string::npos) body.replace(at, recorded.size(), url_);
+    std::ofstream(list, std::ios::binary | std::ios::trunc) << body;
+}
+
+SampleServer::~SampleServer() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+}
+
+std::vector<std::string> SampleServer::ClientFlags() const {
+    return {"--set", "server.type=0", "--set", "server.dev_url=" + url_,
+            "--set", "server.dev_notice_url=" + url_ + "files/notice/", "--set", "server.dev_shop_url=" + url_ + "files/shop/"};
 }
 
 }  // namespace apptest

@@ -18,6 +18,25 @@ struct RunResult {
 RunResult Run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},
               std::chrono::seconds limit = std::chrono::seconds(120));
 
+// gameclient-server playing the sample game on a free port, until destroyed. Its answers are
+// copied to `answers` with the download list pointed at this server.
+class SampleServer {
+public:
+    explicit SampleServer(const std::string& answers);
+    ~SampleServer();
+    SampleServer(const SampleServer&) = delete;
+    SampleServer& operator=(const SampleServer&) = delete;
+
+    // "http://127.0.0.1:PORT/", or empty when it did not start.
+    const std::string& url() const { return url_; }
+    // The client's --set flags for this server as its dev environment.
+    std::vector<std::string> ClientFlags() const;
+
+private:
+    pid_t pid_ = -1;
+    std::string url_;
+};
+
 // Xvfb on a display it picks itself (-displayfd), so tests running at once never share one.
 class XServer {
 public:

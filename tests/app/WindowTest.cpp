@@ -201,3 +201,32 @@ TEST_F(InProcessWindow, PointerPositionsMapThroughTheLetterbox) {
 }
 
 }  // namespace
+
+namespace {
+
+// The start-up of the sample game in a window, played as a guest; the last frame is the home screen.
+TEST_F(Window, TheSampleGameReachesTheHomeScreenInAWindow) {
+    SampleServer server((folder / "answers").string());
+    ASSERT_FALSE(server.url().empty());
+    const auto file = folder / "home.png";
+    std::vector<std::string> args = {GC_GAMECLIENT_BIN, "--data-dir", (folder / "home-data").string(), "--nosound",
+                                     "--resolution", "540x960", "--fixed-fps", "40", "--autoplay", "--screenshot",
+                                     file.string()};
+    for (const std::string& a : server.ClientFlags()) args.push_back(a);
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    asan += std::string(asan.empty() ? "" : ":") + "detect_leaks=0";
+    const RunResult r = apptest::Run(args, {{"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", asan}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("home screen: "), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 540);
+    // The money box of the top bar is drawn light over the dark home screen.
+    auto light = [](Color c) { return c.r + c.g + c.b > 0.6f; };
+    const Rect money{320, 1215, 140, 50};
+    EXPECT_GT(shot.Count(money, light), money.width * money.height * shot.scale() * shot.scale() / 2);
+    const Rect empty{200, 450, 300, 100};
+    EXPECT_EQ(shot.Count(empty, light), 0);
+}
+
+}  // namespace

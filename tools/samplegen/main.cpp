@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
         std::cerr << "samplegen: " << result.error << "\n";
         return 1;
     }
-    std::cout << "samplegen: " << result.bundles << " bundles, " << result.pictures << " pictures in " << out << "\n";
+    std::cout << "samplegen: " << result.bundles << " bundles, " << result.pictures << " pictures, " << result.videos << " videos in " << out << "\n";
     return 0;
 }

@@ -1,0 +1,93 @@
+#include "app/AutoPlay.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "ui/Define_Panel.h"
+#include "ui/MainPanel.h"
+#include "ui/PanelManager.h"
+#include "ui/TopGoods.h"
+
+namespace app {
+namespace {
+
+constexpr double kPause = 0.1;
+
+engine::Vec2 CenterOf(const engine::GameObject* widget) {
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::RectTransform* rt = engine::RectTransform::Of(widget);
+    return rt ? engine::RectTransformUtility::WorldToScreenPoint(rt->worldCenter()) : engine::Vec2{};
+}
+
+}  // namespace
+
+AutoPlay* AutoPlay::Create() {
+    engine::GameObject* go = engine::GameObject::Create("AutoPlay");
+    engine::DontDestroyOnLoad(go);
+    return go->AddComponent<AutoPlay>();
+}
+
+MainPanel* AutoPlay::Home() {
+    PanelManager* pm = PanelManager::Instance;
+    auto* home = pm ? dynamic_cast<MainPanel*>(pm->GetPanel(static_cast<int>(Define::Panel::Main))) : nullptr;
+    return home && home->gameObject()->activeInHierarchy() ? home : nullptr;
+}
+
+std::string AutoPlay::Describe(const MainPanel& home) {
+    auto text = [](const engine::Text* t) { return t ? t->text() : std::string("?"); };
+    const TopGoods* goods = home._TopGoods;
+    return "home screen: " + text(home._Text_UserName) + " " + text(home._Text_Level) + " money " +
+           text(goods ? goods->_Text_Money : nullptr) + " crystal " + text(goods ? goods->_Text_Crystal : nullptr);
+}
+
+bool AutoPlay::NextTouch(engine::Vec2* point) {
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    if (!canvas) return false;
+    for (engine::Button* b : canvas->GetComponentsInChildren<engine::Button>(false)) {
+        const std::string& name = b->gameObject()->name();
+        if ((name == "_Button_Guest" || name == "_Button_OK") && b->interactable()) {
+            *point = CenterOf(b->gameObject());
+            return true;
+        }
+    }
+    engine::GameObject* touch = engine::GameObject::Find("Canvas/StartPanel/_Image_Touch");
+    if (touch && touch->activeInHierarchy()) {
+        *point = CenterOf(touch);
+        return true;
+    }
+    return false;
+}
+
+void AutoPlay::Update() {
+    if (fingerDown_) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, point_);
+        fingerDown_ = false;
+        wait_ = kPause;
+        return;
+    }
+    wait_ -= engine::Time::unscaledDeltaTime();
+    if (wait_ > 0) return;
+    wait_ = kPause;
+    if (MainPanel* home = Home()) {
+        // A second later the screen's answers are in.
+        if (homeSeen_ < 0) homeSeen_ = engine::Time::unscaledTimeAsDouble();
+        if (engine::Time::unscaledTimeAsDouble() - homeSeen_ < 1) return;
+        engine::Log::Info("{}", Describe(*home));
+        engine::Application::Quit();
+        SetEnabled(false);
+        return;
+    }
+    if (NextTouch(&point_)) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, point_);
+        fingerDown_ = true;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// A scripted player for smoke runs: taps through the start-up (the guest start, every OK and agree,
+// the touch to start) with real touches, reports the home screen once it shows, and then quits.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+#include <string>
+
+class MainPanel;
+
+namespace app {
+
+class AutoPlay : public engine::Behaviour {
+public:
+    // A kept object carrying the player.
+    static AutoPlay* Create();
+
+    void Update() override;
+
+    // The home screen, when it is up and shown.
+    static MainPanel* Home();
+    // "home screen: <nick> LV.<n> money <m> crystal <c>", from the screen's own texts.
+    static std::string Describe(const MainPanel& home);
+
+private:
+    // The next thing a player would touch, as a screen point; false when there is nothing.
+    static bool NextTouch(engine::Vec2* point);
+
+    double wait_ = 0;
+    double homeSeen_ = -1;
+    bool fingerDown_ = false;
+    engine::Vec2 point_;
+};
+
+}  // namespace app
