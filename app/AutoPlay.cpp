@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/InputField.h"
+#include "story/TutoNicknamePopup.h"
 #include "ui/Define_Panel.h"
 #include "ui/MainPanel.h"
 #include "ui/PanelManager.h"
@@ -47,15 +49,33 @@ std::string AutoPlay::Describe(const MainPanel& home) {
            text(goods ? goods->_Text_Money : nullptr) + " crystal " + text(goods ? goods->_Text_Crystal : nullptr);
 }
 
-bool AutoPlay::NextTouch(engine::Vec2* point) {
+engine::Button* AutoPlay::NextButton() {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-    if (!canvas) return false;
+    if (!canvas) return nullptr;
+    // Later in the hierarchy is drawn on top: an alert's OK before the popup under it.
+    engine::Button* next = nullptr;
     for (engine::Button* b : canvas->GetComponentsInChildren<engine::Button>(false)) {
         const std::string& name = b->gameObject()->name();
-        if ((name == "_Button_Guest" || name == "_Button_OK") && b->interactable()) {
-            *point = CenterOf(b->gameObject());
-            return true;
+        if ((name == "_Button_Guest" || name == "_Button_OK") && b->interactable()) next = b;
+    }
+    return next;
+}
+
+void AutoPlay::FillNickname(const std::string& nick) {
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    if (!canvas) return;
+    for (TutoNicknamePopup* popup : canvas->GetComponentsInChildren<TutoNicknamePopup>(false)) {
+        if (popup->_InputField && popup->_InputField->text().empty() && !popup->IsConfirming()) {
+            popup->_InputField->SetText(nick);
         }
+    }
+}
+
+bool AutoPlay::NextTouch(engine::Vec2* point) {
+    FillNickname(kNickname);
+    if (engine::Button* b = NextButton()) {
+        *point = CenterOf(b->gameObject());
+        return true;
     }
     engine::GameObject* touch = engine::GameObject::Find("Canvas/StartPanel/_Image_Touch");
     if (touch && touch->activeInHierarchy()) {

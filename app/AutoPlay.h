@@ -7,6 +7,9 @@
 #include <string>
 
 class MainPanel;
+namespace engine {
+class Button;
+}
 
 namespace app {
 
@@ -21,6 +24,11 @@ public:
     static MainPanel* Home();
     // "home screen: <nick> LV.<n> money <m> crystal <c>", from the screen's own texts.
     static std::string Describe(const MainPanel& home);
+    // The button a player would press next: the guest start, or the topmost OK or agree.
+    static engine::Button* NextButton();
+    // Types `nick` into the first-nickname popup when it is shown with an empty field.
+    static void FillNickname(const std::string& nick);
+    static constexpr const char* kNickname = "Captain";
 
 private:
     // The next thing a player would touch, as a screen point; false when there is nothing.

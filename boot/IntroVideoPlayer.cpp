@@ -11,6 +11,8 @@ IntroVideoPlayer* IntroVideoPlayer::Create(engine::Transform* parent) {
     return front;
 }
 
+engine::VideoPlayer* IntroVideoPlayer::player() const { return player_.Get(); }
+
 void IntroVideoPlayer::SetTargetTexture(engine::Texture2D* texture) {
     if (engine::VideoPlayer* p = player_.Get()) p->SetTargetTexture(texture);
 }
@@ -36,7 +38,10 @@ bool IntroVideoPlayer::isPrepared() const {
 }
 
 void IntroVideoPlayer::Play() {
-    if (engine::VideoPlayer* p = player_.Get()) p->Play();
+    engine::VideoPlayer* p = player_.Get();
+    if (!p) return;
+    ++plays_;
+    p->Play();
 }
 
 bool IntroVideoPlayer::isPlaying() const {

@@ -23,6 +23,11 @@ public:
     bool isPlaying() const override;
     void Stop() override;
 
+    engine::VideoPlayer* player() const;
+    // How many times playback was started.
+    int plays() const { return plays_; }
+
 private:
     engine::Handle<engine::VideoPlayer> player_;
+    int plays_ = 0;
 };

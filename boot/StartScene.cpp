@@ -14,13 +14,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/Server.h"
+#include "net/Services.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PopupManager.h"
 
@@ -62,15 +65,22 @@ void StartScene::Register() {
 
 void StartScene::Build(engine::Scene&) {
     if (!Server::Instance) {
+        // The server reports the start as it is made, so the analytics logger comes first.
+        if (!net::Service<net::Analytics>::Get()) engine::DontDestroyOnLoad(AnalyticsLogger::Instance().gameObject());
         Server* server = Server::Spawn();
         engine::Transform* root = server->transform();
         engine::GameObject::Create("AssetBundleManager", root)->AddComponent<AssetBundleManager>();
         engine::GameObject::Create("LocalizingManager", root)->AddComponent<LocalizingManager>();
         engine::GameObject::Create("SocialLogin", root)->AddComponent<SocialLogin>();
-        engine::GameObject::Create("AnalyticsLogger", root)->AddComponent<AnalyticsLogger>();
         engine::GameObject::Create("PushReceiver", root)->AddComponent<PushReceiver>();
         B_SoundManager::Create(root);
     }
+    if (AssetBundleManager* assets = AssetBundleManager::Instance; assets && Server::Instance) {
+        assets->_AndroidWebPath =
+            engine::Settings::Global().GetString("assets.video_url", Server::Instance->SERVER() + "files/video/");
+    }
+    // The start screen takes touches: the sign-in, the agreements and the touch to start.
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     WebTextureCache::Create();
     StartPanel* panel = BuildPanel();
     PopupManager::Create(panel->transform()->parent());

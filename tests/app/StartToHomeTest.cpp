@@ -3,7 +3,9 @@
 // taps what a player taps until the home screen shows the player from the store.
 #include "app/AutoPlay.h"
 #include "app/GameSetup.h"
-#include "app/IntroVideo.h"
+#include "boot/IntroVideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
+#include "story/TutoNicknamePopup.h"
 #include "boot/StartServices.h"
 #include "engine/core/Service.h"
 #include "ui/Define_Panel.h"
@@ -58,28 +60,10 @@ engine::testing::HarnessOptions In(const fs::path& folder) {
 
 MainPanel* Home() { return app::AutoPlay::Home(); }
 
-// What a player presses on the way in: the guest start, every agree and OK.
-engine::Button* NextPress() {
-    static const std::set<std::string> kPresses = {"_Button_Guest", "_Button_OK"};
+bool NicknameShown() {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-    if (!canvas) return nullptr;
-    for (engine::Button* b : canvas->GetComponentsInChildren<engine::Button>(false)) {
-        if (kPresses.count(b->gameObject()->name()) && b->interactable()) return b;
-    }
-    return nullptr;
+    return canvas && !canvas->GetComponentsInChildren<TutoNicknamePopup>(false).empty();
 }
-
-// Until the first-nickname popup is built, the test names the player through its service: the start
-// waits here until the flag is set.
-class Nickname : public boot::ITutoNickname {
-public:
-    bool _IsNickSet() const override {
-        ++asked;
-        return set;
-    }
-    mutable int asked = 0;
-    bool set = false;
-};
 
 class StartToHomeTest : public ::testing::Test {
 protected:
@@ -118,16 +102,17 @@ protected:
                 h.StepSeconds(1);
                 return home;
             }
-            if (nickname.asked > 0 && !nickname.set) {
+            if (!nickAsked && NicknameShown()) {
+                nickAsked = true;
                 sawNicknameWait = !engine::SceneManager::IsLoaded("LoadingScene");
-                if (engine::GameObject* go = engine::GameObject::Find("Canvas/StartPanel/IntroVideo")) {
-                    const auto* intro = go->GetComponent<app::IntroVideo>();
+                if (engine::GameObject* go = engine::GameObject::Find("Canvas/StartPanel/_Video")) {
+                    const auto* intro = go->GetComponent<IntroVideoPlayer>();
                     introPlays = intro->plays();
                     introSeconds = intro->player()->length();
                 }
-                nickname.set = true;
             }
-            if (engine::Button* b = NextPress()) {
+            app::AutoPlay::FillNickname(app::AutoPlay::kNickname);
+            if (engine::Button* b = app::AutoPlay::NextButton()) {
                 ui.Tap(b);
             } else if (engine::GameObject* touch = engine::GameObject::Find("Canvas/StartPanel/_Image_Touch");
                        touch && touch->activeInHierarchy()) {
@@ -148,8 +133,7 @@ protected:
     }
 
     fs::path data;
-    Nickname nickname;
-    engine::ScopedService<boot::ITutoNickname> nicknameReg{&nickname};
+    bool nickAsked = false;
     bool sawNicknameWait = false;
     int introPlays = 0;
     double introSeconds = 0;
@@ -166,6 +150,8 @@ TEST_F(StartToHomeTest, ANewGuestReachesTheHomeScreenAndASecondStartLogsInWithou
         EXPECT_EQ(user->user_id, "u20001");
         EXPECT_EQ(Requests("user/sign_up"), 1);
         EXPECT_EQ(ServerData::Instance->progressNum, 70);
+        EXPECT_EQ(user->user_nick, app::AutoPlay::kNickname) << "the first nickname, accepted by the server";
+        EXPECT_EQ(Requests("user/nick_change"), 1);
         EXPECT_EQ(home->_Text_UserName->text(), user->user_nick);
         EXPECT_NE(home->_Text_Level->text().find("LV." + std::to_string(user->user_level)), std::string::npos);
         EXPECT_EQ(home->_TopGoods->_Text_Money->text().empty(), false);
@@ -176,7 +162,7 @@ TEST_F(StartToHomeTest, ANewGuestReachesTheHomeScreenAndASecondStartLogsInWithou
         EXPECT_EQ(introPlays, 1) << "the new player's intro";
         EXPECT_GT(introSeconds, 1.5) << "the downloaded file was played, not an unreadable one";
         EXPECT_FALSE(fs::exists(data / "intro_jp.mp4")) << "only the language's intro";
-        auto* intro = engine::GameObject::Find("Canvas/StartPanel/IntroVideo");
+        auto* intro = engine::GameObject::Find("Canvas/StartPanel/_Video");
         EXPECT_EQ(intro, nullptr) << "the start scene is gone with its player";
     }
     EXPECT_TRUE(fs::exists(data / "Localize")) << "the localization file";
