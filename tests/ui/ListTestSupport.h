@@ -5,9 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -18,6 +21,17 @@ class ShownCell : public BaseListItem {
 public:
     int shown = -100;
     void UpdateItem(int count) override { shown = count; }
+};
+
+// What every list test holds on to.
+template <class List, class Controller>
+class ListFixture : public ::testing::Test {
+protected:
+    engine::testing::Harness h;
+    engine::RectTransform* content = nullptr;
+    engine::ScrollRect* view = nullptr;
+    List* list = nullptr;
+    Controller* ctrl = nullptr;
 };
 
 // A size.x × size.y view on a fresh canvas; its scroll view moves only when a test moves the content.

@@ -21,14 +21,8 @@ namespace {
 using HexCell = listtest::ShownCell;
 
 // A 600 × 400 horizontal view over 100 × 100 cells.
-class Honeycomb : public ::testing::Test {
+class Honeycomb : public listtest::ListFixture<HexInfiniteScroll, HexItemControllerLimited> {
 protected:
-    engine::testing::Harness h;
-    RectTransform* content = nullptr;
-    ScrollRect* view = nullptr;
-    HexInfiniteScroll* list = nullptr;
-    HexItemControllerLimited* ctrl = nullptr;
-
     void SetUp() override {
         view = listtest::MakeListView({600, 400});
         content = RectTransform::Create("content", RectTransform::Of(view->gameObject()));

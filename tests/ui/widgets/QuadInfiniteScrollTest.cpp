@@ -22,14 +22,8 @@ using GridCell = listtest::ShownCell;
 using Dir = QuadInfiniteScroll::Direction;
 
 // 100 × 80 cells with gaps 10 × 5, so the pitch is 110 × 85; three cells per line, twelve cells.
-class Grid : public ::testing::Test {
+class Grid : public listtest::ListFixture<QuadInfiniteScroll, QuadItemControllerLimited> {
 protected:
-    engine::testing::Harness h;
-    RectTransform* content = nullptr;
-    ScrollRect* view = nullptr;
-    QuadInfiniteScroll* list = nullptr;
-    QuadItemControllerLimited* ctrl = nullptr;
-
     void SetUp() override {
         view = listtest::MakeListView({500, 500});
         content = RectTransform::Create("content", RectTransform::Of(view->gameObject()));
