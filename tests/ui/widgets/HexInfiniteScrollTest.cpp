@@ -1,10 +1,10 @@
-#include "ui/BaseListItem.h"
 #include "ui/widgets/HexInfiniteScroll.h"
 #include "ui/widgets/HexItemControllerLimited.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
+#include "tests/ui/ListTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,37 +18,16 @@ using namespace engine;
 
 namespace {
 
-class HexCell : public BaseListItem {
-public:
-    int shown = -100;
-    void UpdateItem(int count) override { shown = count; }
-};
+using HexCell = listtest::ShownCell;
 
 // A 600 × 400 horizontal view over 100 × 100 cells.
-class Honeycomb : public ::testing::Test {
+class Honeycomb : public listtest::ListFixture<HexInfiniteScroll, HexItemControllerLimited> {
 protected:
-    engine::testing::Harness h;
-    RectTransform* content = nullptr;
-    ScrollRect* view = nullptr;
-    HexInfiniteScroll* list = nullptr;
-    HexItemControllerLimited* ctrl = nullptr;
-
     void SetUp() override {
-        RectTransform* canvas = RectTransform::Create("Canvas");
-        canvas->gameObject()->AddComponent<Canvas>();
-        RectTransform* viewport = RectTransform::Create("view", canvas);
-        viewport->SetSizeDelta({600, 400});
-        view = viewport->gameObject()->AddComponent<ScrollRect>();
-        view->SetMovementType(ScrollRect::MovementType::Unrestricted);
-        view->SetInertia(false);
-        content = RectTransform::Create("content", viewport);
+        view = listtest::MakeListView({600, 400});
+        content = RectTransform::Create("content", RectTransform::Of(view->gameObject()));
         content->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {600, 0});
-        Templates::Register("HexCell", [](Transform* parent) {
-            RectTransform* r = RectTransform::Create("cell", parent);
-            r->SetSizeDelta({100, 100});
-            r->gameObject()->AddComponent<HexCell>();
-            return r->gameObject();
-        });
+        listtest::RegisterShownCell("HexCell", {100, 100});
         list = content->gameObject()->AddComponent<HexInfiniteScroll>();
         ctrl = content->gameObject()->AddComponent<HexItemControllerLimited>();
         list->SetItemTemplate("HexCell");

@@ -1,10 +1,10 @@
-#include "ui/BaseListItem.h"
 #include "ui/widgets/QuadInfiniteScroll.h"
 #include "ui/widgets/QuadItemControllerLimited.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
+#include "tests/ui/ListTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -17,38 +17,17 @@ using namespace engine;
 
 namespace {
 
-class GridCell : public BaseListItem {
-public:
-    int shown = -100;
-    void UpdateItem(int count) override { shown = count; }
-};
+using GridCell = listtest::ShownCell;
 
 using Dir = QuadInfiniteScroll::Direction;
 
 // 100 × 80 cells with gaps 10 × 5, so the pitch is 110 × 85; three cells per line, twelve cells.
-class Grid : public ::testing::Test {
+class Grid : public listtest::ListFixture<QuadInfiniteScroll, QuadItemControllerLimited> {
 protected:
-    engine::testing::Harness h;
-    RectTransform* content = nullptr;
-    ScrollRect* view = nullptr;
-    QuadInfiniteScroll* list = nullptr;
-    QuadItemControllerLimited* ctrl = nullptr;
-
     void SetUp() override {
-        RectTransform* canvas = RectTransform::Create("Canvas");
-        canvas->gameObject()->AddComponent<Canvas>();
-        RectTransform* viewport = RectTransform::Create("view", canvas);
-        viewport->SetSizeDelta({500, 500});
-        view = viewport->gameObject()->AddComponent<ScrollRect>();
-        view->SetMovementType(ScrollRect::MovementType::Unrestricted);
-        view->SetInertia(false);
-        content = RectTransform::Create("content", viewport);
-        Templates::Register("GridCell", [](Transform* parent) {
-            RectTransform* r = RectTransform::Create("cell", parent);
-            r->SetSizeDelta({100, 80});
-            r->gameObject()->AddComponent<GridCell>();
-            return r->gameObject();
-        });
+        view = listtest::MakeListView({500, 500});
+        content = RectTransform::Create("content", RectTransform::Of(view->gameObject()));
+        listtest::RegisterShownCell("GridCell", {100, 80});
         list = content->gameObject()->AddComponent<QuadInfiniteScroll>();
         ctrl = content->gameObject()->AddComponent<QuadItemControllerLimited>();
         list->countNum = 3;
