@@ -28,6 +28,8 @@ public:
     virtual void SetEvenetItem(const std::string& map_id) = 0;
 };
 
+struct UserMailList_Rp;
+
 class MainPanel : public BasePanel {
 public:
     static constexpr float kRecordListWidth = 98;
@@ -130,6 +132,8 @@ public:
     void ResetRecordList();
 
 private:
+    // Keeps the mails not yet received in the store; the mail badge and the mail side show those.
+    static void StoreUnreceivedMail(const UserMailList_Rp& rp);
     // Entry and top info (MainPanel.cpp).
     void UISetting();
     void InitEffect();

@@ -54,13 +54,19 @@ void MainPanel::RefreshMail() {
     server->RequestUserMailList(*id, [self](const UserMailList_Rp& rp) {
         ServerData* store = ServerData::Instance;
         if (!store) return;
-        auto unreceived = engine::List<UserMail_Info>::Empty();
-        for (const auto& mail : rp.data) {
-            if (mail && mail->is_get == 0) unreceived.push_back(mail);
-        }
-        store->List_User_MailInfo = std::move(unreceived);
+        StoreUnreceivedMail(rp);
         if (MainPanel* p = self.Get()) Toggle(p->_Button_Mail_On, p->_Button_Mail_Off, !store->List_User_MailInfo.empty());
     });
+}
+
+void MainPanel::StoreUnreceivedMail(const UserMailList_Rp& rp) {
+    ServerData* store = ServerData::Instance;
+    if (!store) return;
+    auto unreceived = engine::List<UserMail_Info>::Empty();
+    for (const auto& mail : rp.data) {
+        if (mail && mail->is_get == 0) unreceived.push_back(mail);
+    }
+    store->List_User_MailInfo = std::move(unreceived);
 }
 
 void MainPanel::RefreshFriend() {

@@ -73,13 +73,7 @@ void MainPanel::MailClick() {
     const std::string* id = UserId();
     if (!server || !id) return;
     server->RequestUserMailList(*id, [](const UserMailList_Rp& rp) {
-        if (ServerData* store = ServerData::Instance) {
-            auto unreceived = engine::List<UserMail_Info>::Empty();
-            for (const auto& mail : rp.data) {
-                if (mail && mail->is_get == 0) unreceived.push_back(mail);
-            }
-            store->List_User_MailInfo = std::move(unreceived);
-        }
+        StoreUnreceivedMail(rp);
         WithSides(&SideManager::OpenMail);
     });
 }
