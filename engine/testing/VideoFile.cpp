@@ -89,7 +89,7 @@ void FillYuv(AVFrame* f, Color c) {
 
 }  // namespace
 
-bool WriteVideo(const std::filesystem::path& path, const VideoSpec& spec) {
+bool WriteVideo(const std::filesystem::path& path, const VideoContent& content) {
     av_log_set_level(AV_LOG_QUIET);
     Writer w;
     const std::string file = path.string();
@@ -98,12 +98,12 @@ bool WriteVideo(const std::filesystem::path& path, const VideoSpec& spec) {
 
     w.video = w.OpenEncoder(AV_CODEC_ID_MPEG4, &w.videoStream);
     if (!w.video) return w.Fail("no MPEG-4 encoder", AVERROR_ENCODER_NOT_FOUND);
-    w.video->width = spec.width;
-    w.video->height = spec.height;
-    w.video->time_base = {1, spec.fps};
-    w.video->framerate = {spec.fps, 1};
+    w.video->width = content.width;
+    w.video->height = content.height;
+    w.video->time_base = {1, content.fps};
+    w.video->framerate = {content.fps, 1};
     w.video->pix_fmt = AV_PIX_FMT_YUV420P;
-    w.video->gop_size = spec.fps;
+    w.video->gop_size = content.fps;
     w.video->max_b_frames = 0;
     w.video->flags |= AV_CODEC_FLAG_QSCALE;
     w.video->global_quality = FF_QP2LAMBDA * 2;
@@ -111,7 +111,7 @@ bool WriteVideo(const std::filesystem::path& path, const VideoSpec& spec) {
     avcodec_parameters_from_context(w.videoStream->codecpar, w.video);
     w.videoStream->time_base = w.video->time_base;
 
-    if (spec.audioSeconds > 0) {
+    if (content.audioSeconds > 0) {
         w.audio = w.OpenEncoder(AV_CODEC_ID_AAC, &w.audioStream);
         if (!w.audio) return w.Fail("no AAC encoder", AVERROR_ENCODER_NOT_FOUND);
         w.audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
@@ -129,20 +129,20 @@ bool WriteVideo(const std::filesystem::path& path, const VideoSpec& spec) {
     if ((rc = avformat_write_header(w.oc, nullptr)) < 0) return w.Fail("header", rc);
 
     AVFrame* f = w.frame;
-    for (size_t i = 0; i < spec.frames.size(); ++i) {
+    for (size_t i = 0; i < content.frames.size(); ++i) {
         av_frame_unref(f);
         f->format = AV_PIX_FMT_YUV420P;
-        f->width = spec.width;
-        f->height = spec.height;
+        f->width = content.width;
+        f->height = content.height;
         if ((rc = av_frame_get_buffer(f, 0)) < 0) return w.Fail("picture buffer", rc);
-        FillYuv(f, spec.frames[i]);
+        FillYuv(f, content.frames[i]);
         f->pts = static_cast<int64_t>(i);
         if (!w.Encode(w.video, w.videoStream, f)) return false;
     }
     if (!w.Encode(w.video, w.videoStream, nullptr)) return false;
 
     if (w.audio) {
-        const int64_t total = std::llround(spec.audioSeconds * 44100);
+        const int64_t total = std::llround(content.audioSeconds * 44100);
         const int chunk = w.audio->frame_size > 0 ? w.audio->frame_size : 1024;
         for (int64_t at = 0; at < total; at += chunk) {
             av_frame_unref(f);
@@ -153,7 +153,7 @@ bool WriteVideo(const std::filesystem::path& path, const VideoSpec& spec) {
             if ((rc = av_frame_get_buffer(f, 0)) < 0) return w.Fail("sound buffer", rc);
             for (int s = 0; s < f->nb_samples; ++s) {
                 const double t = static_cast<double>(at + s) / 44100;
-                const auto v = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * spec.toneHz * t));
+                const auto v = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * content.toneHz * t));
                 reinterpret_cast<float*>(f->data[0])[s] = v;
                 reinterpret_cast<float*>(f->data[1])[s] = v;
             }

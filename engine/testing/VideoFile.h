@@ -7,7 +7,7 @@
 
 namespace engine::testing {
 
-struct VideoSpec {
+struct VideoContent {
     int width = 64;
     int height = 48;
     int fps = 10;
@@ -19,6 +19,6 @@ struct VideoSpec {
 };
 
 // False (with the reason in the test log) when the file could not be written.
-bool WriteVideo(const std::filesystem::path& path, const VideoSpec& spec);
+bool WriteVideo(const std::filesystem::path& path, const VideoContent& content);
 
 }  // namespace engine::testing

@@ -135,19 +135,19 @@ GenerateResult Generate(const std::filesystem::path& answersRoot, const std::fil
 
     // Two seconds of colour bars with a tone: enough to see and hear that the intro plays.
     for (const char* name : kVideoNames) {
-        engine::testing::VideoSpec spec;
-        spec.width = 180;
-        spec.height = 320;
-        spec.fps = 10;
+        engine::testing::VideoContent content;
+        content.width = 180;
+        content.height = 320;
+        content.fps = 10;
         for (int i = 0; i < 20; ++i) {
             const float t = static_cast<float>(i) / 20.0f;
-            spec.frames.push_back(engine::Color{0.1f + 0.8f * t, 0.3f, 0.9f - 0.8f * t, 1});
+            content.frames.push_back(engine::Color{0.1f + 0.8f * t, 0.3f, 0.9f - 0.8f * t, 1});
         }
-        spec.audioSeconds = 2;
+        content.audioSeconds = 2;
         const auto file = filesOut / "video" / (std::string(name) + ".mp4");
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
-        if (!engine::testing::WriteVideo(file, spec)) {
+        if (!engine::testing::WriteVideo(file, content)) {
             result.error = "cannot write " + file.string();
             return result;
         }

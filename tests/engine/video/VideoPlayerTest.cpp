@@ -23,12 +23,12 @@ const engine::Color kRed{1, 0, 0, 1};
 const engine::Color kBlue{0, 0, 1, 1};
 
 // A 2 s clip at 10 pictures per second: 1 s red, then 1 s blue.
-engine::testing::VideoSpec TwoColours(double audioSeconds = 0) {
-    engine::testing::VideoSpec spec;
-    spec.frames.assign(10, kRed);
-    spec.frames.insert(spec.frames.end(), 10, kBlue);
-    spec.audioSeconds = audioSeconds;
-    return spec;
+engine::testing::VideoContent TwoColours(double audioSeconds = 0) {
+    engine::testing::VideoContent content;
+    content.frames.assign(10, kRed);
+    content.frames.insert(content.frames.end(), 10, kBlue);
+    content.audioSeconds = audioSeconds;
+    return content;
 }
 
 void ExpectColour(const engine::Texture2D& t, engine::Color want, const char* when) {
@@ -55,9 +55,9 @@ protected:
         player->loopPointReached = [this] { ++ended; };
     }
     void TearDown() override { engine::Log::SetSink({}); }
-    std::string Write(const char* name, const engine::testing::VideoSpec& spec) {
+    std::string Write(const char* name, const engine::testing::VideoContent& content) {
         const auto path = h.dataFolder() / name;
-        EXPECT_TRUE(engine::testing::WriteVideo(path, spec));
+        EXPECT_TRUE(engine::testing::WriteVideo(path, content));
         return path.string();
     }
 };
