@@ -1,6 +1,8 @@
 #include "app/AutoPlay.h"
 
+#include "boot/SceneLoader.h"
 #include "engine/core/Application.h"
+#include "engine/core/Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -96,7 +98,10 @@ void AutoPlay::Update() {
     if (wait_ > 0) return;
     wait_ = kPause;
     if (MainPanel* home = Home()) {
-        // A second later the screen's answers are in.
+        // The loading scene slides off and unloads itself after the home screen is up; the last
+        // frame (the screenshot) is taken once it is gone, a second later, when the screen's
+        // answers are in.
+        if (engine::SceneManager::IsLoaded(SceneLoader::kSceneName)) return;
         if (homeSeen_ < 0) homeSeen_ = engine::Time::unscaledTimeAsDouble();
         if (engine::Time::unscaledTimeAsDouble() - homeSeen_ < 1) return;
         engine::Log::Info("{}", Describe(*home));

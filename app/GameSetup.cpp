@@ -1,20 +1,92 @@
 #include "app/GameSetup.h"
 
+#include "app/MenuBattleAlerts.h"
+#include "boot/AnalyticsLogger.h"
+#include "boot/AssetBundleManager.h"
 #include "boot/BootPopups.h"
+#include "boot/LocalizingManager.h"
+#include "boot/PushReceiver.h"
+#include "boot/SceneLoader.h"
+#include "boot/SocialLogin.h"
+#include "boot/StandInScenes.h"
 #include "boot/StartScene.h"
+#include "boot/StartServices.h"
+#include "boot/WebTextureCache.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Service.h"
+#include "engine/settings/Settings.h"
+#include "net/Server.h"
 #include "story/StoryPopups.h"
+#include "ui/B_SoundManager.h"
 #include "ui/UIScene.h"
 #include "ui/widgets/WidgetTemplates.h"
 
+// Who serves each registration point the running game reads. A lower layer calls a higher one
+// only through these points (engine/core/Service.h); every other lookup goes straight down.
+//
+// Made by SpawnRunServices, living as long as the server object (or, for the logger and the
+// picture cache, the whole process):
+//   Define::ILocalizing        LocalizingManager: the built-in text sheet, language and fonts
+//   Define::IAssetSource       AssetBundleManager: the opened bundles (pictures, clips), unloads
+//   net::Analytics             AnalyticsLogger: events to the data folder's events file
+//   net::PushToken             PushReceiver: the push token (none on a desktop)
+//   ui::WebTextures            WebTextureCache: shop and notice pictures by address
+// Registered here, for the whole process:
+//   net::BattleAlerts          MenuBattleAlerts: the menu's alerts until the battle has its HUD
+//   boot::ITutorialGuides      the saved guide bits, until the tutorial manager exists
+//   boot::INoticeLists         empty lists, until the notice screens exist
+// Provided by a scene's objects while they exist:
+//   net::MenuAlerts, Define::IPopupAlerts   PopupManager of "StartScene", then of "UIScene"
+//   boot::IStartLoginBox       LoginBox of "StartScene"
+//   boot::ITutoNickname        TutoNicknamePopup, in each popup layer
+//   IPanelPopups, IPanelSound, IPanelTutorial, IPanelClock, IPanelNotices
+//                              PanelServiceAdapters of "UIScene"
+// Not provided yet, read with Get() and a documented path without it:
+//   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs
+//   ui::InventorySlotScreen    the inventory screens (not built): the slot popup is not reached
+//   boot::IEffectPool          the battle's effect pool (no battle yet)
+// boot::IStartAssets is the asset-bundle manager itself (boot::StartAssets()); tests put fakes there.
 namespace app {
+namespace {
+
+void BuildStartScene(engine::Scene& scene) {
+    if (!Server::Instance) SpawnRunServices();
+    StartScene::Build(scene);
+}
+
+}  // namespace
+
+void SpawnRunServices() {
+    // The server reports the start as it is made, so the analytics logger comes first.
+    if (!net::Service<net::Analytics>::Get()) engine::DontDestroyOnLoad(AnalyticsLogger::Instance().gameObject());
+    Server* server = Server::Spawn();
+    engine::Transform* root = server->transform();
+    auto* assets = engine::GameObject::Create("AssetBundleManager", root)->AddComponent<AssetBundleManager>();
+    assets->_AndroidWebPath =
+        engine::Settings::Global().GetString("assets.video_url", server->SERVER() + "files/video/");
+    engine::GameObject::Create("LocalizingManager", root)->AddComponent<LocalizingManager>();
+    engine::GameObject::Create("SocialLogin", root)->AddComponent<SocialLogin>();
+    engine::GameObject::Create("PushReceiver", root)->AddComponent<PushReceiver>();
+    B_SoundManager::Create(root);
+    WebTextureCache::Create();
+}
 
 void RegisterGame() {
     // Templates first: the popup layers are built from what is registered when their scene loads.
     boot::RegisterPopupTemplates();
     ui::RegisterWidgetPopupTemplates();
     story::RegisterPopupTemplates();
-    StartScene::Register();
+
+    engine::SceneRegistry::Register("StartScene", StartScene::kBuildIndex, &BuildStartScene);
+    SceneLoader::Register();
+    boot::StandInScenes::Register();
     UIScene::Register();
+
+    static MenuBattleAlerts battleAlerts;
+    net::Service<net::BattleAlerts>::Register(&battleAlerts);
+    engine::Service<boot::ITutorialGuides>::Register(&boot::SavedTutorialGuides());
+    engine::Service<boot::INoticeLists>::Register(&boot::EmptyNoticeLists());
 }
 
 }  // namespace app

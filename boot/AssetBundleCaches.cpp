@@ -137,6 +137,7 @@ engine::Routine AssetBundleManager::CachedLoad(std::string url, std::string name
 
 engine::Routine AssetBundleManager::SceneLoadInner(std::string prefix, bool filter,
                                                    std::shared_ptr<SceneLoadState> state) {
+    AllowDownloadHosts();
     std::vector<File_info> files;
     std::string host;
     if (const Download_Info* list = DownloadList()) {

@@ -56,6 +56,7 @@ const engine::ManifestEntry* AssetBundleManager::FindManifestEntry(std::string_v
 }
 
 engine::Routine AssetBundleManager::LoadAssetBundles(LoadEnd onEnd) {
+    AllowDownloadHosts();
     m_DownloadedByte = 0;
     std::string error;
 
@@ -116,7 +117,10 @@ engine::Routine AssetBundleManager::VideoDownload(std::string url, std::string k
 
         std::error_code ec;
         const bool present = fs::is_regular_file(target, ec);
-        if (!CheckNewVideoVersion(videoKey) && present) {
+        // Videos sharing a version key stay "new" for the whole run, so one already installed by
+        // an earlier load of this run is known by its name, not by its key.
+        const bool storedThisRun = present && m_VideosStored.contains(key);
+        if (storedThisRun || (!CheckNewVideoVersion(videoKey) && present)) {
             SaveVersion(videoKey, version);
             m_DownloadedByte = base + SettleSize(url, asked, static_cast<int64_t>(fs::file_size(target, ec)));
             co_return;
@@ -138,6 +142,7 @@ engine::Routine AssetBundleManager::VideoDownload(std::string url, std::string k
                 if (!ec) {
                     // Only a video in place marks its version as current.
                     SaveVersion(videoKey, version);
+                    m_VideosStored.insert(key);
                     m_DownloadedByte = base + SettleSize(url, asked, received);
                     co_return;
                 }

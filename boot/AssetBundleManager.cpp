@@ -3,6 +3,7 @@
 
 #include "boot/Localization.h"
 #include "data/ServerData.h"
+#include "net/Server.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/http/HttpClient.h"
@@ -22,13 +23,11 @@ AssetBundleManager::~AssetBundleManager() = default;
 void AssetBundleManager::Awake() {
     Instance = this;
     Define::AssetSource::Register(this);
-    net::Service<net::AssetBundles>::Register(this);
 }
 
 void AssetBundleManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
     Define::AssetSource::Unregister(this);
-    net::Service<net::AssetBundles>::Unregister(this);
 }
 
 std::vector<const engine::Bundle*> AssetBundleManager::bundles() const {
@@ -150,7 +149,17 @@ double AssetBundleManager::LoadProgress() const {
 
 // ---------------------------------------------------------------- size check
 
+void AssetBundleManager::AllowDownloadHosts() const {
+    // Without a server object (the manager's own tests) the caller has set the allowed bases.
+    Server* server = Server::Instance;
+    if (!server) return;
+    std::vector<std::string> bases = {_AndroidWebPath};
+    if (const Download_Info* list = DownloadList()) bases.push_back(list->host);
+    server->AllowTransfers(std::move(bases));
+}
+
 void AssetBundleManager::GetDownloadSize(SizeAction sizeAction) {
+    AllowDownloadHosts();
     SetKeys();
     if (sizeAction) StartRoutine(GetTotalFileSize(std::move(sizeAction)), "GetTotalFileSize");
 }

@@ -47,7 +47,7 @@ struct TextAsset {
     std::string text;
 };
 
-class AssetBundleManager : public engine::Behaviour, public Define::IAssetSource, public net::AssetBundles {
+class AssetBundleManager : public engine::Behaviour, public Define::IAssetSource {
 public:
     static inline AssetBundleManager* Instance = nullptr;
 
@@ -86,6 +86,8 @@ public:
     const std::vector<std::string> m_VideoNames;
     // Per video version key: found new earlier in this run.
     std::map<std::string, bool, std::less<>> m_IsVideoGet;
+    // Videos downloaded and installed in this run (a retried load keeps them).
+    std::set<std::string, std::less<>> m_VideosStored;
     int64_t m_DownloadedByte = 0;  // progress of the load
     int64_t m_DownloadByte = 0;    // bytes of new files, from the size check
     int64_t m_TotalByte = 0;       // bytes of every file the load processes
@@ -101,6 +103,9 @@ public:
     bool IsLoadFailed() const { return loadFailed_; }
     const std::string& LoadError() const { return loadError_; }
 
+    // Lets transfers reach the video folder and the download list's bundle host beside the
+    // server's own bases; every size query and load asks again, so a newer list is followed.
+    void AllowDownloadHosts() const;
     // Sets the keys, then (with an action) queries every size at once and calls the action once
     // with the size text of the new files. A size that cannot be learnt after every try is left out
     // of both totals and counted by the load once it is known.

@@ -1,5 +1,7 @@
 #include "boot/SceneLoader.h"
 
+#include "boot/SceneBundles.h"
+
 #include "boot/StartServices.h"
 #include "data/AmiscTexts.h"
 #include "data/Localized.h"
@@ -182,16 +184,11 @@ engine::Routine SceneLoader::MenusAfterStart() {
     End();
 }
 
-engine::Routine SceneLoader::WaitForBattleBundles() {
-    bool loaded = false;
-    engine::Routine load = boot::StartAssets().BattleLoad([&loaded](bool ok) { loaded = ok; });
-    co_await load;
-    while (!loaded) co_await engine::NextFrame();
-}
-
 engine::Routine SceneLoader::IntoBattle() {
     engine::Application::SetTargetFrameRate(kBattleFrameRate);
-    co_await WaitForBattleBundles();
+    bool loaded = false;
+    co_await boot::LoadSceneBundles(boot::SceneBundles::Battle, &loaded);
+    if (!loaded) co_return;  // the load has given up and quit the game
     auto battle = engine::SceneManager::LoadSceneAsync(kBattleScene, engine::LoadSceneMode::Additive);
     co_await battle;
     co_await engine::WaitForSeconds(1);
@@ -287,7 +284,9 @@ engine::Routine SceneLoader::IntoArenaBattle() {
         engine::Log::Error("no panel manager for the arena versus screen");
     }
     co_await engine::WaitForSeconds(2);
-    co_await WaitForBattleBundles();
+    bool loaded = false;
+    co_await boot::LoadSceneBundles(boot::SceneBundles::Battle, &loaded);
+    if (!loaded) co_return;  // the load has given up and quit the game
     auto battle = engine::SceneManager::LoadSceneAsync(kBattleScene, engine::LoadSceneMode::Additive);
     co_await battle;
     co_await engine::WaitForSeconds(1);

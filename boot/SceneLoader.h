@@ -62,7 +62,6 @@ private:
     engine::Routine BackToMenus();
     engine::Routine SameBattleAgain();
     engine::Routine IntoArenaBattle();
-    engine::Routine WaitForBattleBundles();
     void ReturnBattleEffects();
 
     bool refreshed_ = false;

@@ -133,6 +133,4 @@ private:
     void DownloadLocalizeTable(float ver);
     std::string Text(const std::string& key) const;
 
-    bool tutorialLoaded_ = false;
-    bool storyLoaded_ = false;
 };

@@ -2,6 +2,7 @@
 #include "boot/StartPanel.h"
 
 #include "boot/Localization.h"
+#include "boot/SceneBundles.h"
 #include "boot/SceneLoader.h"
 #include "boot/StartServices.h"
 #include "data/ServerData.h"
@@ -32,27 +33,15 @@ bool TutorialOver() {
 }  // namespace
 
 engine::Routine StartPanel::TutorialScene() {
-    tutorialLoaded_ = false;
-    engine::Handle<StartPanel> self(this);
-    StartRoutine(boot::StartAssets().TutorialLoad([self](bool ok) {
-                     if (StartPanel* panel = self.Get()) panel->tutorialLoaded_ = ok;
-                 }),
-                 "StartPanel.TutorialLoad");
-    auto loaded = engine::WaitUntil([this] { return tutorialLoaded_; });
-    co_await loaded;
-    engine::SceneManager::LoadScene("TutoScene", engine::LoadSceneMode::Additive);
+    bool loaded = false;
+    co_await boot::LoadSceneBundles(boot::SceneBundles::Tutorial, &loaded);
+    if (loaded) engine::SceneManager::LoadScene("TutoScene", engine::LoadSceneMode::Additive);
 }
 
 engine::Routine StartPanel::StoryScene() {
-    storyLoaded_ = false;
-    engine::Handle<StartPanel> self(this);
-    StartRoutine(boot::StartAssets().StoryLoad([self](bool ok) {
-                     if (StartPanel* panel = self.Get()) panel->storyLoaded_ = ok;
-                 }),
-                 "StartPanel.StoryLoad");
-    auto loaded = engine::WaitUntil([this] { return storyLoaded_; });
-    co_await loaded;
-    engine::SceneManager::LoadScene("StoryScene", engine::LoadSceneMode::Additive);
+    bool loaded = false;
+    co_await boot::LoadSceneBundles(boot::SceneBundles::Story, &loaded);
+    if (loaded) engine::SceneManager::LoadScene("StoryScene", engine::LoadSceneMode::Additive);
 }
 
 engine::Routine StartPanel::StartGame() {

@@ -1,20 +1,11 @@
 #include "boot/StartScene.h"
 
-#include "boot/AnalyticsLogger.h"
-#include "boot/AssetBundleManager.h"
 #include "boot/IntroVideoPlayer.h"
 #include "boot/LoginBox.h"
-#include "boot/PushReceiver.h"
-#include "boot/SocialLogin.h"
-#include "boot/LocalizingManager.h"
-#include "boot/SceneLoader.h"
-#include "boot/StandInScenes.h"
 #include "boot/StartPanel.h"
-#include "boot/WebTextureCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
-#include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -22,9 +13,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "net/Server.h"
-#include "net/Services.h"
-#include "ui/B_SoundManager.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -57,31 +45,9 @@ std::shared_ptr<engine::Sprite> LogoSprite(engine::Color colour) {
 
 }  // namespace
 
-void StartScene::Register() {
-    engine::SceneRegistry::Register("StartScene", kBuildIndex, &StartScene::Build);
-    SceneLoader::Register();
-    boot::StandInScenes::Register();
-}
-
 void StartScene::Build(engine::Scene&) {
-    if (!Server::Instance) {
-        // The server reports the start as it is made, so the analytics logger comes first.
-        if (!net::Service<net::Analytics>::Get()) engine::DontDestroyOnLoad(AnalyticsLogger::Instance().gameObject());
-        Server* server = Server::Spawn();
-        engine::Transform* root = server->transform();
-        engine::GameObject::Create("AssetBundleManager", root)->AddComponent<AssetBundleManager>();
-        engine::GameObject::Create("LocalizingManager", root)->AddComponent<LocalizingManager>();
-        engine::GameObject::Create("SocialLogin", root)->AddComponent<SocialLogin>();
-        engine::GameObject::Create("PushReceiver", root)->AddComponent<PushReceiver>();
-        B_SoundManager::Create(root);
-    }
-    if (AssetBundleManager* assets = AssetBundleManager::Instance; assets && Server::Instance) {
-        assets->_AndroidWebPath =
-            engine::Settings::Global().GetString("assets.video_url", Server::Instance->SERVER() + "files/video/");
-    }
     // The start screen takes touches: the sign-in, the agreements and the touch to start.
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    WebTextureCache::Create();
     StartPanel* panel = BuildPanel();
     PopupManager::Create(panel->transform()->parent());
     // The box sits over the panel and under the popups' layer, which the manager keeps on top.

@@ -1,7 +1,7 @@
 #pragma once
-// The first scene, "StartScene": the long-lived services (server object with the store, asset
-// manager, built-in texts, sound, web pictures) when they do not exist yet, the start scene's
-// popup layer and the start screen, whose showing runs the boot.
+// The first scene, "StartScene": the start scene's popup layer, the sign-in box and the start
+// screen, whose showing runs the boot. The long-lived services it relies on are made by the game's
+// set-up (app/GameSetup) before this builds.
 namespace engine {
 class Scene;
 }
@@ -10,8 +10,6 @@ class StartPanel;
 class StartScene {
 public:
     static constexpr int kBuildIndex = 0;
-    // Registers "StartScene", the loading scene and the stand-ins of scenes not built yet.
-    static void Register();
     static void Build(engine::Scene& scene);
     // The start screen's objects under a new canvas; the panel is created switched off.
     static StartPanel* BuildPanel();

@@ -110,6 +110,16 @@ I& ProviderOr(std::string_view what) {
 
 }  // namespace
 
+ITutorialGuides& SavedTutorialGuides() {
+    static SavedGuides guides;
+    return guides;
+}
+
+INoticeLists& EmptyNoticeLists() {
+    static NoNotices notices;
+    return notices;
+}
+
 IStartLoginBox& LoginBox() { return ProviderOr<IStartLoginBox, NoLoginBox>("the saved login"); }
 ITutorialGuides& TutorialGuides() { return ProviderOr<ITutorialGuides, SavedGuides>("the tutorial check"); }
 INoticeLists& NoticeLists() { return ProviderOr<INoticeLists, NoNotices>("the image prefetch"); }

@@ -103,6 +103,12 @@ public:
     virtual std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) = 0;
 };
 
+// The game's set-up registers these until the tutorial and the notice screens provide their own:
+// the one-time guides read from their saved preference bits, and notice lists that hold nothing
+// (and say so once).
+ITutorialGuides& SavedTutorialGuides();
+INoticeLists& EmptyNoticeLists();
+
 // The registered provider, else the stand-in (logged once per absence).
 IStartLoginBox& LoginBox();
 ITutorialGuides& TutorialGuides();

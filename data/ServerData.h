@@ -137,12 +137,20 @@ public:
     // Index in List_PvpEnemyInfo of the opponent of the next arena battle.
     int cur_PvpEnemy_Idx = 0;
 
+    // Answers counted by the start-up load: 52 static requests and the one chained to the
+    // achievement types, then the player's 17.
+    static constexpr float kCommonLoadAnswers = 53;
+    static constexpr float kUserLoadAnswers = 17;
+    static constexpr float kLoadAnswers = kCommonLoadAnswers + kUserLoadAnswers;
+
     // Counters of the start-up load: totals and answers stored so far, all answers and per group.
-    float dataListNum = 0;
+    // The totals hold from the store's creation, so a bar drawn before the load's first answer
+    // already reads "(0/70)".
+    float dataListNum = kLoadAnswers;
     float progressNum = 0;
-    float commonDataListNum = 0;
+    float commonDataListNum = kCommonLoadAnswers;
     float commonProgressNum = 0;
-    float userDataListNum = 0;
+    float userDataListNum = kUserLoadAnswers;
     float userProgressNum = 0;
 
     // The store's copy of the server clock (server local time), and its value at the player's last

@@ -2,16 +2,16 @@
 // The start-up load of the client store: every static table, then the player's data, then the
 // server time. It needs the server client, so it lives here and runs as a routine of the server
 // object; the store only offers its setters and counters.
+#include "data/ServerData.h"
+
 class Server;
-class ServerData;
 
 namespace net {
 
-// Answers counted by the load: 52 static requests and the one chained to the achievement types,
-// then the player's 17.
-inline constexpr float kCommonLoadAnswers = 53;
-inline constexpr float kUserLoadAnswers = 17;
-inline constexpr float kLoadAnswers = kCommonLoadAnswers + kUserLoadAnswers;
+inline constexpr float kCommonLoadAnswers = ServerData::kCommonLoadAnswers;
+inline constexpr float kUserLoadAnswers = ServerData::kUserLoadAnswers;
+inline constexpr float kLoadAnswers = ServerData::kLoadAnswers;
+
 
 // ServerData.DataLoad: starts the load on Server::Instance and returns at once. The counters start
 // again from 0 and the achievement groups are emptied first, so every load waits for its own

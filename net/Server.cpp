@@ -1,6 +1,8 @@
 #include "net/Server.h"
 
 #include "data/AmiscReboot.h"
+#include "data/AmiscTexts.h"
+#include "data/AssetSource.h"
 #include "data/ServerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -17,12 +19,6 @@ using net::Service;
 bool InBattle() { return engine::SceneManager::IsLoaded(Server::kBattleScene); }
 
 bool IsSessionCode(int code) { return code == 10153 || code == 10163; }
-
-std::string LocalizedError(int code) {
-    if (auto* texts = Service<net::ErrorTexts>::Get()) return texts->GetLocalizedErrorMessage(code);
-    engine::Log::Error("no localized error texts; the alert for code {} shows an empty text", code);
-    return {};
-}
 
 // Shows the overlay for as long as it lives (or until released), so a transfer routine that is
 // stopped halfway still gives its share of the overlay back.
@@ -77,12 +73,20 @@ void Server::Awake() {
             engine::Destroy(server->gameObject());
         }
     });
-    engine::http::HttpClient::Instance().SetAllowedBases({SERVER(), NOTICE_SERVER(), SHOP_SERVER()});
+    AllowTransfers({});
     if (auto* analytics = Service<net::Analytics>::Get()) {
         analytics->EventAppStart();
     } else {
         engine::Log::Error("no analytics logger for the start event");
     }
+}
+
+void Server::AllowTransfers(std::vector<std::string> alsoAllowed) const {
+    std::vector<std::string> bases = {SERVER(), NOTICE_SERVER(), SHOP_SERVER()};
+    for (std::string& base : alsoAllowed) {
+        if (!base.empty()) bases.push_back(std::move(base));
+    }
+    engine::http::HttpClient::Instance().SetAllowedBases(std::move(bases));
 }
 
 void Server::OnDestroy() {
@@ -306,7 +310,7 @@ void Server::Error(int error_code, const std::string&) {
         StartRoutine(CheckGame(), "Server.CheckGame");
         return;
     }
-    const std::string text = LocalizedError(error_code);
+    const std::string text = Define::Amisc::GetLocalizedErrorMessage(error_code);
     if (InBattle()) {
         if (auto* hud = Service<net::BattleAlerts>::Get()) {
             hud->OpenOneButtonAlert("", text);
@@ -340,7 +344,7 @@ engine::Routine Server::CheckGame() {
 
 void Server::SessionError(int error_code, const std::string&) {
     if (closed_) return;
-    const std::string text = LocalizedError(error_code);
+    const std::string text = Define::Amisc::GetLocalizedErrorMessage(error_code);
     if (InBattle()) {
         if (auto* hud = Service<net::BattleAlerts>::Get()) {
             hud->SetAlertToSession();
@@ -362,7 +366,7 @@ void Server::SessionError(int error_code, const std::string&) {
 void Server::RestartGame() {
     // A second press in the frame of the first finds the restart under way.
     if (Instance && Instance->closed_) return;
-    if (auto* bundles = Service<net::AssetBundles>::Get()) {
+    if (Define::IAssetSource* bundles = Define::AssetSource::Require("the restart")) {
         bundles->UnLoadAll();
     } else {
         engine::Log::Error("no asset bundle manager to unload before the restart");

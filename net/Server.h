@@ -77,6 +77,9 @@ public:
     std::string SERVER() const { return config_.GameBase(); }
     std::string NOTICE_SERVER() const { return config_.NoticeBase(); }
     std::string SHOP_SERVER() const { return config_.ShopBase(); }
+    // Transfers may go to the game, notice and shop bases and to these further bases (the bundle
+    // host of the download list, the video folder), and nowhere else.
+    void AllowTransfers(std::vector<std::string> alsoAllowed) const;
 
     // Start a transfer routine and return at once.
     void POST(std::string url, Form form, AnswerHandler method, bool active_loading = true);

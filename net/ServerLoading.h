@@ -4,6 +4,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -17,8 +18,13 @@ class ServerLoading : public engine::Behaviour {
 public:
     static inline ServerLoading* Instance = nullptr;
     static constexpr double kSpinnerDelaySeconds = 0.5;
+    // Above the popup layer (100) and the loading scene (200).
+    static constexpr int kSortingOrder = 300;
+    static constexpr float kBackAlpha = 0.6f;
+    static constexpr float kSpinDegreesPerSecond = 270;
 
-    // Builds the overlay's object with its parts as plain child objects, hidden.
+    // Builds the overlay, hidden: its own full-screen canvas with the dimmed touch-taking
+    // backdrop, the effect band and the spinner group.
     static ServerLoading* Create(engine::Transform* parent = nullptr);
 
     // The delayed group (spinner and its effect), the background and the effect.
@@ -36,10 +42,13 @@ public:
     int holds() const { return holds_; }
 
     void Awake() override;
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     int holds_ = 0;
+    engine::RectTransform* spinner_ = nullptr;
+    float spin_ = 0;
 };

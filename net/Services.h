@@ -33,19 +33,6 @@ public:
     virtual void SetAlertToSession() = 0;
 };
 
-// The player's text for a server error code ("server_error_" + code, else "server_error_0").
-class ErrorTexts {
-public:
-    virtual ~ErrorTexts() = default;
-    virtual std::string GetLocalizedErrorMessage(int code) = 0;
-};
-
-class AssetBundles {
-public:
-    virtual ~AssetBundles() = default;
-    virtual void UnLoadAll() = 0;
-};
-
 class Analytics {
 public:
     virtual ~Analytics() = default;

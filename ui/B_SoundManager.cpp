@@ -1,5 +1,7 @@
 #include "ui/B_SoundManager.h"
 
+#include "data/AmiscVoices.h"
+#include "data/AssetSource.h"
 #include "data/PlayerPrefsKey.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -8,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "ui/UiServices.h"
 
 #include <array>
 #include <string_view>
@@ -19,7 +20,6 @@ using engine::AudioSource;
 using engine::GameObject;
 
 namespace {
-constexpr std::array<std::string_view, 3> kClipExtensions = {"wav", "ogg", "mp3"};
 }  // namespace
 
 B_SoundManager* B_SoundManager::Create(engine::Transform* parent) {
@@ -155,12 +155,7 @@ void B_SoundManager::PlaySE(SFX_Type type, const std::string& se, const std::str
 void B_SoundManager::PlayVoice(const std::string& char_id, Define::VoiceType voice_type, float time) {
     if (SE() != 1) return;
     StopVoice();
-    auto* voices = ui::Service<ui::Voices>::Get();
-    if (!voices) {
-        engine::Log::Error("no voice lines to play a voice of {}", char_id);
-        return;
-    }
-    StartClip(voice_parent, voices->GetVoice(char_id, voice_type), engine::kGroupExplosion, time);
+    StartClip(voice_parent, Define::Amisc::GetVoice(char_id, voice_type), engine::kGroupExplosion, time);
 }
 
 void B_SoundManager::StopSE() { DestroyChildren(se_parent); }
@@ -216,10 +211,6 @@ void B_SoundManager::DestroyChildren(GameObject* parent) {
 }
 
 std::shared_ptr<engine::AudioClip> B_SoundManager::LoadClip(const std::string& name) {
-    auto* clips = ui::Service<ui::AudioClips>::Get();
-    if (!clips) {
-        engine::Log::Error("no asset bundles to load the clip '{}' from", name);
-        return nullptr;
-    }
-    return clips->GetFromCache(name, kClipExtensions);
+    // Each bundle in turn is searched for every extension before the next bundle is.
+    return Define::GetAudioClipFromCache(name, {"wav", "ogg", "mp3"});
 }

@@ -8,15 +8,15 @@
 #include "data/ServerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
+#include "ui/PopupManager.h"
 #include "engine/ui/Input.h"
 
 bool BasePanel::BackKeyAllowed() {
     if (PanelManager* pm = PanelManager::Instance) {
         if (engine::GameObject* events = pm->EventSystem(); events && !events->activeInHierarchy()) return false;
     }
-    if (IPanelPopups* popups = engine::Service<IPanelPopups>::Get()) {
-        if (popups->HasOpenPopup() || popups->IsAlertShown()) return false;
-    }
+    // The popup layer of whichever scene shows one: the start screen's has no panel switcher.
+    if (const PopupManager* popups = PopupManager::Instance; popups && popups->BlocksBackKey()) return false;
     if (ServerData* store = ServerData::Instance; store && store->User) {
         if (store->User->is_tuto == 0 || store->User->tuto_num < 8) return false;
     }

@@ -24,16 +24,6 @@ void PanelServiceAdapters::OnDestroy() {
     engine::Service<IPanelNotices>::Unregister(this);
 }
 
-bool PanelServiceAdapters::HasOpenPopup() const {
-    const PopupManager* popups = PopupManager::Instance;
-    return popups && !popups->Stack_Popup.empty();
-}
-
-bool PanelServiceAdapters::IsAlertShown() const {
-    const PopupManager* popups = PopupManager::Instance;
-    return popups && popups->IsAlertShown();
-}
-
 void PanelServiceAdapters::OpenHelp(const std::string& page, bool isClick, bool isForce) {
     if (PopupManager* popups = PopupManager::Instance) popups->OpenHelp(page, isClick, isForce);
 }

@@ -14,8 +14,6 @@ class PanelServiceAdapters final : public engine::Behaviour,
                                    public IPanelClock,
                                    public IPanelNotices {
 public:
-    bool HasOpenPopup() const override;
-    bool IsAlertShown() const override;
     void OpenHelp(const std::string& page, bool isClick, bool isForce) override;
 
     void PlaySE(const std::string& clip, const std::string& mixerGroup, float delay) override;

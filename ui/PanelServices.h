@@ -10,9 +10,6 @@
 class IPanelPopups {
 public:
     virtual ~IPanelPopups() = default;
-    virtual bool HasOpenPopup() const = 0;
-    // The plain alert, the yes/no or the OK alert is shown.
-    virtual bool IsAlertShown() const = 0;
     virtual void OpenHelp(const std::string& page, bool isClick, bool isForce) = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the popups and the sound manager need from the subsystems beside them. Each provider
-// registers itself while it exists (engine::Service) and the callers take a safe path when there
-// is none.
+// What the popups and the menus need from the layers above them (the tutorial, the start-up's
+// web texture cache), reached through engine::Service; texts, fonts, clips and voices come from
+// the data layer below (Define::Localizing, Define::GetAudioClipFromCache, Define::Amisc::GetVoice).
 #include "engine/core/Routine.h"
 #include "engine/core/Service.h"
 #include "ui/Define.h"
@@ -13,38 +13,11 @@
 #include <string_view>
 
 namespace engine {
-class AudioClip;
 class Font;
 class Texture2D;
 }  // namespace engine
 
 namespace ui {
-
-// The application's own text sheet and the font of the current language (the localization
-// manager).
-class Texts {
-public:
-    virtual ~Texts() = default;
-    // The text of the key in the current language; empty for a key the sheet lacks.
-    virtual std::string GetText(const std::string& key) = 0;
-    virtual std::shared_ptr<engine::Font> GetFont() = 0;
-};
-
-// Clips of the loaded asset bundles by bare name: the first bundle, in the order they were opened,
-// holding "name.ext" for the first extension it has, in the given order. Null when none does.
-class AudioClips {
-public:
-    virtual ~AudioClips() = default;
-    virtual std::shared_ptr<engine::AudioClip> GetFromCache(const std::string& name,
-                                                            std::span<const std::string_view> extensions) = 0;
-};
-
-// The clip name of one of a commander's voice lines for a moment (a random line of its row).
-class Voices {
-public:
-    virtual ~Voices() = default;
-    virtual std::string GetVoice(const std::string& char_id, Define::VoiceType voice_type) = 0;
-};
 
 // The tutorial manager, present while the tutorial scene is loaded.
 class TutorialGuides {
@@ -69,9 +42,10 @@ public:
     virtual engine::Routine GetTexture(std::string url, Callback callback) = 0;
 };
 
-// The text of a phrase key; empty (and logged) while no text sheet is registered.
+// The text of a phrase key in the current language (Define::Localizing); empty for a key the sheet
+// lacks, and logged once while no localization manager exists.
 std::string GetText(const std::string& key);
-// The current language's font; the Korean face while no text sheet is registered.
+// The current language's font; the Korean face while no localization manager exists.
 std::shared_ptr<engine::Font> GetFont();
 // A label's text: the key's text, or the key itself when the sheet has none, so a button never
 // goes blank.

@@ -1,7 +1,11 @@
 #pragma once
 // A registration point per service interface: a provider registers itself while it exists and a
-// caller asks for the current one at the moment of use, taking its safe path when there is none.
-// Lower layers reach services of higher ones this way without including them.
+// caller asks for the current one at the moment of use. It is only for calls that go up a layer
+// (the server client's menu and battle alerts, the store's reboot alert, the tutorial's hooks, the
+// nickname popup), which a lower layer cannot include; a call down a layer is made directly. Every
+// point the running game reads has its provider made or named in app/GameSetup.cpp.
+// Require is for a caller that needs the provider: its absence is logged as an error, which fails
+// the end-to-end runs. Get is for a point whose absence has a meaning of its own.
 
 #include "engine/core/Log.h"
 
@@ -44,12 +48,17 @@ private:
     static inline bool reported_ = false;
 };
 
-// Registers for the lifetime of the holder.
+// Registers for the lifetime of the holder; a null provider registers nothing, so whatever was
+// registered before stays.
 template <class Interface>
 class ScopedService {
 public:
-    explicit ScopedService(Interface* provider) : provider_(provider) { Service<Interface>::Register(provider); }
-    ~ScopedService() { Service<Interface>::Unregister(provider_); }
+    explicit ScopedService(Interface* provider) : provider_(provider) {
+        if (provider_) Service<Interface>::Register(provider_);
+    }
+    ~ScopedService() {
+        if (provider_) Service<Interface>::Unregister(provider_);
+    }
     ScopedService(const ScopedService&) = delete;
     ScopedService& operator=(const ScopedService&) = delete;
 

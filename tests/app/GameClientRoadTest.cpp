@@ -24,6 +24,7 @@ TEST(GameClientRoad, TheHeadlessClientReachesTheHomeScreenOfTheSampleGame) {
         for (const std::string& a : server.ClientFlags()) args.push_back(a);
         const apptest::RunResult r = apptest::Run(args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
         EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
         const auto home = r.output.find("home screen: ");
         ASSERT_NE(home, std::string::npos) << r.output;
         const std::string line = r.output.substr(home, r.output.find('\n', home) - home);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,23 @@
 extern char** environ;
 
 namespace apptest {
+
+std::string ErrorLines(const std::string& output) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        const std::string_view line(output.data() + start, end - start);
+        if (line.starts_with("[error]")) {
+            lines.append(line);
+            lines += '\n';
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 namespace {
 
 std::vector<std::string> Environment(const std::map<std::string, std::string>& env) {

@@ -14,6 +14,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
+// The lines of a run's output that the game logged at error level ("[error] ..."), one a line.
+std::string ErrorLines(const std::string& output);
+
 // Runs `argv` with the environment, `env` added or replaced (an empty value removes a name).
 RunResult Run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},
               std::chrono::seconds limit = std::chrono::seconds(120));

@@ -3,6 +3,19 @@
 // taps what a player taps until the home screen shows the player from the store.
 #include "app/AutoPlay.h"
 #include "app/GameSetup.h"
+#include "boot/LocalizingManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Application.h"
+#include "net/Server.h"
+#include "net/ServerLoading.h"
+#include "net/Services.h"
+#include "data/AssetSource.h"
+#include "data/Localizing.h"
+#include "data/PopupAlerts.h"
+#include "ui/PanelServices.h"
+#include "ui/UiServices.h"
+#include "ui/OneButtonAlert.h"
+#include "ui/PopupManager.h"
 #include "boot/IntroVideoPlayer.h"
 #include "engine/video/VideoPlayer.h"
 #include "story/TutoNicknamePopup.h"
@@ -25,12 +38,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -65,9 +81,42 @@ bool NicknameShown() {
     return canvas && !canvas->GetComponentsInChildren<TutoNicknamePopup>(false).empty();
 }
 
+// Every text shown under the start screen's canvas and the menu's, as a player reads it.
+void CollectShownTexts(std::set<std::string>* seen) {
+    for (const char* root : {"Canvas", "UI"}) {
+        engine::GameObject* go = engine::GameObject::Find(root);
+        if (!go || !go->activeInHierarchy()) continue;
+        for (const engine::Text* t : go->GetComponentsInChildren<engine::Text>(false)) {
+            if (!t->text().empty()) seen->insert(t->text());
+        }
+    }
+}
+
+bool AnyContains(const std::set<std::string>& texts, const std::string& part) {
+    for (const std::string& t : texts) {
+        if (t.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The text of a key in the game's own text sheet, as the running game loaded it.
+std::string Sheet(const std::string& key) {
+    return LocalizingManager::Instance ? LocalizingManager::Instance->GetText(key) : std::string();
+}
+
+engine::Button* Shown(engine::Button* on, engine::Button* off) {
+    return on && on->gameObject()->activeInHierarchy() ? on : off;
+}
+
 class StartToHomeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The running game logs nothing at error level: a missing provider, an empty text or a
+        // refused address fails the run here.
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level >= engine::LogLevel::Error) errors.emplace_back(line);
+            if (level >= engine::LogLevel::Warning) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gameclient-e2e-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -86,6 +135,10 @@ protected:
         server.SetAnswer("common/os_asset_download", list);
     }
     void TearDown() override {
+        engine::Log::SetSink({});
+        std::string lines;
+        for (const std::string& e : errors) lines += "\n  " + e;
+        EXPECT_TRUE(errors.empty()) << "error lines in the log:" << lines;
         std::error_code ec;
         fs::remove_all(data, ec);
     }
@@ -98,7 +151,8 @@ protected:
         engine::SceneManager::LoadScene("StartScene");
         engine::testing::UiDriver ui(h);
         for (int i = 0; i < 2400; ++i) {
-            if (MainPanel* home = Home()) {
+            // Settled: the loading scene has slid off and gone.
+            if (MainPanel* home = Home(); home && !engine::SceneManager::IsLoaded("LoadingScene")) {
                 h.StepSeconds(1);
                 return home;
             }
@@ -111,6 +165,7 @@ protected:
                     introSeconds = intro->player()->length();
                 }
             }
+            CollectShownTexts(&seen);
             app::AutoPlay::FillNickname(app::AutoPlay::kNickname);
             if (engine::Button* b = app::AutoPlay::NextButton()) {
                 ui.Tap(b);
@@ -133,6 +188,8 @@ protected:
     }
 
     fs::path data;
+    std::vector<std::string> errors;
+    std::set<std::string> seen;
     bool nickAsked = false;
     bool sawNicknameWait = false;
     int introPlays = 0;
@@ -164,6 +221,36 @@ TEST_F(StartToHomeTest, ANewGuestReachesTheHomeScreenAndASecondStartLogsInWithou
         EXPECT_FALSE(fs::exists(data / "intro_jp.mp4")) << "only the language's intro";
         auto* intro = engine::GameObject::Find("Canvas/StartPanel/_Video");
         EXPECT_EQ(intro, nullptr) << "the start scene is gone with its player";
+
+        // Every registration point the game reads from here on has its provider.
+        const struct {
+            const char* what;
+            bool provided;
+        } points[] = {
+            {"texts and fonts", Define::LocalizingService::Get() != nullptr},
+            {"asset bundles", Define::AssetSource::Get() != nullptr},
+            {"the store's alerts", Define::PopupAlerts::Get() != nullptr},
+            {"the menu's alerts", net::Service<net::MenuAlerts>::Get() != nullptr},
+            {"the battle's alerts", net::Service<net::BattleAlerts>::Get() != nullptr},
+            {"analytics", net::Service<net::Analytics>::Get() != nullptr},
+            {"the push token", net::Service<net::PushToken>::Get() != nullptr},
+            {"web pictures", ui::Service<ui::WebTextures>::Get() != nullptr},
+            {"the panels' popups", engine::Service<IPanelPopups>::Get() != nullptr},
+            {"the panels' sound", engine::Service<IPanelSound>::Get() != nullptr},
+            {"the panels' clock", engine::Service<IPanelClock>::Get() != nullptr},
+            {"the panels' notices", engine::Service<IPanelNotices>::Get() != nullptr},
+            {"the saved guides", engine::Service<boot::ITutorialGuides>::Get() != nullptr},
+            {"the notice lists", engine::Service<boot::INoticeLists>::Get() != nullptr},
+        };
+        for (const auto& p : points) EXPECT_TRUE(p.provided) << p.what;
+
+        // The texts came from the game's own sheet, not blank and not as their keys.
+        for (const char* key : {"다운로드 용량 확인", "튜토 닉네임 경고", "연합없음"}) {
+            EXPECT_FALSE(Sheet(key).empty()) << key;
+        }
+        EXPECT_TRUE(AnyContains(seen, Sheet("다운로드 용량 확인"))) << "the download-size question";
+        EXPECT_TRUE(AnyContains(seen, Sheet("튜토 닉네임 경고"))) << "the first-nickname question";
+        EXPECT_EQ(home->_Text_UnionName->text(), Sheet("연합없음")) << "the player has no union";
     }
     EXPECT_TRUE(fs::exists(data / "Localize")) << "the localization file";
     server.ClearRequests();
@@ -183,6 +270,72 @@ TEST_F(StartToHomeTest, ANewGuestReachesTheHomeScreenAndASecondStartLogsInWithou
             }
         }
     }
+}
+
+// On the home screen a request that the server refuses shows the sheet's text of its code, and the
+// overlay shown while it runs takes every tap, so no second button starts another request.
+TEST_F(StartToHomeTest, FailuresOnTheHomeScreenAndInBattleAreShownWhileTheWaitSwallowsTaps) {
+    engine::testing::Harness h(In(data));
+    MainPanel* home = PlayToHome(h);
+    ASSERT_NE(home, nullptr);
+    engine::testing::UiDriver ui(h);
+    server.SetAnswer("user/user_mail_list", R"({"ErrorCode":10041,"msg":"not for the player"})");
+    tools::Fault slow;
+    slow.delayMs = 400;  // of wall time: far longer than the frames up to the second tap take
+    server.SetFault("user/user_mail_list", slow);
+    server.ClearRequests();
+
+    ui.Tap(Shown(home->_Button_Mail_On, home->_Button_Mail_Off));
+    h.StepSeconds(0.6);
+    EXPECT_EQ(Requests("user/user_mail_list"), 1);
+    ServerLoading* overlay = ServerLoading::Instance;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->gameObject()->activeInHierarchy()) << "the wait shows";
+    EXPECT_TRUE(overlay->_TectEffectGroup->activeInHierarchy()) << "with its spinner after half a second";
+    ui.Tap(Shown(home->_Button_Friend_On, home->_Button_Friend_Off));
+    h.StepSeconds(0.1);
+    EXPECT_EQ(Requests("user/user_friend_list"), 0) << "the tap under the overlay started nothing";
+
+    const OneButtonAlert* alert = nullptr;
+    for (int i = 0; i < 2000 && !alert; ++i) {
+        h.StepSeconds(0.1);
+        const OneButtonAlert* shown = PopupManager::Instance ? PopupManager::Instance->GetOneButtonAlert() : nullptr;
+        if (shown && shown->gameObject()->activeInHierarchy()) alert = shown;
+    }
+    ASSERT_NE(alert, nullptr) << "the refused request is answered with an alert";
+    EXPECT_FALSE(overlay->gameObject()->activeInHierarchy());
+    ASSERT_FALSE(Sheet("server_error_10041").empty());
+    EXPECT_EQ(alert->_Text->text(), Sheet("server_error_10041"));
+    EXPECT_EQ(Requests("user/user_mail_list"), 1);
+    ui.Tap(alert->_Button_OK);
+    h.StepSeconds(0.2);
+
+    // In battle (the menu hidden under it) a transfer that fails asks to send again.
+    server.ClearFaults();
+    tools::Fault broken;
+    broken.status = 500;
+    broken.times = 1;
+    server.SetFault("user/user_mail_list", broken);
+    server.SetAnswer("user/user_mail_list", R"({"ErrorCode":100,"msg":"","data":[]})");
+    engine::SceneManager::LoadScene("TestBattle2", engine::LoadSceneMode::Additive);
+    engine::GameObject::Find("UI")->SetActive(false);
+    h.Step();
+    int answers = 0;
+    Server::Instance->RequestUserMailList(ServerData::Instance->User->user_id,
+                                          [&answers](const UserMailList_Rp&) { ++answers; });
+    const OneButtonAlert* retry = nullptr;
+    for (int i = 0; i < 2000 && !retry; ++i) {
+        h.StepSeconds(0.1);
+        const OneButtonAlert* shown = PopupManager::Instance ? PopupManager::Instance->GetOneButtonAlert() : nullptr;
+        if (shown && shown->gameObject()->activeInHierarchy()) retry = shown;
+    }
+    ASSERT_NE(retry, nullptr) << "the retry prompt is seen over the battle";
+    EXPECT_FALSE(engine::Application::isQuitting());
+    EXPECT_EQ(retry->_Text->text(), Sheet(std::string(Server::kRetryPhrase)));
+    h.StepSeconds(1);  // the menu shown again under the alert blocks touches while it opens
+    ui.Tap(retry->_Button_OK);
+    for (int i = 0; i < 2000 && answers == 0; ++i) h.StepSeconds(0.1);
+    EXPECT_EQ(answers, 1) << "sent again after the OK";
 }
 
 }  // namespace

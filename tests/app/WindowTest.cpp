@@ -217,6 +217,7 @@ TEST_F(Window, TheSampleGameReachesTheHomeScreenInAWindow) {
     asan += std::string(asan.empty() ? "" : ":") + "detect_leaks=0";
     const RunResult r = apptest::Run(args, {{"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", asan}});
     ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
     EXPECT_NE(r.output.find("home screen: "), std::string::npos) << r.output;
     Screenshot shot(file);
     ASSERT_TRUE(shot.ok());

@@ -1,5 +1,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Texture.h"
+#include "engine/settings/Settings.h"
+#include "net/Server.h"
 #include "tests/boot/DownloadFixture.h"
 
 #include <algorithm>
@@ -257,6 +259,61 @@ TEST_F(AssetDownload, TheResourceProgressGrowsToOneHundredPercent) {
     EXPECT_EQ(seen.back(), KoreanTotal());
     EXPECT_EQ(m->_DownloadedByte(), m->_TotalByte());
     EXPECT_EQ(m->LoadProgress(), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A load that stopped on a bundle is asked again after the retry alert; the videos it already put
+// in place are kept, also those that share a version key (which stays "new" for the whole run).
+TEST_F(AssetDownload, ARetriedLoadDoesNotFetchTheVideosItAlreadyStored) {
+    PutSample();
+    List("ui_extra", 1);  // listed, but neither served nor in the manifest: the first load stops
+    Publish();
+    AssetBundleManager* m = MakeManager();
+    SizeText(m);
+    ASSERT_FALSE(LoadAll(m).ok);
+    for (const char* video : {"video/Comp.mp4", "video/intro_kr.mp4", "video/end_kr.mp4"}) {
+        EXPECT_EQ(CountOf("GET", video), 1) << video;
+    }
+
+    PutBundle("ui_extra", 1, {{"extra.txt", "x"}});
+    Publish(2);
+    ASSERT_TRUE(LoadAll(m).ok);
+    for (const char* video : {"video/Comp.mp4", "video/intro_kr.mp4", "video/end_kr.mp4"}) {
+        EXPECT_EQ(CountOf("GET", video), 1) << video << " was fetched again";
+    }
+    EXPECT_EQ(m->_DownloadedByte(), m->_TotalByte());
+}
+
+// With a server object, transfers go to its own bases, the video folder and the bundle host the
+// download list names (here another server than the game's), and nowhere else.
+TEST_F(AssetDownload, BundlesComeFromTheListedHostAndOtherAddressesAreRefused) {
+    tools::RecordedServer api;
+    ASSERT_TRUE(api.Start());
+    engine::Settings& s = engine::Settings::Global();
+    s.Set("server.type", "0");
+    s.Set("server.dev_url", api.baseUrl());
+    s.Set("server.dev_notice_url", api.baseUrl() + "files/notice/");
+    s.Set("server.dev_shop_url", api.baseUrl() + "files/shop/");
+    PutSample();
+    Server::Spawn();
+    ServerData::Instance = &store;  // the fixture's store holds the download list
+    AssetBundleManager* m = MakeManager();
+    SizeText(m);
+    const AssetBundleManager::LoadOutcome outcome = LoadAll(m);
+    EXPECT_TRUE(outcome.ok) << outcome.error;
+    EXPECT_EQ(CountOf("GET", "bundles/ui_main"), 1) << "fetched from the listed host";
+    EXPECT_EQ(CountOf("GET", "video/intro_kr.mp4"), 1) << "fetched from the video folder";
+
+    for (const std::string& url : {server.filesUrl() + "notice/a.png", std::string("http://127.0.0.1:9/x"),
+                                   server.filesUrl() + "bundles/../video/Comp.mp4"}) {
+        engine::http::Request r = engine::http::HttpClient::Instance().Get(url);
+        ASSERT_TRUE(h.RunUntil([&] { return r.done(); }, 5, "the refusal"));
+        EXPECT_NE(r.result().error.find("not a configured server"), std::string::npos) << url;
+    }
+    EXPECT_EQ(CountOf("GET", "notice/a.png"), 0);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "boot/LocalizingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/UiDriver.h"
-#include "engine/testing/WavBytes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -13,6 +12,7 @@
 #include "ui/B_SoundManager.h"
 #include "ui/PopupManager.h"
 #include "ui/UiServices.h"
+#include "tests/ui/UiTestSupport.h"
 
 #include <memory>
 #include <string>
@@ -22,21 +22,9 @@
 namespace boottest {
 
 // Only the click clip exists, long enough that every click of a test is still sounding.
-class ClickClips : public ui::AudioClips {
+class ClickClips : public uitest::FakeClips {
 public:
-    std::shared_ptr<engine::AudioClip> GetFromCache(const std::string& name,
-                                                    std::span<const std::string_view> extensions) override {
-        if (name != B_SoundManager::kClickClip || extensions.empty()) return nullptr;
-        return clip;
-    }
-    std::shared_ptr<engine::AudioClip> clip = engine::testing::MakeClip(B_SoundManager::kClickClip, 30);
-};
-
-// The alerts' texts, from the test's sheet in the current language.
-class SheetTexts : public ui::Texts {
-public:
-    std::string GetText(const std::string& key) override { return LocalizingManager::Instance->GetText(key); }
-    std::shared_ptr<engine::Font> GetFont() override { return engine::Font::Korean(); }
+    ClickClips() { Add(std::string(B_SoundManager::kClickClip) + ".wav", 30); }
 };
 
 // An event system, a canvas for the screens, the popup layer and the sound manager.

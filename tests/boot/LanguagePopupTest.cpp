@@ -65,9 +65,6 @@ protected:
 
     int starts = 0;
     ClickClips clips;
-    SheetTexts texts;
-    ui::ScopedService<ui::AudioClips> clipsReg{&clips};
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     engine::testing::Harness h;
     engine::testing::UiDriver ui{h};
     Screen screen;

@@ -152,7 +152,6 @@ protected:
     int signedIn = 0;
     bool boxShownAtSignIn = true;
     ClickClips clips;
-    ui::ScopedService<ui::AudioClips> clipsReg{&clips};
     engine::testing::Harness h{engine::testing::HarnessOptions{.systemLanguage = "ja_JP"}};
     engine::testing::UiDriver ui{h};
     Screen screen;
@@ -276,14 +275,14 @@ TEST_F(LoginBoxTest, ADoublePressOnGuestCreatesOneAccount) {
 
     Press(box, "_Button_Guest");
     EXPECT_TRUE(box->IsChainRunning());
-    Press(box, "_Button_Guest");
-    box->CallHandler("GusetClick");
+    EXPECT_FALSE(ui.Tap(ButtonIn(box->gameObject(), "_Button_Guest"))) << "the request's wait covers the box";
+    box->CallHandler("GusetClick");  // a press that reaches the handler all the same
     Settle(box);
 
     EXPECT_EQ(SentAccountRequests(), (std::vector<Sent>{{"user/sign_up", SignUpFields("0", "0")},
                                                         {"user/login", LoginFields("0", "0", "u-new")}}));
     EXPECT_EQ(signedIn, 1);
-    EXPECT_EQ(screen.Clicks(), 3) << "an ignored press still clicks";
+    EXPECT_EQ(screen.Clicks(), 2) << "an ignored press still clicks";
 }
 
 TEST_F(LoginBoxTest, AChainStoppedByAnErrorAlertLetsThePlayerChooseAgain) {

@@ -22,7 +22,6 @@ TEST(BootServices, TheManagersServeTheLowerLayersWhileTheyExist) {
     auto* analytics = go->AddComponent<AnalyticsLogger>();
     go->AddComponent<PushReceiver>();
     EXPECT_EQ(Define::AssetSource::Get(), bundles);
-    EXPECT_EQ(net::Service<net::AssetBundles>::Get(), bundles);
     EXPECT_EQ(Define::LocalizingService::Get(), texts);
     EXPECT_EQ(net::Service<net::Analytics>::Get(), analytics);
     ASSERT_NE(net::Service<net::PushToken>::Get(), nullptr);
@@ -36,7 +35,6 @@ TEST(BootServices, TheManagersServeTheLowerLayersWhileTheyExist) {
     engine::Destroy(go);
     h.Step();
     EXPECT_EQ(Define::AssetSource::Get(), nullptr);
-    EXPECT_EQ(net::Service<net::AssetBundles>::Get(), nullptr);
     EXPECT_EQ(Define::LocalizingService::Get(), nullptr);
     EXPECT_EQ(net::Service<net::Analytics>::Get(), nullptr);
     EXPECT_EQ(net::Service<net::PushToken>::Get(), nullptr);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
+#include "ui/OneButtonAlert.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -17,21 +18,28 @@
 
 #include <gtest/gtest.h>
 
+#include "data/Localizing.h"
+
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
 namespace {
 
-class KeyTexts : public ui::Texts {
+// Every key reads as "<key>", so a test sees which key a label shows.
+class KeyTexts : public Define::ILocalizing {
 public:
-    std::string GetText(const std::string& key) override {
+    KeyTexts() { Define::LocalizingService::Register(this); }
+    ~KeyTexts() override { Define::LocalizingService::Unregister(this); }
+    std::string GetText(std::string_view key) const override {
         std::string text = "<";
         text += key;
         text += '>';
         return text;
     }
-    std::shared_ptr<engine::Font> GetFont() override { return nullptr; }
+    std::string language() const override { return "Korean"; }
+    std::shared_ptr<engine::Font> GetFont(Define::TextExam::Font) const override { return nullptr; }
 };
 
 class FakeVideo : public boot::IVideoPlayer {
@@ -70,7 +78,6 @@ protected:
     }
 
     KeyTexts texts;
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     FakeVideo video;
     engine::testing::Harness h;
     StartPanel* panel = nullptr;
@@ -156,6 +163,41 @@ TEST_F(StartPanelTest, TheBackKeyAsksAndQuitsOnlyOnYes) {
     popups->GetButtonAlert()->OKClick();
     h.StepFrames(2);
     EXPECT_TRUE(engine::Application::isQuitting());
+}
+
+// The back key of the start screen asks to quit only when nothing else is asking: a question such
+// as the download size, or a popup, keeps the key to itself.
+TEST_F(StartPanelTest, TheBackKeyLeavesOpenQuestionsAndPopupsAlone) {
+    engine::testing::UiDriver ui(h);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing open", [] {}, true},
+        {"a question waits", [this] { popups->OpenButtonAlert("", "120MB 다운로드?"); }, false},
+        {"an OK alert waits", [this] { popups->OpenOneButtonAlert("", "확인하세요"); }, false},
+        {"a popup is open", [this] { popups->Stack_Popup.push_back(0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        popups->Stack_Popup.clear();
+        popups->CloseAlert();
+        if (popups->GetButtonAlert()->gameObject()->activeSelf()) popups->GetButtonAlert()->NOClick();
+        if (popups->GetOneButtonAlert()->gameObject()->activeSelf()) popups->GetOneButtonAlert()->OKClick();
+        h.StepFrames(2);
+        c.arrange();
+        const std::string before = popups->GetButtonAlert()->_Text->text();
+        ui.PressBack();
+        h.StepFrames(2);
+        const bool asked = popups->GetButtonAlert()->gameObject()->activeSelf() &&
+                           popups->GetButtonAlert()->_Text->text() == "<종료팝업>";
+        EXPECT_EQ(asked, c.asks) << "before: " << before;
+        if (asked) popups->GetButtonAlert()->NOClick();
+        h.StepFrames(2);
+        EXPECT_FALSE(engine::Application::isQuitting());
+    }
 }
 
 TEST_F(StartPanelTest, ASkipDuringTheFirstFadeIsUndoneAndTheVideoPlaysToItsEnd) {

@@ -53,9 +53,6 @@ protected:
     }
 
     ClickClips clips;
-    SheetTexts texts;
-    ui::ScopedService<ui::AudioClips> clipsReg{&clips};
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     engine::testing::Harness h;
     engine::testing::UiDriver ui{h};
     Screen screen;

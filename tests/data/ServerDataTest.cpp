@@ -46,6 +46,10 @@ TEST_F(ServerDataTest, ANewStoreHasOnlyTheFourContainersAndNoRows) {
     EXPECT_EQ(store.progressNum, 0);
     EXPECT_EQ(store.commonProgressNum, 0);
     EXPECT_EQ(store.userProgressNum, 0);
+    // The totals are known before the load sends anything, so its bar never reads "(0/0)".
+    EXPECT_EQ(store.dataListNum, 70);
+    EXPECT_EQ(store.commonDataListNum, 53);
+    EXPECT_EQ(store.userDataListNum, 17);
     EXPECT_EQ(store.second, std::chrono::seconds(1));
 }
 

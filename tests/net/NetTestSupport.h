@@ -19,6 +19,8 @@
 #include "net/SessionErrorPopup.h"
 #include "net/ServerLoading.h"
 #include "net/Services.h"
+#include "data/AssetSource.h"
+#include "data/Localizing.h"
 #include "tools/server/RecordedServer.h"
 
 namespace nettest {
@@ -83,13 +85,24 @@ public:
     bool armed = false;
 };
 
-class FakeErrorTexts : public net::ErrorTexts {
+// The text sheet of the error alerts: "server_error_<code>" reads "E<code>".
+class FakeErrorTexts : public Define::ILocalizing {
 public:
-    std::string GetLocalizedErrorMessage(int code) override { return WithCode("E", code); }
+    std::string GetText(std::string_view key) const override {
+        constexpr std::string_view kPrefix = "server_error_";
+        if (!key.starts_with(kPrefix)) return {};
+        std::string text = "E";
+        text += key.substr(kPrefix.size());
+        return text;
+    }
+    std::string language() const override { return "Korean"; }
+    std::shared_ptr<engine::Font> GetFont(Define::TextExam::Font) const override { return nullptr; }
 };
 
-class FakeBundles : public net::AssetBundles {
+class FakeBundles : public Define::IAssetSource {
 public:
+    std::vector<const engine::Bundle*> bundles() const override { return {}; }
+    void UnLoadTutorial() override {}
     void UnLoadAll() override { ++unloads; }
     int unloads = 0;
 };
@@ -145,8 +158,8 @@ struct Fakes {
     FakeAnalytics analytics;
     net::ScopedService<net::MenuAlerts> menuReg;
     net::ScopedService<net::BattleAlerts> battleReg;
-    net::ScopedService<net::ErrorTexts> textsReg;
-    net::ScopedService<net::AssetBundles> bundlesReg;
+    engine::ScopedService<Define::ILocalizing> textsReg;
+    engine::ScopedService<Define::IAssetSource> bundlesReg;
     net::ScopedService<net::Analytics> analyticsReg;
 };
 

@@ -46,7 +46,7 @@ protected:
         texts.sheet[TutoNicknamePopup::kQuestionPhrase] = kQuestionText;
         texts.sheet[TutoNicknamePopup::kTakenPhrase] = kTakenText;
         texts.sheet[TutoNicknamePopup::kForbiddenPhrase] = kForbiddenText;
-        w = std::make_unique<nettest::NetWorld>(nettest::Leave{.menu = true});
+        w = std::make_unique<nettest::NetWorld>(nettest::Leave{.menu = true, .texts = true});
         ui.emplace(w->h);
         story::RegisterPopupTemplates();
         m = uitest::MakeMenuScreen().popups;
@@ -87,7 +87,6 @@ protected:
     tools::RecordedServer rs{tools::RecordedServer::Config{
         std::filesystem::path(GC_TESTDATA_DIR) / "server" / "story", {}, {}, 0}};
     uitest::FakeTexts texts;
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     std::unique_ptr<nettest::NetWorld> w;
     std::optional<engine::testing::UiDriver> ui;
     PopupManager* m = nullptr;
@@ -210,7 +209,8 @@ TEST_F(TutoNicknamePopupTest, OkIsIgnoredWhileTheRequestIsUnderWay) {
     Answer(true);
     ASSERT_TRUE(p->IsConfirming());
     ASSERT_TRUE(PopupOpen());
-    ASSERT_TRUE(ui->Tap(p->_Button_OK)) << "nothing covers OK while the name is sent";
+    EXPECT_FALSE(ui->Tap(p->_Button_OK)) << "the request's wait covers OK while the name is sent";
+    p->OKClick();  // a press that reaches the handler all the same
     w->h.StepFrames(2);
     EXPECT_FALSE(QuestionShown()) << "no second question while the first name is being sent";
     AwaitAnswer();

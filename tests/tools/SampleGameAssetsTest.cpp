@@ -2,6 +2,8 @@
 // the tables, and the manifest vouches for every bundle of the download list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "data/AmiscAssets.h"
 #include "data/AssetSource.h"
+#include "engine/audio/AudioClip.h"
 #include "data/ServerData.h"
 #include "engine/assets/Manifest.h"
 #include "engine/assets/Sha256.h"
@@ -178,6 +181,19 @@ TEST_F(SampleGameAssetsTest, TheClientsLookupsFindAPictureForEveryIdOfTheTables)
         want(A::GetBuffTexture(static_cast<Define::BuffType1>(k)), "buff " + std::to_string(k));
     ServerData::Instance = nullptr;
     EXPECT_TRUE(missing.empty()) << missing.size() << " pictures missing, first " << missing.front();
+}
+
+// The click and the menu music are found by the sound manager's lookup and are real sound.
+TEST_F(SampleGameAssetsTest, TheStartUpAndHomeScreenSoundsAreInTheBundles) {
+    const GeneratedBundles opened(Files() / "bundles");
+    for (const auto& [name, atLeast] : {std::pair{"000se", 0.05f}, std::pair{"M02", 2.0f}}) {
+        const auto clip = Define::GetAudioClipFromCache(name, {"wav", "ogg", "mp3"});
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GE(clip->length(), atLeast) << name;
+        int loudest = 0;
+        for (int16_t sample : *clip->data()) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+        EXPECT_GT(loudest, 3000) << name << " is silent";
+    }
 }
 
 TEST_F(SampleGameAssetsTest, PicturesDifferByNameAndTheWebImagesOfShopAndNoticesExist) {

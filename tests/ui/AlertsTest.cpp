@@ -35,7 +35,6 @@ protected:
 
     Journal journal;
     FakeTexts texts;
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     int first = -1, second = -1;
     engine::testing::Harness h;
     UiDriver driver{h};

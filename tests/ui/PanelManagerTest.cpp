@@ -1,6 +1,7 @@
 #include "PanelTestSupport.h"
 
 #include "ui/PanelManager.h"
+#include "ui/PopupManager.h"
 
 #include "data/ServerData.h"
 #include "engine/core/Application.h"
@@ -87,6 +88,7 @@ public:
     engine::testing::UiDriver ui{h};
     EventSystem* events = nullptr;
     PanelManager* pm = nullptr;
+    PopupManager* popups = nullptr;
     LoggingPanel* main = nullptr;
     StagePanel* stage = nullptr;
     GoodsShopPanel* goods = nullptr;
@@ -102,6 +104,7 @@ public:
         ServerData::Instance = &store;
         events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         pm = GameObject::Create("PanelManager")->AddComponent<PanelManager>(events);
+        popups = PopupManager::Create();
         main = MakePanel(&calls, "Main");
         stage = MakePanel<StagePanel>(&calls, "Stage");
         goods = MakePanel<GoodsShopPanel>(&calls, "GoodsShop");
@@ -198,8 +201,8 @@ TEST_F(Panels, BackKeyGate) {
     };
     const std::vector<Case> cases = {
         {"nothing in the way", [](Panels&) {}, true},
-        {"popup on the stack", [](Panels& f) { f.services.popups.popup = true; }, false},
-        {"alert shown", [](Panels& f) { f.services.popups.alert = true; }, false},
+        {"popup on the stack", [](Panels& f) { f.popups->Stack_Popup.push_back(0); }, false},
+        {"alert shown", [](Panels& f) { f.popups->OpenAlert("", "hello"); }, false},
         {"input off", [](Panels& f) { f.events->gameObject()->SetActive(false); }, false},
         {"tuto_num 7", [](Panels& f) { f.store.User->tuto_num = 7; }, false},
         {"is_tuto 0", [](Panels& f) { f.store.User->is_tuto = 0; }, false},
@@ -214,8 +217,9 @@ TEST_F(Panels, BackKeyGate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        services.popups = {};
         services.tutorial = {};
+        popups->Stack_Popup.clear();
+        popups->CloseAlert();
         store.User = std::make_shared<User_Info>();
         store.User->is_tuto = 1;
         store.User->tuto_num = 8;

@@ -14,11 +14,7 @@ namespace paneltest {
 using Calls = std::vector<std::string>;
 
 struct FakePopups : IPanelPopups {
-    bool popup = false;
-    bool alert = false;
     std::vector<std::string> helps;
-    bool HasOpenPopup() const override { return popup; }
-    bool IsAlertShown() const override { return alert; }
     void OpenHelp(const std::string& page, bool isClick, bool isForce) override {
         helps.push_back(page + (isClick ? ":click" : "") + (isForce ? ":force" : ""));
     }

@@ -24,11 +24,11 @@ protected:
         Add("short", "mp3", 1.0);
         Add("v_ch0001", "wav", 3.0);
         Add("v_ch0002", "wav", 3.0);
-        voices.lines = {{"ch0001", "v_ch0001"}, {"ch0002", "v_ch0002"}, {"ch0003", "nothing"}};
+        voices.Use({{"ch0001", "v_ch0001"}, {"ch0002", "v_ch0002"}, {"ch0003", "nothing"}});
         sound = B_SoundManager::Create();
     }
     void Add(const std::string& name, const std::string& ext, double seconds) {
-        clips.clips[name + "." + ext] = MakeClip(name, seconds);
+        clips.Add(name + "." + ext, seconds);
     }
     AudioSource* Music() { return sound->GetAudioSource(); }
     int Holders(engine::GameObject* parent) { return parent->transform()->childCount(); }
@@ -50,8 +50,6 @@ protected:
 
     FakeClips clips;
     FakeVoices voices;
-    ui::ScopedService<ui::AudioClips> clipsReg{&clips};
-    ui::ScopedService<ui::Voices> voicesReg{&voices};
     engine::testing::Harness h;
     B_SoundManager* sound = nullptr;
 };

@@ -9,7 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "data/AssetSource.h"
+#include "data/Localizing.h"
+#include "data/ServerData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/testing/WavBytes.h"
+#include "tests/engine/assets/ZipFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -76,39 +81,71 @@ void RegisterProbe(Define::Popup popup, Journal* journal, Args... args) {
     });
 }
 
-class FakeTexts : public ui::Texts {
+// The localization manager's part the interface reads: texts by key and one font for both faces.
+// Registered for its lifetime.
+class FakeTexts : public Define::ILocalizing {
 public:
-    std::string GetText(const std::string& key) override {
-        auto it = sheet.find(key);
+    FakeTexts() { Define::LocalizingService::Register(this); }
+    ~FakeTexts() override { Define::LocalizingService::Unregister(this); }
+    FakeTexts(const FakeTexts&) = delete;
+    FakeTexts& operator=(const FakeTexts&) = delete;
+
+    std::string GetText(std::string_view key) const override {
+        auto it = sheet.find(std::string(key));
         return it == sheet.end() ? std::string{} : it->second;
     }
-    std::shared_ptr<engine::Font> GetFont() override { return font; }
+    std::string language() const override { return "Korean"; }
+    std::shared_ptr<engine::Font> GetFont(Define::TextExam::Font) const override { return font; }
 
     std::map<std::string, std::string> sheet;
     std::shared_ptr<engine::Font> font = engine::Font::Japanese();
 };
 
-// Clips by "name.ext", searched in the extension order asked for.
-class FakeClips : public ui::AudioClips {
+// One opened bundle of silent WAV clips by "name.ext", served as the loaded asset bundles and
+// rebuilt after every Add. Registered for its lifetime.
+class FakeClips : public Define::IAssetSource {
 public:
-    std::shared_ptr<engine::AudioClip> GetFromCache(const std::string& name,
-                                                    std::span<const std::string_view> extensions) override {
-        for (std::string_view ext : extensions) {
-            auto it = clips.find(name + "." + std::string(ext));
-            if (it != clips.end()) return it->second;
-        }
-        return nullptr;
+    FakeClips() { Define::AssetSource::Register(this); }
+    ~FakeClips() override { Define::AssetSource::Unregister(this); }
+    FakeClips(const FakeClips&) = delete;
+    FakeClips& operator=(const FakeClips&) = delete;
+
+    void Add(const std::string& file, double seconds) {
+        const engine::testing::WavFormat format;
+        const auto wav = engine::testing::MakeWav(format, static_cast<int>(seconds * format.rate + 0.5));
+        entries_.push_back({file, std::string(wav.begin(), wav.end())});
+        auto opened = engine::Bundle::OpenMemory(assets_test::MakeZip(entries_));
+        ASSERT_TRUE(opened) << opened.error();
+        bundle_ = std::make_unique<engine::Bundle>(std::move(opened).value());
     }
-    std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;
+    std::vector<const engine::Bundle*> bundles() const override { return {bundle_.get()}; }
+    void UnLoadTutorial() override {}
+    void UnLoadAll() override {}
+
+private:
+    std::vector<assets_test::ZipEntry> entries_;
+    std::unique_ptr<engine::Bundle> bundle_;
 };
 
-class FakeVoices : public ui::Voices {
+// A store whose voice rows give each commander one clip for every moment.
+class FakeVoices {
 public:
-    std::string GetVoice(const std::string& char_id, Define::VoiceType) override {
-        auto it = lines.find(char_id);
-        return it == lines.end() ? std::string{} : it->second;
+    // Call once the harness is up.
+    void Use(const std::map<std::string, std::string>& lines) {
+        store_ = engine::GameObject::Create("Server")->AddComponent<ServerData>();
+        for (const auto& [id, clip] : lines) {
+            auto row = engine::MakeRef<CharacterVoice_Info>();
+            row->cha_id = id;
+            for (auto* list : {&row->type_1, &row->type_2, &row->type_3, &row->type_4, &row->type_5, &row->type_6,
+                               &row->type_7}) {
+                list->push_back(clip + ".wav");
+            }
+            store_->List_CharacterVoice.push_back(row);
+        }
     }
-    std::map<std::string, std::string> lines;
+
+private:
+    ServerData* store_ = nullptr;
 };
 
 class FakeTutorial : public ui::TutorialGuides {

@@ -181,7 +181,10 @@ bool MakePlan(const std::filesystem::path& root, SamplePlan& plan, std::string& 
         if (const auto dot = name.find('.'); dot != std::string::npos) {
             for (auto& p : pictures) p.label += " (" + name.substr(dot + 1) + ")";
         }
-        plan.bundles.push_back({name, f->ver, std::move(pictures)});
+        std::vector<PlannedSound> sounds;
+        // The button click and the menu music, which the start-up and the home screen play.
+        if (name == "ui_common") sounds = {{"000se.wav", 0.12, {1320}}, {"M02.wav", 4, {262, 330, 392, 330}}};
+        plan.bundles.push_back({name, f->ver, std::move(pictures), std::move(sounds)});
     }
     if (plan.manifestVersion == 0) {
         error = "the download list has no manifest entry \"Android\"";

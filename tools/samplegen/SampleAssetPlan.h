@@ -15,10 +15,18 @@ struct PlannedPicture {
     int height = 128;
 };
 
+// A generated tone: a click or a short looping tune in place of the game's sounds.
+struct PlannedSound {
+    std::string entry;  // "<clip>.wav"
+    double seconds = 1;
+    std::vector<double> notes;  // frequencies in Hz, played one after another for equal parts
+};
+
 struct PlannedBundle {
     std::string name;
     int version = 0;
     std::vector<PlannedPicture> pictures;
+    std::vector<PlannedSound> sounds;
 };
 
 struct SamplePlan {

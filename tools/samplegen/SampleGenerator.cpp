@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 
 #include "engine/assets/Sha256.h"
 #include "engine/testing/VideoFile.h"
+#include "engine/testing/WavBytes.h"
 #include "tools/samplegen/PlaceholderPainter.h"
 #include "tools/samplegen/SampleAssetPlan.h"
 
@@ -75,6 +78,23 @@ bool Zip(const std::vector<Entry>& entries, std::vector<std::uint8_t>& out, std:
     return true;
 }
 
+// Soft sine notes that fade in and out, so a looped tune does not click at its seams.
+std::vector<std::uint8_t> Tone(const PlannedSound& sound) {
+    engine::testing::WavFormat format;
+    format.rate = 22050;
+    format.channels = 1;
+    const int frames = static_cast<int>(sound.seconds * format.rate);
+    const int perNote = std::max(1, frames / static_cast<int>(std::max<std::size_t>(1, sound.notes.size())));
+    return engine::testing::MakeWav(format, frames, [&](int frame, int) {
+        if (sound.notes.empty()) return 0.0f;
+        const std::size_t note = std::min(sound.notes.size() - 1, static_cast<std::size_t>(frame / perNote));
+        const double local = static_cast<double>(frame % perNote) / perNote;
+        const double envelope = std::min(1.0, std::min(local, 1.0 - local) * 20.0);
+        const double t = static_cast<double>(frame) / format.rate;
+        return static_cast<float>(0.3 * envelope * std::sin(2 * 3.14159265358979 * sound.notes[note] * t));
+    });
+}
+
 bool Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
@@ -113,6 +133,7 @@ GenerateResult Generate(const std::filesystem::path& answersRoot, const std::fil
             if (!paint(p, e.bytes)) return result;
             entries.push_back(std::move(e));
         }
+        for (const auto& sound : bundle.sounds) entries.push_back({sound.entry, Tone(sound)});
         std::vector<std::uint8_t> archive;
         if (!Zip(entries, archive, result.error) || !Write(filesOut / "bundles" / bundle.name, archive, result.error))
             return result;

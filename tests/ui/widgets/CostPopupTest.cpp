@@ -34,7 +34,6 @@ protected:
 
     ServerData store;
     FakeTexts texts;
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     engine::testing::Harness h;
     PopupManager* m = nullptr;
 };

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(rs.Start());
         nettest::ConfigureServer(rs);
-        w = std::make_unique<nettest::NetWorld>(nettest::Leave{.menu = true});
+        w = std::make_unique<nettest::NetWorld>(nettest::Leave{.menu = true, .texts = true});
         ServerData& store = *ServerData::Instance;
         for (auto [add, crystal, max] : {std::tuple{5, 100, 300}, std::tuple{10, 1500, 200}, std::tuple{20, 50, 900}}) {
             auto row = engine::MakeRef<InvenLimit_Info>();
@@ -60,7 +60,6 @@ protected:
 
     tools::RecordedServer rs;
     FakeTexts texts;
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     FakeSlotScreen screen;
     ui::ScopedService<ui::InventorySlotScreen> screenReg{&screen};
     std::unique_ptr<nettest::NetWorld> w;

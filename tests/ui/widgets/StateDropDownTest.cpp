@@ -45,7 +45,6 @@ StateButton MakeKey(const std::string& name, Transform* parent, Vec2 at, const s
 class DropDown : public ::testing::Test {
 protected:
     uitest::FakeTexts texts;
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     std::vector<Unit> units{{"Kite", 3, 12}, {"Argo", 5, 3}, {"Moth", 1, 40}};
     int changes = 0;
     engine::testing::Harness h;

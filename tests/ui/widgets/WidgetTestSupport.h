@@ -96,7 +96,6 @@ struct ItemWorld {
 
     ServerData store;
     uitest::FakeTexts texts;
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     amisc_test::AssetShelf shelf;
 };
 
