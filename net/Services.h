@@ -1,8 +1,8 @@
 #pragma once
-// What the server client needs from the subsystems above and beside it. Each provider registers
-// itself while it exists (the popup stack of the menu scene, the battle HUD, the asset manager...)
-// and unregisters when it goes; the server client asks for the current one at the moment of use
-// and takes its safe path when there is none.
+// What the server client needs from the layers above it. Each provider registers itself while it
+// exists (the popup stack of the menu scene, the battle's alerts, the analytics logger, the push
+// receiver) and unregisters when it goes; app/GameSetup.cpp names them all. The server client asks
+// for the current one at the moment of use and takes its safe path when there is none.
 #include "engine/core/Service.h"
 
 #include <string>
