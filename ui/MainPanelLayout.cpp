@@ -48,9 +48,10 @@ MainPanel* MainPanel::Create(engine::Transform* parent) {
     auto* icon = homeui::Box("_Image_MainChar", info, {0, 0.5f}, {60, 0}, {100, 100});
     auto* image = icon->gameObject()->AddComponent<engine::Image>();
     image->SetRaycastTarget(false);
-    auto* nick = homeui::Label("_Text_UserName", info, {0, 0.5f}, {300, 28}, {360, 40}, PopupLook::kBodySize);
-    auto* level = homeui::Label("_Text_Level", info, {0, 0.5f}, {300, -20}, {360, 32}, PopupLook::kSmallSize);
-    auto* union_ = homeui::Label("_Text_UnionName", info, {1, 0.5f}, {-120, 0}, {220, 40}, PopupLook::kSmallSize);
+    // Name, level and union in one column beside the portrait, so a long union name meets nothing.
+    auto* nick = homeui::Label("_Text_UserName", info, {0, 0.5f}, {300, 34}, {360, 40}, PopupLook::kBodySize);
+    auto* level = homeui::Label("_Text_Level", info, {0, 0.5f}, {300, -2}, {360, 32}, PopupLook::kSmallSize);
+    auto* union_ = homeui::Label("_Text_UnionName", info, {0, 0.5f}, {300, -36}, {360, 32}, PopupLook::kSmallSize);
 
     auto* bar = TopGoods::Create(t);
 
