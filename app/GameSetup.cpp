@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "battle/BattleScene.h"
 #include "boot/BootPopups.h"
 #include "boot/StartScene.h"
 #include "story/StoryPopups.h"
@@ -15,6 +16,7 @@ void RegisterGame() {
     story::RegisterPopupTemplates();
     StartScene::Register();
     UIScene::Register();
+    battle::BattleScene::Register();
 }
 
 }  // namespace app

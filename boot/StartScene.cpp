@@ -63,7 +63,7 @@ void StartScene::Register() {
     boot::StandInScenes::Register();
 }
 
-void StartScene::Build(engine::Scene&) {
+void StartScene::SpawnPersistent() {
     if (!Server::Instance) {
         // The server reports the start as it is made, so the analytics logger comes first.
         if (!net::Service<net::Analytics>::Get()) engine::DontDestroyOnLoad(AnalyticsLogger::Instance().gameObject());
@@ -75,6 +75,10 @@ void StartScene::Build(engine::Scene&) {
         engine::GameObject::Create("PushReceiver", root)->AddComponent<PushReceiver>();
         B_SoundManager::Create(root);
     }
+}
+
+void StartScene::Build(engine::Scene&) {
+    SpawnPersistent();
     if (AssetBundleManager* assets = AssetBundleManager::Instance; assets && Server::Instance) {
         assets->_AndroidWebPath =
             engine::Settings::Global().GetString("assets.video_url", Server::Instance->SERVER() + "files/video/");

@@ -13,6 +13,8 @@ public:
     // Registers "StartScene", the loading scene and the stand-ins of scenes not built yet.
     static void Register();
     static void Build(engine::Scene& scene);
+    // The long-lived services, when they do not exist yet; also for a scene started on its own.
+    static void SpawnPersistent();
     // The start screen's objects under a new canvas; the panel is created switched off.
     static StartPanel* BuildPanel();
 };
