@@ -1,5 +1,6 @@
 // The battle scene started without the start screen: it fetches the text table, signs in (a new
 // guest signs up first), loads the store and the bundles, then enters the first step.
+// Unlike the way in through the loading scene, nothing else loads the battle's bundles here.
 #include "battle/B_Controller.h"
 #include "boot/StartPanel.h"
 #include "boot/StartServices.h"
@@ -39,8 +40,17 @@ engine::Routine B_Controller::StandAloneStart() {
 }
 
 engine::Routine B_Controller::TempNext() {
-    boot::StartAssets().Load();
+    boot::IStartAssets& assets = boot::StartAssets();
+    assets.Load();
     co_await engine::WaitForSeconds(kAssetWait);
+    // Music and tile art are looked up from the first step on: the bundles must be in by then.
+    auto loaded = engine::WaitUntil([&assets] { return assets.IsLoadDone() || assets.IsLoadFailed(); });
+    co_await loaded;
+    bool battleLoaded = false;
+    engine::Routine battleBundles = assets.BattleLoad([&battleLoaded](bool) { battleLoaded = true; });
+    co_await battleBundles;
+    auto battleReady = engine::WaitUntil([&battleLoaded] { return battleLoaded; });
+    co_await battleReady;
     Next(Step::None);
 }
 

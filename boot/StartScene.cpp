@@ -75,14 +75,14 @@ void StartScene::SpawnPersistent() {
         engine::GameObject::Create("PushReceiver", root)->AddComponent<PushReceiver>();
         B_SoundManager::Create(root);
     }
-}
-
-void StartScene::Build(engine::Scene&) {
-    SpawnPersistent();
     if (AssetBundleManager* assets = AssetBundleManager::Instance; assets && Server::Instance) {
         assets->_AndroidWebPath =
             engine::Settings::Global().GetString("assets.video_url", Server::Instance->SERVER() + "files/video/");
     }
+}
+
+void StartScene::Build(engine::Scene&) {
+    SpawnPersistent();
     // The start screen takes touches: the sign-in, the agreements and the touch to start.
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     WebTextureCache::Create();

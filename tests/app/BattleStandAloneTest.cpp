@@ -88,7 +88,15 @@ TEST_F(BattleStandAloneTest, SignsUpLoadsTheStoreAndPlaysAStageOfTheFirstCountry
     EXPECT_EQ(Requests("common/info_localization"), 1);
     EXPECT_EQ(Requests("user/sign_up"), 1);
     EXPECT_EQ(Requests("game/stage_start"), 1);
-    EXPECT_TRUE(fs::exists(battle::B_Controller::LocalizeFilePath()));
+    // The text table written on the way in reads back whole.
+    size_t rows = 0;
+    for (const auto& [kind, list] : ServerData::Instance->Dic_LocalizeInfo) rows += list.size();
+    EXPECT_GT(rows, 0u);
+    ServerData::Instance->Dic_LocalizeInfo.clear();
+    ASSERT_TRUE(battle()->LoadLocalizeInfo());
+    size_t reread = 0;
+    for (const auto& [kind, list] : ServerData::Instance->Dic_LocalizeInfo) reread += list.size();
+    EXPECT_EQ(reread, rows);
     ServerData* store = ServerData::Instance;
     ASSERT_TRUE(store && store->User);
     EXPECT_EQ(store->User->user_id, "u20001");
