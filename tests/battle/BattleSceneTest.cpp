@@ -8,10 +8,12 @@
 #include "battle/BattleUnit.h"
 #include "battle/HexTile.h"
 #include "data/PlayerPrefsKey.h"
+#include "engine/core/Application.h"
 #include "tests/battle/BattleTables.h"
 #include "tests/boot/StartFixture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -78,6 +80,16 @@ TEST_F(BattleSceneTest, AnAutomaticStageRunsFromSequenceOneToADrawAfterTurn50) {
     EXPECT_EQ(bm->battle_turn, 51);
     EXPECT_EQ(bm->list_enemy_cmd.size(), 3u) << "the wave of turn 3 came";
     EXPECT_FALSE(Battle()->PauseAllowed());
+    // The stage's analytics: the deployment time, then the draw.
+    std::ifstream events(engine::Application::persistentDataPath() / "events.jsonl");
+    std::vector<std::string> stageEvents;
+    for (std::string line; std::getline(events, line);) {
+        for (const char* name : {"\"StageDeployTime\"", "\"Character_Armory\"", "\"StageDraw\"", "\"StageClear\""}) {
+            if (line.find(name) != std::string::npos) stageEvents.push_back(name);
+        }
+    }
+    EXPECT_EQ(stageEvents, (std::vector<std::string>{"\"StageDeployTime\"", "\"Character_Armory\"",
+                                                     "\"Character_Armory\"", "\"StageDraw\""}));
 
     // The steps: the five of the set-up once, then targeting, start and end once per turn.
     std::vector<int> expected{1, 2, 3, 4, 5};
