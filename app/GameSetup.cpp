@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/MenuBattleAlerts.h"
+#include "battle/BattleScene.h"
 #include "boot/AnalyticsLogger.h"
 #include "boot/AssetBundleManager.h"
 #include "boot/BootPopups.h"
@@ -82,6 +83,8 @@ void RegisterGame() {
     SceneLoader::Register();
     boot::StandInScenes::Register();
     UIScene::Register();
+    // Started on its own (`--scene TestBattle2`), the battle makes this run's services itself.
+    battle::BattleScene::Register(&SpawnRunServices);
 
     static MenuBattleAlerts battleAlerts;
     net::Service<net::BattleAlerts>::Register(&battleAlerts);

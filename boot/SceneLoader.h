@@ -1,6 +1,7 @@
 #pragma once
 // The loading scene's controller: covers the screen with a sliding picture and a tip while it adds
 // and removes the menu and battle scenes, then slides away and unloads its own scene.
+#include "data/SceneNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -18,11 +19,11 @@ class Text;
 
 class SceneLoader : public engine::Behaviour {
 public:
-    static constexpr std::string_view kSceneName = "LoadingScene";
-    static constexpr std::string_view kMenuScene = "UIScene";
-    static constexpr std::string_view kStartScene = "StartScene";
-    static constexpr std::string_view kBattleScene = "TestBattle2";
-    static constexpr int kBuildIndex = 1;
+    static constexpr std::string_view kSceneName = Define::SceneNames::LoadingScene;
+    static constexpr std::string_view kMenuScene = Define::SceneNames::UIScene;
+    static constexpr std::string_view kStartScene = Define::SceneNames::StartScene;
+    static constexpr std::string_view kBattleScene = Define::SceneNames::BattleScene;
+    static constexpr int kBuildIndex = Define::SceneNames::LoadingSceneIndex;
     static constexpr float kOffScreenX = 800;
     static constexpr int kMenuFrameRate = 40;
     static constexpr int kBattleFrameRate = 60;

@@ -13,8 +13,8 @@ void StandInScenes::Register() {
         const char* name;
         int buildIndex;
     };
-    for (const Entry& e : {Entry{"TutoScene", kTutoScene}, Entry{"StoryScene", kStoryScene},
-                           Entry{"TestBattle2", kBattleScene}}) {
+    for (const Entry& e : {Entry{Define::SceneNames::TutoScene.data(), kTutoScene},
+                           Entry{Define::SceneNames::StoryScene.data(), kStoryScene}}) {
         if (engine::SceneRegistry::Has(e.name)) continue;
         auto logged = std::make_shared<bool>(false);
         engine::SceneRegistry::Register(e.name, e.buildIndex, [name = std::string(e.name), logged](engine::Scene&) {

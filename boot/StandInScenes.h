@@ -1,13 +1,14 @@
 #pragma once
-// Empty scenes under the names of the tutorial, story and battle scenes, for builds that do not
-// have them yet: loading one logs once and builds nothing.
+// Empty scenes under the names of the tutorial and story scenes, for builds that do not have them
+// yet: loading one logs once and builds nothing.
+#include "data/SceneNames.h"
+
 namespace boot {
 
 class StandInScenes {
 public:
-    static constexpr int kTutoScene = 3;
-    static constexpr int kStoryScene = 4;
-    static constexpr int kBattleScene = 7;
+    static constexpr int kTutoScene = Define::SceneNames::TutoSceneIndex;
+    static constexpr int kStoryScene = Define::SceneNames::StorySceneIndex;
     // Registers each name that has no scene yet.
     static void Register();
 };

@@ -11,6 +11,8 @@ class StartScene {
 public:
     static constexpr int kBuildIndex = 0;
     static void Build(engine::Scene& scene);
+    // The long-lived services, when they do not exist yet; also for a scene started on its own.
+    static void SpawnPersistent();
     // The start screen's objects under a new canvas; the panel is created switched off.
     static StartPanel* BuildPanel();
 };

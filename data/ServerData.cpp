@@ -1,5 +1,7 @@
 #include "data/ServerData.h"
 
+#include "data/SceneNames.h"
+
 #include <utility>
 
 #include "data/AmiscReboot.h"
@@ -332,8 +334,9 @@ namespace {
 
 // While these are loaded the player may be idle for good reasons (start-up, loading, a battle).
 bool InSceneWithoutIdleReboot() {
-    return engine::SceneManager::IsLoaded("StartScene") || engine::SceneManager::IsLoaded("LoadingScene") ||
-           engine::SceneManager::IsLoaded("TestBattle2");
+    namespace names = Define::SceneNames;
+    return engine::SceneManager::IsLoaded(names::StartScene) || engine::SceneManager::IsLoaded(names::LoadingScene) ||
+           engine::SceneManager::IsLoaded(names::BattleScene);
 }
 
 // A vanished popup stack ends the wait too; the routine then does not restart the game.

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/http/HttpClient.h"
+#include "data/SceneNames.h"
 #include "net/AnswerDecode.h"
 #include "net/Route.h"
 #include "net/Routes.h"
@@ -66,7 +67,7 @@ public:
     static constexpr int kMaxRetries = 6;
     static constexpr std::string_view kRetryPhrase = "서버통신문제알림";
     static constexpr std::string_view kMaintenancePhrase = "서버 점검 중";
-    static constexpr std::string_view kBattleScene = "TestBattle2";
+    static constexpr std::string_view kBattleScene = Define::SceneNames::BattleScene;
 
     // The long-lived group of the start scene: the server object (kept across scene loads) with
     // the request-wait overlay under it.

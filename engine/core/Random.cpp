@@ -37,25 +37,41 @@ private:
 Xoshiro g_default(1);
 std::unique_ptr<RandomSource> g_injected;
 RandomSource& Src() { return g_injected ? *g_injected : static_cast<RandomSource&>(g_default); }
-}  // namespace
 
-void Random::InitState(uint32_t seed) { g_default.Seed(seed); }
-void Random::SetSource(std::unique_ptr<RandomSource> source) { g_injected = std::move(source); }
-uint32_t Random::NextRaw() { return Src().Next(); }
-
-int Random::Range(int min, int max) {
+// The ranges, over any source, so the shared source and every own generator draw alike.
+int RangeOf(RandomSource& src, int min, int max) {
     if (max <= min) return min;
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
     // Rejection keeps every value equally likely.
     const uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
     uint64_t v;
     do {
-        v = Src().Next();
+        v = src.Next();
     } while (v >= limit);
     return static_cast<int>(min + static_cast<int64_t>(v % span));
 }
 
-float Random::value() { return static_cast<float>(static_cast<double>(Src().Next()) / 4294967295.0); }
+float ValueOf(RandomSource& src) { return static_cast<float>(static_cast<double>(src.Next()) / 4294967295.0); }
+}  // namespace
+
+RandomGenerator::RandomGenerator(uint32_t seed) : source_(std::make_unique<Xoshiro>(seed)), seed_(seed) {}
+RandomGenerator::~RandomGenerator() = default;
+void RandomGenerator::Seed(uint32_t seed) {
+    seed_ = seed;
+    static_cast<Xoshiro&>(*source_).Seed(seed);
+}
+int RandomGenerator::Range(int min, int max) { return RangeOf(*source_, min, max); }
+float RandomGenerator::value() { return ValueOf(*source_); }
+float RandomGenerator::Range(float min, float max) { return min + (max - min) * value(); }
+uint32_t RandomGenerator::NextRaw() { return source_->Next(); }
+
+void Random::InitState(uint32_t seed) { g_default.Seed(seed); }
+void Random::SetSource(std::unique_ptr<RandomSource> source) { g_injected = std::move(source); }
+uint32_t Random::NextRaw() { return Src().Next(); }
+
+int Random::Range(int min, int max) { return RangeOf(Src(), min, max); }
+
+float Random::value() { return ValueOf(Src()); }
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 

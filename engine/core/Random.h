@@ -13,6 +13,27 @@ public:
     virtual uint32_t Next() = 0;
 };
 
+// One seeded generator of its own, for a part of the game that must replay exactly from its seed
+// (a battle) while other draws go on through the shared source below.
+class RandomGenerator {
+public:
+    explicit RandomGenerator(uint32_t seed = 1);
+    ~RandomGenerator();
+    RandomGenerator(const RandomGenerator&) = delete;
+    RandomGenerator& operator=(const RandomGenerator&) = delete;
+    void Seed(uint32_t seed);
+    uint32_t seed() const { return seed_; }
+    // The same ranges as Random's.
+    int Range(int min, int max);
+    float Range(float min, float max);
+    float value();
+    uint32_t NextRaw();
+
+private:
+    std::unique_ptr<RandomSource> source_;
+    uint32_t seed_ = 1;
+};
+
 class Random {
 public:
     static void InitState(uint32_t seed);

@@ -1,6 +1,7 @@
 #pragma once
 // The explanation of one item id: picture, grade, name and a text box that grows with its text.
 // A second copy lives in the battle screen, which closes it itself.
+#include "data/SceneNames.h"
 #include "engine/ui/Event.h"
 #include "ui/BasePopup.h"
 #include "ui/PopupFeeds.h"
@@ -21,7 +22,7 @@ class Transform;
 class ItemExplainPopup : public BasePopup, public ui::feed::ItemExplainPopup {
 public:
     static constexpr const char* kTemplate = "ItemExplainPopup";
-    static constexpr const char* kBattleScene = "TestBattle2";
+    static constexpr std::string_view kBattleScene = Define::SceneNames::BattleScene;
     static ItemExplainPopup* Build(engine::Transform* parent);
 
     engine::RawImage* _Image_Item = nullptr;

@@ -1,0 +1,537 @@
+#include "battle/B_Controller.h"
+
+#include "battle/AutoSetter.h"
+#include "battle/B_BattleManager.h"
+#include "battle/B_DataManager.h"
+#include "battle/B_UIManager.h"
+#include "battle/BattleUnit.h"
+#include "battle/HexTile.h"
+#include "battle/HexTileMap.h"
+#include "boot/AnalyticsLogger.h"
+#include "boot/SceneLoader.h"
+#include "data/PlayerPrefsKey.h"
+#include "data/ServerData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "net/Server.h"
+#include "ui/B_SoundManager.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace battle {
+
+using Key = Define::PlayerPrefsKey;
+
+namespace {
+
+constexpr float kEnemyPlaceWait = 0.15f;
+constexpr float kTurnUpWait = 0.5f;
+constexpr float kEndStepWait = 0.5f;
+constexpr float kResultWait = 1.0f;
+
+template <class T, class Pred>
+engine::Ref<T> First(const engine::List<T>& list, Pred pred) {
+    for (const auto& row : list) {
+        if (row && pred(*row)) return row;
+    }
+    return nullptr;
+}
+
+engine::Ref<Enemy_Info> EnemyRow(const std::string& id) {
+    ServerData* store = ServerData::Instance;
+    if (!store) return nullptr;
+    return First(store->List_Enemy, [&](const Enemy_Info& r) { return r.id == id; });
+}
+
+engine::Ref<Armory_Info> ArmoryRow(const std::string& id) {
+    ServerData* store = ServerData::Instance;
+    if (!store) return nullptr;
+    return First(store->List_Armory, [&](const Armory_Info& r) { return r.id == id; });
+}
+
+double SecondsSince(std::chrono::system_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::system_clock::now() - start).count();
+}
+
+}  // namespace
+
+void B_Controller::Awake() {
+    instance_ = this;
+    random_.Seed(nextSeed_ ? *nextSeed_ : engine::Random::NextRaw());
+}
+
+void B_Controller::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void B_Controller::Start() {
+    stage_start_time = std::chrono::system_clock::now();
+    is_auto = engine::Prefs::GetInt(Key::BattleAuto, 0) != 0;
+    engine::Log::Info("battle random seed {}", random_.seed());
+    if (standAlone) {
+        StartRoutine(StandAloneStart(), "B_Controller.StandAloneStart");
+    } else {
+        Next(Step::None);
+    }
+}
+
+// ---------------------------------------------------------------- the machine
+
+void B_Controller::Next(Step ending) {
+    if (cur_step != ending) {
+        engine::Log::Debug("a Next for step {} met step {}; ignored", static_cast<int>(ending), static_cast<int>(cur_step));
+        return;
+    }
+    if (static_cast<int>(cur_step) > static_cast<int>(Step::EndBattle)) return;
+    cur_step = static_cast<Step>(static_cast<int>(cur_step) + 1);
+    GoFlow();
+}
+
+void B_Controller::Next(float delay, Step ending) {
+    engine::Handle<B_Controller> self(this);
+    Invoke(fmt::format("Next{}", static_cast<int>(ending)), delay, [self, ending] {
+        if (B_Controller* c = self.Get()) c->Next(ending);
+    });
+}
+
+void B_Controller::SetStep(Step step) {
+    cur_step = step;
+    GoFlow();
+}
+
+void B_Controller::GoFlow() {
+    if (stepObserver_) stepObserver_(cur_step);
+    switch (cur_step) {
+        case Step::GetData: GetData(); break;
+        case Step::SetMap: SetMap(); break;
+        case Step::SetEnemy:
+            StartRoutine(cur_type == Type::PVP ? DelaySetPVPEnemy() : DelaySetEnemy(), "B_Controller.SetEnemy");
+            break;
+        case Step::SetCharacter: SetCharacter(); break;
+        case Step::CalcStat: CalcStat(); break;
+        case Step::Targeting: Targeting(); break;
+        case Step::StartBattle: StartBattle(); break;
+        case Step::EndBattle: EndBattle(); break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------- steps 1 to 5
+
+void B_Controller::GetData() {
+    cur_type = engine::Prefs::GetInt(Key::BattleType, 0) == 1 ? Type::PVP : Type::Stage;
+    _BattleManager->battle_turn = 1;
+    ServerData* store = ServerData::Instance;
+    if (cur_type == Type::PVP) {
+        const int index = store ? store->cur_PvpEnemy_Idx : -1;
+        if (!store || index < 0 || static_cast<size_t>(index) >= store->List_PvpEnemyInfo.size()) {
+            FailToStart(fmt::format("no arena opponent at index {}", index));
+            return;
+        }
+        _DataManager->SetPVPInfo(store->List_PvpEnemyInfo[static_cast<size_t>(index)]);
+        is_auto = true;
+    } else {
+        _DataManager->SetStageInfo(engine::Prefs::GetString(Key::SelectStage, kDefaultStage));
+    }
+    if (std::string problem = _DataManager->Problem(); !problem.empty()) {
+        FailToStart(problem);
+        return;
+    }
+    Next(Step::GetData);
+}
+
+void B_Controller::FailToStart(const std::string& why) {
+    engine::Log::Error("the battle cannot start: {}", why);
+    if (_UIManager->OpenAlert(std::string(kDataError), "")) {
+        StartRoutine(AfterAlert(), "B_Controller.AfterAlert");
+    } else {
+        StartRoutine(DelayLoad(2), "B_Controller.DelayLoad");
+    }
+}
+
+engine::Routine B_Controller::AfterAlert() {
+    // The alert's answer resets to 0 when it opens; wait one frame so the open is seen.
+    co_await engine::NextFrame();
+    auto closed = engine::WaitUntil([this] { return _UIManager->AlertClosed(); });
+    co_await closed;
+    // The way in may still be sliding away; the way back must not be dropped for it.
+    auto settled = engine::WaitUntil([] { return !SceneLoader::isLoading; });
+    co_await settled;
+    co_await DelayLoad(2);
+}
+
+void B_Controller::SetMap() {
+    _UIManager->SetWeather(_DataManager->weather_info);
+    _UIManager->SetTileMap(_DataManager->map_info);
+    if (cur_type == Type::PVP) {
+        RandBGM(false);
+        Next(Step::SetMap);
+        return;
+    }
+    RandBGM(GetBoss(_DataManager->stage_info->id) != nullptr);
+    // The tutorial's battle page and the pre-battle speech hold this step when their scenes are
+    // loaded; without them the battle goes on at once.
+    Next(Step::SetMap);
+}
+
+engine::Routine B_Controller::DelaySetEnemy() {
+    co_await engine::WaitForSeconds(1);
+    const std::vector<HexTile*> tiles = _UIManager->_HexTileMap->GetHexTiles(Side::Enemy);
+    const std::vector<std::string> ids = *_DataManager->GetEnemyData(_BattleManager->battle_turn);
+    const bool hard = _DataManager->stage_info->diff == "df0002";
+    for (size_t i = 0; i < tiles.size() && i < ids.size(); ++i) {
+        if (ids[i] == "0") continue;
+        engine::Ref<Enemy_Info> row = EnemyRow(ids[i]);
+        if (!row) continue;
+        if (hard) row = row->HardMode();
+        tiles[i]->DeployEnemy(row);
+        co_await engine::WaitForSeconds(kEnemyPlaceWait);
+    }
+    Next(Step::SetEnemy);
+}
+
+engine::Routine B_Controller::DelaySetPVPEnemy() {
+    co_await engine::WaitForSeconds(1);
+    std::vector<HexTile*> free = _UIManager->_HexTileMap->GetHexTiles(Side::Enemy);
+    ServerData* store = ServerData::Instance;
+    const engine::Ref<PvpCurEnemy_Info> opponent = _DataManager->pvp_info;
+    for (const auto& slot : opponent->inven_info) {
+        if (!slot || !slot->cha_inven_info || !store) continue;
+        const std::string chaId = slot->cha_inven_info->cha_id;
+        engine::Ref<Character_Info> info = First(store->List_CharacterInfo, [&](const Character_Info& r) { return r.id == chaId; });
+        const int index = AutoSetter::GetRandomIndexByTiles(info ? info->property_id : std::string(), free, random_);
+        if (index < 0) continue;
+        free[static_cast<size_t>(index)]->DeployPVPEnemy(slot);
+        free.erase(free.begin() + index);
+        co_await engine::WaitForSeconds(kEnemyPlaceWait);
+    }
+    Next(Step::SetEnemy);
+}
+
+void B_Controller::SetCharacter() {
+    if (is_auto) {
+        _AutoSetter->SetAutoToTiles(_UIManager->_HexTileMap->GetHexTiles(Side::Alians));
+        StartRoutine(DelayAutoPopup(), "B_Controller.DelayAutoPopup");
+    } else {
+        _UIManager->ShowDeployPop(0.5f);
+    }
+}
+
+engine::Routine B_Controller::DelayAutoPopup() {
+    co_await engine::WaitForSeconds(2);
+    // The auto-deployment question comes with the battle popups; until then the placement stands.
+    Next(kAutoDelay, Step::SetCharacter);
+}
+
+void B_Controller::CalcStat() {
+    HexTileMap* map = _UIManager->_HexTileMap;
+    map->ShowOriginTileImage();
+    for (HexTile* tile : map->GetAllHexTiles()) {
+        BattleUnit* unit = tile->_command;
+        if (!unit) continue;
+        if (_DataManager->weather_info) unit->ApplyWeaterEffect(*_DataManager->weather_info);
+        unit->ApplyTerrainEffect(tile->info.get(), tile->effect_info.get());
+        unit->ApplaySAInitEffect();
+    }
+    StartRoutine(BattleStartComplete(), "B_Controller.BattleStartComplete");
+}
+
+void B_Controller::ApplyStageStart(int errorCode) {
+    ServerData* store = ServerData::Instance;
+    if (errorCode == 10150) {
+        _UIManager->OpenAlert(std::string(kDateChanged), "");
+        startLeave_ = true;
+        startComplete_ = true;
+        return;
+    }
+    if (errorCode != 100) return;
+    if (store && store->User && _DataManager->stage_info) {
+        User_Info& user = *store->User;
+        const int n = B_DataManager::MapNumber(_DataManager->stage_info->map_id);
+        if (n >= 0 && n <= 99) {
+            const int old = user.Fuel();
+            user.Fuel(std::clamp(old - _DataManager->stage_info->use_fuel, 0, std::max(old, 0)));
+        } else if (n >= 101 && n <= 103) {
+            --user.e_ticket_1;
+        } else if (n >= 104 && n <= 106) {
+            --user.e_ticket_2;
+        } else if (n >= 107 && n <= 109) {
+            --user.e_ticket_3;
+        } else if (n >= 110 && n <= 112) {
+            --user.e_ticket_4;
+        }
+    }
+    startComplete_ = true;
+}
+
+engine::Routine B_Controller::BattleStartComplete() {
+    startComplete_ = false;
+    startLeave_ = false;
+    if (cur_type == Type::Stage) {
+        Server* server = Server::Instance;
+        ServerData* store = ServerData::Instance;
+        if (!server || !store || !store->User) {
+            engine::Log::Error("no server or player for the stage start");
+            co_return;
+        }
+        engine::Handle<B_Controller> self(this);
+        // Codes other than these two take the server client's alert paths, and the battle waits
+        // behind them until the player leaves through the pause popup.
+        server->RequestStageStart(store->User->user_id, _DataManager->stage_info->id, [self](const StageStart_Rp& rp) {
+            if (B_Controller* c = self.Get()) c->ApplyStageStart(rp.ErrorCode);
+        });
+    } else {
+        is_auto = true;
+        startComplete_ = true;
+        co_await engine::NextFrame();
+    }
+    auto complete = engine::WaitUntil([this] { return startComplete_; });
+    co_await complete;
+    if (startLeave_) {
+        co_await engine::NextFrame();
+        auto closed = engine::WaitUntil([this] { return _UIManager->AlertClosed(); });
+        co_await closed;
+        co_await DelayLoad(2);
+        co_return;
+    }
+    if (cur_type == Type::Stage) {
+        AnalyticsLogger& analytics = AnalyticsLogger::Instance();
+        analytics.EventStageDeployTime(_DataManager->stage_info->id, SecondsSince(stage_start_time));
+        for (BattleUnit* unit : _BattleManager->list_aliance_cmd) {
+            const Command_Info* info = unit->command_info.get();
+            if (!info || !info->char_info) continue;
+            analytics.EventUseCharacterArmory(info->char_info->id, info->char_inven ? info->char_inven->level : 0,
+                                              info->armory_info ? info->armory_info->id : std::string(),
+                                              info->armory_inven ? info->armory_inven->level : 0);
+        }
+    }
+    Next(kAutoDelay, Step::CalcStat);
+}
+
+// ---------------------------------------------------------------- the turn loop
+
+void B_Controller::Targeting() {
+    if (cur_type == Type::Stage) TurnEnemyDeploy();
+    if (_BattleManager->IsEnemyAllDead()) {
+        StartRoutine(DelayTurnUp(), "B_Controller.DelayTurnUp");
+    } else if (is_auto) {
+        _AutoSetter->SetAutoAttack();
+        Next(kAutoDelay, Step::Targeting);
+    } else {
+        _UIManager->ShowBattleReadyPop(0.5f);
+    }
+}
+
+engine::Routine B_Controller::DelayTurnUp() {
+    co_await engine::WaitForSeconds(kTurnUpWait);
+    ++_BattleManager->battle_turn;
+    // A turn with nobody to fight still meets the end tests, or a battle whose enemies never
+    // come would count turns for ever.
+    if (ApplyEndTests()) co_return;
+    SetStep(Step::Targeting);
+}
+
+void B_Controller::StartBattle() {
+    static constexpr float kSpeeds[] = {1.0f, 1.5f, 2.0f};
+    const int speed = std::clamp(engine::Prefs::GetInt(Key::BattleSpeed, 0), 0, 2);
+    engine::Time::SetTimeScale(kSpeeds[speed]);
+    _AutoSetter->SetEnemyAutoAttack();
+    for (BattleUnit* unit : _BattleManager->list_all_cmd) {
+        if (!unit->IsDead()) unit->BattleReady();
+    }
+    _BattleManager->StartBattle();
+    _UIManager->RefreshAllTileColors();
+}
+
+void B_Controller::EndBattle() { StartRoutine(DelayEndBattle(), "B_Controller.DelayEndBattle"); }
+
+engine::Routine B_Controller::DelayEndBattle() {
+    for (HexTile* tile : _UIManager->_HexTileMap->GetAllHexTiles()) {
+        if (tile->_command && tile->_command->IsDead()) tile->_command->Dead02();
+    }
+    co_await engine::WaitForSeconds(kEndStepWait);
+    co_await engine::WaitForSeconds(kEndStepWait);
+    engine::Time::SetTimeScale(1);
+    if (ApplyEndTests()) co_return;
+    SetStep(Step::Targeting);
+}
+
+bool B_Controller::ApplyEndTests() {
+    if (outcome_) return true;
+    const B_BattleManager& bm = *_BattleManager;
+    if (cur_type == Type::PVP) {
+        if (bm.IsAlianceAllDead()) {
+            Finish(Outcome::lose, {});
+        } else if (bm.IsEnemyAllDead()) {
+            Finish(Outcome::win, {});
+        } else {
+            return _ResultPanel && _ResultPanel->IsShown();
+        }
+        return true;
+    }
+    if (bm.battle_turn > kTurnLimit) {
+        Finish(Outcome::draw, "Draw");
+    } else if (bm.IsAlianceAllDead()) {
+        Finish(Outcome::lose, "Failed");
+    } else if (bm.battle_turn > _DataManager->LastWaveTurn() && bm.IsEnemyAllDead()) {
+        Finish(Outcome::win, "Success");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void B_Controller::Finish(Outcome outcome, std::string_view analytics) {
+    outcome_ = outcome;
+    engine::Time::SetTimeScale(1);
+    if (B_SoundManager* sound = B_SoundManager::Instance) sound->FadeOutBGM();
+    if (cur_type == Type::Stage) EndAnalyticsLog(analytics);
+    StartRoutine(DelayResult(outcome), "B_Controller.DelayResult");
+}
+
+engine::Routine B_Controller::DelayResult(Outcome outcome) {
+    co_await engine::WaitForSeconds(kResultWait);
+    if (outcome == Outcome::win) {
+        ShowResult();
+    } else if (_ResultPanel) {
+        _ResultPanel->Open(outcome);
+    }
+}
+
+void B_Controller::ShowResult() {
+    // The after-battle speech and the ending video come first when the story scene is loaded.
+    if (_ResultPanel) _ResultPanel->Open(Outcome::win);
+}
+
+void B_Controller::EndAnalyticsLog(std::string_view outcome) {
+    if (!_DataManager->stage_info) return;
+    const std::string& stage = _DataManager->stage_info->id;
+    AnalyticsLogger& analytics = AnalyticsLogger::Instance();
+    if (outcome == "Success") {
+        analytics.EventStageClearTime(stage, SecondsSince(stage_start_time));
+        analytics.EventStageClear(stage);
+    } else if (outcome == "Failed") {
+        analytics.EventStageFailed(stage);
+    } else if (outcome == "Draw") {
+        analytics.EventStageDraw(stage);
+    }
+}
+
+bool B_Controller::PauseAllowed() const { return !outcome_; }
+
+void B_Controller::GiveUp() {
+    if (!PauseAllowed()) return;
+    if (cur_type == Type::PVP) {
+        outcome_ = Outcome::lose;
+        if (_ResultPanel) _ResultPanel->Open(Outcome::lose);
+    } else {
+        StartRoutine(DelayLoad(2), "B_Controller.DelayLoad");
+    }
+}
+
+engine::Routine B_Controller::DelayLoad(int type) {
+    if (SceneLoader::isLoading) co_return;
+    co_await SceneLoader::Transition(type);
+}
+
+// ---------------------------------------------------------------- music
+
+Enemy_Info* B_Controller::GetBoss(const std::string&) const {
+    for (const auto& wave : _DataManager->list_enemy_location_info) {
+        for (const std::string& id : wave->en_id_data) {
+            if (id == "0") continue;
+            engine::Ref<Enemy_Info> row = EnemyRow(id);
+            if (row && row->is_boss == 1) return row.get();
+        }
+    }
+    return nullptr;
+}
+
+void B_Controller::RandBGM(bool is_boss) {
+    B_SoundManager* sound = B_SoundManager::Instance;
+    if (!sound) return;
+    // Music is presentation: it draws from the shared source, not the battle's.
+    if (is_boss) {
+        sound->PlayBGM(engine::Random::Range(0, 2) == 0 ? "M07" : "M09", 0);
+        return;
+    }
+    switch (engine::Random::Range(0, 3)) {
+        case 0: sound->PlayBGM("M05", 0); break;
+        case 1: sound->PlayBGM("M06", 12.5f); break;
+        default: sound->PlayBGM("M08", 0); break;
+    }
+}
+
+// ---------------------------------------------------------------- waves after turn 1
+
+void B_Controller::SetRefugee(int turn) {
+    if (!_DataManager->_QueRefugee) _DataManager->_QueRefugee.emplace();
+    const std::vector<std::string>* ids = _DataManager->GetEnemyData(turn);
+    if (!ids) return;
+    for (size_t i = 0; i < ids->size(); ++i) {
+        if ((*ids)[i] == "0") continue;
+        _DataManager->_QueRefugee->push_back(Enemy_Refugee{(*ids)[i], turn, static_cast<int>(i)});
+    }
+}
+
+void B_Controller::TurnEnemyDeploy() {
+    if (_BattleManager->battle_turn <= 1) return;
+    SetRefugee(_BattleManager->battle_turn);
+    const std::vector<HexTile*> tiles = _UIManager->_HexTileMap->GetHexTiles(Side::Enemy);
+    auto& queue = *_DataManager->_QueRefugee;
+    while (!queue.empty()) {
+        const Enemy_Refugee waiting = queue.front();
+        if (waiting.location < 0 || static_cast<size_t>(waiting.location) >= tiles.size()) {
+            // An entry past the enemy tiles has no tile to come to; left queued it would hold the
+            // queue, and the battle's win, for ever.
+            engine::Log::Warning("wave enemy {} of turn {} names enemy tile {} of {}; it never comes", waiting.id,
+                                 waiting.turn, waiting.location, tiles.size());
+            queue.pop_front();
+            continue;
+        }
+        HexTile* tile = tiles[static_cast<size_t>(waiting.location)];
+        if (tile->isSet) {
+            if (!SetDeployEnemyRoundOnly(waiting.id, tile)) break;
+        } else {
+            SetDeployEnemy(waiting.id, tile);
+        }
+        queue.pop_front();
+    }
+}
+
+bool B_Controller::SetDeployEnemy(const std::string& enemy_id, HexTile* tile) {
+    if (enemy_id.empty()) return false;
+    return DeployWaveEnemy(EnemyRow(enemy_id), tile);
+}
+
+bool B_Controller::DeployWaveEnemy(const engine::Ref<Enemy_Info>& row, HexTile* tile) {
+    if (!row || !tile) return false;
+    engine::Ref<Armory_Info> armory = ArmoryRow(row->armory_id);
+    // An enemy that may not stand on its tile's terrain is dropped: it never comes.
+    if (!AutoSetter::CheckUseAbleTerrain(armory ? armory->property_id : std::string(), tile->info.get())) return true;
+    engine::Ref<Enemy_Info> placed = row;
+    if (_DataManager->stage_info && _DataManager->stage_info->diff == "df0002") placed = row->HardMode();
+    tile->DeployEnemy(placed);
+    return true;
+}
+
+bool B_Controller::SetDeployEnemyRoundOnly(const std::string& enemy_id, HexTile* tile) {
+    if (enemy_id.empty() || !tile) return false;
+    engine::Ref<Enemy_Info> row = EnemyRow(enemy_id);
+    if (!row) return false;
+    engine::Ref<Armory_Info> armory = ArmoryRow(row->armory_id);
+    // Only the enemy's own zone: at the zone's border the ring also holds own tiles.
+    std::vector<HexTile*> candidates;
+    for (HexTile* t : tile->GetRoundTile(false)) {
+        if (t->_Side == Side::Enemy) candidates.push_back(t);
+    }
+    const int index =
+        AutoSetter::GetRandomIndexByPropertyNTiles(armory ? armory->property_id : std::string(), candidates, random_);
+    if (index < 0) return false;
+    SetDeployEnemy(enemy_id, candidates[static_cast<size_t>(index)]);
+    return true;
+}
+
+}  // namespace battle

@@ -1,0 +1,160 @@
+#pragma once
+// One battle, a campaign stage or an arena fight, from loading its data to the outcome: a step
+// machine whose first five steps prepare the battle once and whose targeting, start and end steps
+// repeat once per turn until a win, a loss or a draw. Every battle object reaches the controller
+// and its companions through instance() while the battle scene is loaded.
+//
+// A step ends with Next(step): the caller names the step it ends, so a second press, or a delayed
+// Next meeting a button's, cannot skip a step.
+#include "battle/BattleResult.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/json/Types.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Enemy_Info;
+
+namespace engine {
+class GameObject;
+}
+
+namespace battle {
+
+class B_BattleManager;
+class B_DataManager;
+class B_UIManager;
+class AutoSetter;
+class HexTile;
+
+class B_Controller : public engine::Behaviour {
+public:
+    enum class Step {
+        None = 0,
+        GetData = 1,
+        SetMap = 2,
+        SetEnemy = 3,
+        SetCharacter = 4,
+        CalcStat = 5,
+        Targeting = 6,
+        StartBattle = 7,
+        EndBattle = 8,
+        Result = 9,
+    };
+    enum class Type { Stage = 0, PVP = 1 };
+    using Outcome = IBattleResultPanel::STATE;
+
+    // Stage battles end in a draw once this many turns have been played.
+    static constexpr int kTurnLimit = 50;
+    static constexpr float kAutoDelay = 1.0f;
+    // The stage id read when none was chosen (the arena reads its own default).
+    static constexpr std::string_view kDefaultStage = "st0007";
+    static constexpr std::string_view kDateChanged = "날짜가 변경됨";
+    // The player's text when the stage tables cannot make a battle.
+    static constexpr std::string_view kDataError = "server_error_0";
+
+    static B_Controller* instance() { return instance_; }
+    // The seed of the next battle's random source (tests and replays); else a fresh draw.
+    static void SetNextSeed(std::optional<uint32_t> seed) { nextSeed_ = seed; }
+    // Told of every step as its body begins (the tutorial and the battle log listen here).
+    static void SetStepObserver(std::function<void(Step)> observer) { stepObserver_ = std::move(observer); }
+
+    engine::GameObject* UI_Obj = nullptr;
+    B_DataManager* _DataManager = nullptr;
+    B_UIManager* _UIManager = nullptr;
+    B_BattleManager* _BattleManager = nullptr;
+    AutoSetter* _AutoSetter = nullptr;
+    IBattleResultPanel* _ResultPanel = nullptr;
+    Step cur_step = Step::None;
+    Type cur_type = Type::Stage;
+    bool is_auto = false;
+    std::chrono::system_clock::time_point stage_start_time;
+    // Set when the scene was started without the start screen: it signs in and loads the store
+    // itself first.
+    bool standAlone = false;
+
+    // Every draw that changes the battle comes from here, so a battle replays from its seed and
+    // inputs; presentation draws from engine::Random.
+    engine::RandomGenerator& random() { return random_; }
+
+    void Next(Step ending);
+    void Next(float delay, Step ending);
+    void SetStep(Step step);
+    void GoFlow();
+    void ShowResult();
+    void EndAnalyticsLog(std::string_view outcome);
+    engine::Routine DelayLoad(int type);
+
+    // The outcome once the end tests found one.
+    std::optional<Outcome> outcome() const { return outcome_; }
+    // Pause and back act only while the battle has no outcome: past the end step they could
+    // settle a won battle as lost.
+    bool PauseAllowed() const;
+    // The pause popup's leave: an arena battle ends as lost, a stage battle goes back to the
+    // menus; ignored once the battle has its outcome.
+    void GiveUp();
+
+    Enemy_Info* GetBoss(const std::string& stage_id) const;
+    void RandBGM(bool is_boss);
+
+    // Waves after turn 1, with their reinforcement queue.
+    void TurnEnemyDeploy();
+    void SetRefugee(int turn);
+    bool SetDeployEnemy(const std::string& enemy_id, HexTile* tile);
+    bool SetDeployEnemyRoundOnly(const std::string& enemy_id, HexTile* tile);
+
+    // The end tests of the current kind, first match wins; true when the battle is over (or, in
+    // the arena, when the player already gave up).
+    bool ApplyEndTests();
+    // The stage start's answer: 100 spends the fuel or the entry ticket of the map, 10150 (the
+    // day changed) shows its alert and leaves.
+    void ApplyStageStart(int errorCode);
+
+    // The start without the start screen.
+    engine::Routine TempNext();
+    void GetVersionData();
+    bool LoadLocalizeInfo();
+    void GetUserData();
+    static std::string LocalizeFilePath();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void GetData();
+    void SetMap();
+    void SetCharacter();
+    void CalcStat();
+    void Targeting();
+    void StartBattle();
+    void EndBattle();
+    void Finish(Outcome outcome, std::string_view analytics);
+    void FailToStart(const std::string& why);
+    engine::Routine DelaySetEnemy();
+    engine::Routine DelaySetPVPEnemy();
+    engine::Routine DelayAutoPopup();
+    engine::Routine BattleStartComplete();
+    engine::Routine DelayTurnUp();
+    engine::Routine DelayEndBattle();
+    engine::Routine DelayResult(Outcome outcome);
+    engine::Routine AfterAlert();
+    engine::Routine StandAloneStart();
+    bool DeployWaveEnemy(const engine::Ref<Enemy_Info>& row, HexTile* tile);
+
+    static inline B_Controller* instance_ = nullptr;
+    static inline std::optional<uint32_t> nextSeed_;
+    static inline std::function<void(Step)> stepObserver_;
+    engine::RandomGenerator random_;
+    std::optional<Outcome> outcome_;
+    bool startComplete_ = false;
+    bool startLeave_ = false;
+    bool signedIn_ = false;
+};
+
+}  // namespace battle

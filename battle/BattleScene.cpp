@@ -1,0 +1,74 @@
+#include "battle/BattleScene.h"
+
+#include "battle/AutoSetter.h"
+#include "battle/B_BattleManager.h"
+#include "battle/B_Controller.h"
+#include "battle/B_DataManager.h"
+#include "battle/B_UIManager.h"
+#include "battle/BattleResult.h"
+#include "battle/HexTileMap.h"
+#include "data/SceneNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "net/Server.h"
+
+#include <string>
+
+namespace battle {
+
+namespace {
+
+constexpr engine::Vec2 kCanvasSize{720, 1280};
+// The nine-column field, 9 × 257 + 128 map units wide, fits the 720-unit canvas.
+constexpr float kFieldScale = 0.29f;
+
+engine::RectTransform* Layer(const char* name, engine::Transform* parent) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    rect->SetSizeDelta(kCanvasSize);
+    return rect;
+}
+
+}  // namespace
+
+void BattleScene::Register(void (*spawnRunServices)()) {
+    spawnRunServices_ = spawnRunServices;
+    engine::SceneRegistry::Register(std::string(Define::SceneNames::BattleScene), Define::SceneNames::BattleSceneIndex,
+                                    &BattleScene::Build);
+}
+
+void BattleScene::Build(engine::Scene&) {
+    const bool standAlone = Server::Instance == nullptr;
+    if (standAlone && spawnRunServices_) spawnRunServices_();
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    engine::GameObject* root = engine::GameObject::Create("B_Controller");
+    root->SetActive(false);
+    engine::RectTransform* canvas = Layer("BattleCanvas", root->transform());
+    canvas->gameObject()->AddComponent<engine::Canvas>();
+    engine::RectTransform* field = Layer("Field", canvas);
+    field->SetLocalScale({kFieldScale, kFieldScale, 1});
+    // The first cell sits at the field's origin; this centres a field of eight rows.
+    field->SetAnchoredPosition({-317, 195});
+    engine::RectTransform* tiles = Layer("_StandardTile", field);
+    engine::RectTransform* units = Layer("_UnitLayer", field);
+    engine::RectTransform* mapObject = Layer("HexTileMap", field);
+
+    auto* controller = root->AddComponent<B_Controller>();
+    controller->UI_Obj = canvas->gameObject();
+    controller->_DataManager = root->AddComponent<B_DataManager>();
+    controller->_BattleManager = root->AddComponent<B_BattleManager>();
+    controller->_AutoSetter = root->AddComponent<AutoSetter>();
+    auto* ui = canvas->gameObject()->AddComponent<B_UIManager>();
+    ui->_StandardTile = tiles;
+    ui->_UnitLayer = units;
+    ui->_HexTileMap = mapObject->gameObject()->AddComponent<HexTileMap>();
+    controller->_UIManager = ui;
+    controller->_ResultPanel = IBattleResultPanel::Make(canvas);
+    controller->standAlone = standAlone;
+    root->SetActive(true);
+}
+
+}  // namespace battle

@@ -1,0 +1,113 @@
+// The battle scene started on its own, as `--scene TestBattle2` does: against the sample game it
+// fetches the text table, signs a new guest up, loads the store and plays an automatic battle of
+// the first country, paying its fuel at the stage start.
+#include "app/GameSetup.h"
+#include "battle/B_BattleManager.h"
+#include "battle/B_Controller.h"
+#include "data/PlayerPrefsKey.h"
+#include "data/ServerData.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/Harness.h"
+#include "tools/server/RecordedServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Key = Define::PlayerPrefsKey;
+using Step = battle::B_Controller::Step;
+
+const fs::path kAnswers = fs::path(GC_TESTDATA_DIR) / "sample-game";
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class BattleStandAloneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gameclient-battle-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        data = pattern;
+        tools::RecordedServer::Config config;
+        config.answersRoot = kAnswers;
+        config.filesRoot = GC_SAMPLE_FILES;
+        server = std::make_unique<tools::RecordedServer>(config);
+        ASSERT_TRUE(server->Start());
+        const std::string base = server->baseUrl();
+        engine::Settings& s = engine::Settings::Global();
+        s.Set("server.type", "0");
+        s.Set("server.dev_url", base);
+        s.Set("server.dev_notice_url", base + "files/notice/");
+        s.Set("server.dev_shop_url", base + "files/shop/");
+        std::string list = ReadText(kAnswers / "common" / "os_asset_download.json");
+        const std::string recorded = "http://127.0.0.1:8080/";
+        list.replace(list.find(recorded), recorded.size(), base);
+        server->SetAnswer("common/os_asset_download", list);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+    int Requests(const std::string& route) const {
+        int n = 0;
+        for (const auto& r : server->requests()) n += r.route == route ? 1 : 0;
+        return n;
+    }
+
+    fs::path data;
+    std::unique_ptr<tools::RecordedServer> server;
+};
+
+TEST_F(BattleStandAloneTest, SignsUpLoadsTheStoreAndPlaysAStageOfTheFirstCountry) {
+    engine::testing::HarnessOptions options;
+    options.dataFolder = data;
+    engine::testing::Harness h(options);
+    h.SetWallTimePerFrame(std::chrono::microseconds(500));
+    engine::Prefs::SetInt(Key::BattleAuto, 1);
+    engine::Prefs::SetString(Key::SelectStage, "st0002");
+    app::RegisterGame();
+    engine::SceneManager::LoadScene("TestBattle2");
+    const auto battle = [] { return battle::B_Controller::instance(); };
+    ASSERT_TRUE(h.RunUntil([&] { return battle() && battle()->cur_step == Step::Targeting; }, 120, "the first turn"));
+
+    EXPECT_EQ(Requests("common/info_localization"), 1);
+    EXPECT_EQ(Requests("user/sign_up"), 1);
+    EXPECT_EQ(Requests("game/stage_start"), 1);
+    // The text table written on the way in reads back whole.
+    size_t rows = 0;
+    for (const auto& [kind, list] : ServerData::Instance->Dic_LocalizeInfo) rows += list.size();
+    EXPECT_GT(rows, 0u);
+    ServerData::Instance->Dic_LocalizeInfo.clear();
+    ASSERT_TRUE(battle()->LoadLocalizeInfo());
+    size_t reread = 0;
+    for (const auto& [kind, list] : ServerData::Instance->Dic_LocalizeInfo) reread += list.size();
+    EXPECT_EQ(reread, rows);
+    ServerData* store = ServerData::Instance;
+    ASSERT_TRUE(store && store->User);
+    EXPECT_EQ(store->User->user_id, "u20001");
+    EXPECT_EQ(store->User->current_fuel, 61 - 4) << "the sample player's fuel less the stage's";
+    battle::B_BattleManager* bm = battle()->_BattleManager;
+    EXPECT_EQ(bm->list_aliance_cmd.size(), 3u) << "the sample player's first team";
+    EXPECT_EQ(bm->list_enemy_cmd.size(), 3u) << "the first wave of the stage";
+
+    // Until the turn playback fires orders, nobody falls: the stage ends in a draw.
+    ASSERT_TRUE(h.RunUntil([&] { return battle()->outcome().has_value(); }, 400, "the outcome"));
+    EXPECT_EQ(battle()->outcome(), battle::IBattleResultPanel::STATE::draw);
+}
+
+}  // namespace
