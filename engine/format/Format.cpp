@@ -160,7 +160,8 @@ std::string Standard(const FormatArg& arg, char kind, int precision) {
         const auto* iv = std::get_if<int64_t>(&arg.value());
         if (!iv) return General(arg);  // D is for integers only
         Decimal d = FromInteger(*iv);
-        std::string digits = d.digits.empty() ? "0" : d.digits;
+        std::string digits = d.digits;
+        if (digits.empty()) digits.push_back('0');
         if (static_cast<int>(digits.size()) < precision) {
             std::string padded(static_cast<size_t>(precision) - digits.size(), '0');
             padded += digits;
@@ -173,7 +174,7 @@ std::string Standard(const FormatArg& arg, char kind, int precision) {
     if (kind == 'P') d.point += d.digits.empty() ? 0 : 2;  // x100 on the digits: no binary product
     RoundTo(d, precision);
     std::string i = IntegerDigits(d);
-    if (i.empty()) i = "0";
+    if (i.empty()) i.push_back('0');  // push_back: g++ 12 warns falsely (-Wrestrict) on = "0" at -O2
     std::string body = kind == 'F' ? i : GroupThousands(i);
     AppendFraction(body, FractionDigits(d, precision));
     if (kind == 'P') body += '%';
