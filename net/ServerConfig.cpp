@@ -2,8 +2,6 @@
 
 #include "engine/settings/Settings.h"
 
-#include <algorithm>
-
 namespace net {
 namespace {
 
@@ -27,9 +25,11 @@ ServerConfig ServerConfig::FromSettings(const engine::Settings& settings) {
     c.DEV_SHOP_URL = Read(settings, "server.dev_shop_url", "files/shop/");
     c.TEST_SHOP_URL = Read(settings, "server.test_shop_url", "files/shop/");
     c.LIVE_SHOP_URL = Read(settings, "server.live_shop_url", "files/shop/");
-    // A floor: 0 or less would switch off the only timeout, and a silent server would then hang
-    // the client for ever. main refuses such a setting; this holds for every other reader too.
-    c.noProgressSeconds = std::max(ServerConfig::kMinNoProgressSeconds, settings.GetDouble("server.no_progress_seconds", 30));
+    // 0 or less would switch off the only timeout, and a silent server would then hang the client
+    // for ever. main refuses anything below the floor; a value set in code (tests that need a
+    // short timeout) keeps its own positive value.
+    const double noProgress = settings.GetDouble("server.no_progress_seconds", 30);
+    c.noProgressSeconds = noProgress > 0 ? noProgress : ServerConfig::kMinNoProgressSeconds;
     c.debugLog = settings.GetBool("server.debug_log", false);
     return c;
 }

@@ -72,10 +72,11 @@ TEST(SettingRules, FlagsAreCheckedLikeTheFile) {
     EXPECT_NE(error.find("from 5 to 3600"), std::string::npos) << "says what it takes: " << error;
 }
 
-// Settings made in code (tests, tools) skip main's check; the server client keeps the floor itself.
-TEST(SettingRules, TheTransferTimeoutHasAFloorForEveryReader) {
+// Settings made in code (tests, tools) skip main's check; the server client still never runs
+// without the timeout.
+TEST(SettingRules, TheTransferTimeoutIsNeverSwitchedOff) {
     for (const auto& [value, seconds] : std::vector<std::pair<std::string, double>>{
-             {"0", 5}, {"-3", 5}, {"1", 5}, {"30", 30}, {"600", 600}}) {
+             {"0", 5}, {"-3", 5}, {"nan", 5}, {"0.3", 0.3}, {"30", 30}, {"600", 600}}) {
         engine::Settings s;
         s.Set("server.no_progress_seconds", value);
         EXPECT_DOUBLE_EQ(net::ServerConfig::FromSettings(s).noProgressSeconds, seconds) << value;
