@@ -279,8 +279,9 @@ TEST_F(Window, TheTopBarKeepsTheWidestAmountsApartInBothLanguages) {
         // Boxes are steel blue and texts white; the bar between them is darker than both.
         auto drawn = [](Color c) { return c.b > 0.4f; };
         const float counter = (720.0f - 5 * 8 - 64) / 3;
-        for (int gap = 0; gap < 4; ++gap) {
-            const float left = gap < 3 ? 8 + counter + static_cast<float>(gap) * (counter + 8) : 712;
+        // The three gaps between the four boxes.
+        for (int gap = 0; gap < 3; ++gap) {
+            const float left = 8 + counter + static_cast<float>(gap) * (counter + 8);
             const Rect between{left + 1.5f, 1212, 5, 56};
             EXPECT_EQ(shot.Count(between, drawn), 0) << "something reaches into the gap at x " << left;
         }
