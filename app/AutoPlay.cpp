@@ -3,6 +3,7 @@
 #include "boot/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ExitStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,10 +20,13 @@
 #include "ui/PanelManager.h"
 #include "ui/TopGoods.h"
 
+#include <chrono>
+
 namespace app {
 namespace {
 
 constexpr double kPause = 0.1;
+bool g_reachedHome = false;
 
 engine::Vec2 CenterOf(const engine::GameObject* widget) {
     engine::Canvas::ForceUpdateCanvases();
@@ -37,6 +41,8 @@ AutoPlay* AutoPlay::Create() {
     engine::DontDestroyOnLoad(go);
     return go->AddComponent<AutoPlay>();
 }
+
+bool AutoPlay::ReachedHome() { return g_reachedHome; }
 
 MainPanel* AutoPlay::Home() {
     PanelManager* pm = PanelManager::Instance;
@@ -58,7 +64,8 @@ engine::Button* AutoPlay::NextButton() {
     engine::Button* next = nullptr;
     for (engine::Button* b : canvas->GetComponentsInChildren<engine::Button>(false)) {
         const std::string& name = b->gameObject()->name();
-        if ((name == "_Button_Guest" || name == "_Button_OK") && b->interactable()) next = b;
+        // _Button_Close answers the session-lost popup, which restarts the start-up.
+        if ((name == "_Button_Guest" || name == "_Button_OK" || name == "_Button_Close") && b->interactable()) next = b;
     }
     return next;
 }
@@ -105,13 +112,27 @@ void AutoPlay::Update() {
         if (homeSeen_ < 0) homeSeen_ = engine::Time::unscaledTimeAsDouble();
         if (engine::Time::unscaledTimeAsDouble() - homeSeen_ < 1) return;
         engine::Log::Info("{}", Describe(*home));
+        g_reachedHome = true;
         engine::Application::Quit();
         SetEnabled(false);
         return;
     }
+    // Wall time: a stepped run passes game seconds far faster than the network answers.
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     if (NextTouch(&point_)) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, point_);
         fingerDown_ = true;
+        idleSince_ = -1;
+        return;
+    }
+    // Loading and downloads take a while with nothing to press; a start-up that waits far longer
+    // is stuck, and a smoke run must say so rather than wait for its frame limit.
+    if (idleSince_ < 0) idleSince_ = now;
+    if (now - idleSince_ >= kStuckSeconds) {
+        engine::Application::Quit(engine::kExitAutoplayUnfinished,
+                                  "the scripted player found nothing to press for " +
+                                      std::to_string(static_cast<int>(kStuckSeconds)) + " s before the home screen");
+        SetEnabled(false);
     }
 }
 

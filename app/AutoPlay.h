@@ -1,6 +1,9 @@
 #pragma once
-// A scripted player for smoke runs: taps through the start-up (the guest start, every OK and agree,
-// the touch to start) with real touches, reports the home screen once it shows, and then quits.
+// A scripted player for smoke runs: taps through the start-up (the guest start, every OK, agree and
+// close, the session-lost popup's included, the touch to start) with real touches, reports the
+// home screen once it shows, and then quits. What the run ends with tells a smoke run how it went:
+// 0 on the home screen, the game's own status when it quit on the way (maintenance, no server),
+// and kExitAutoplayUnfinished when it found nothing to press for kStuckSeconds of wall time.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -20,11 +23,15 @@ public:
 
     void Update() override;
 
+    static constexpr double kStuckSeconds = 180;
+    // The home screen was reported in this process.
+    static bool ReachedHome();
+
     // The home screen, when it is up and shown.
     static MainPanel* Home();
     // "home screen: <nick> LV.<n> money <m> crystal <c>", from the screen's own texts.
     static std::string Describe(const MainPanel& home);
-    // The button a player would press next: the guest start, or the topmost OK or agree.
+    // The button a player would press next: the guest start, or the topmost OK, agree or close.
     static engine::Button* NextButton();
     // Types `nick` into the first-nickname popup when it is shown with an empty field.
     static void FillNickname(const std::string& nick);
@@ -36,6 +43,7 @@ private:
 
     double wait_ = 0;
     double homeSeen_ = -1;
+    double idleSince_ = -1;
     bool fingerDown_ = false;
     engine::Vec2 point_;
 };

@@ -12,12 +12,17 @@
 
 #include "app/AutoPlay.h"
 #include "app/GameSetup.h"
+#include "app/SettingRules.h"
+#include "engine/core/DataFolderLock.h"
+#include "engine/core/ExitStatus.h"
 
 #include "engine/settings/Settings.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +41,32 @@ private:
     int left_;
 };
 
-constexpr int kBadArguments = 2;
+constexpr int kBadArguments = engine::kExitBadArguments;
+
+// A flag's value check whose failure reads as one short line ("--frames: takes ..."), where the
+// library's own range checks print their whole numeric range.
+CLI::Validator WholeNumberFrom(int min, const std::string& takes) {
+    return CLI::Validator(
+        [min, takes](const std::string& v) {
+            int n = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < min) return "takes " + takes;
+            return std::string();
+        },
+        "", "");
+}
+
+// The first line of a library message, kept short, with the way to the full list.
+std::string OneLine(std::string message) {
+    message = message.substr(0, message.find('\n'));
+    if (message.size() > 160) message = message.substr(0, 157) + "...";
+    return message;
+}
+
+int Fail(int status, const std::string& reason) {
+    std::fprintf(stderr, "gameclient: %s\n", reason.c_str());
+    return status;
+}
 
 }  // namespace
 
@@ -56,16 +86,16 @@ int main(int argc, char** argv) {
     cli.add_option("--config", configFile, "settings file (TOML); default: settings.toml in the data folder if present");
     cli.add_option("--set", overrides, "a setting as key=value, over the settings file (repeatable)");
     cli.add_option("--scene", scene, "scene to start (DemoScene shows what the window draws)")->capture_default_str();
-    cli.add_option("--frames", frames, "quit after this many frames (0: run until quit)")->check(CLI::NonNegativeNumber);
-    cli.add_option("--fixed-fps", fixedFps, "every frame advances exactly 1/N s of game time")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", frames, "quit after this many frames (0: run until quit)")->check(WholeNumberFrom(0, "a whole number of 0 or more"));
+    cli.add_option("--fixed-fps", fixedFps, "every frame advances exactly 1/N s of game time")->check(WholeNumberFrom(1, "a whole number of 1 or more"));
     cli.add_option("--screenshot", screenshot, "write the last frame to this PNG file");
     auto* windowedFlag = cli.add_flag("--windowed", windowed, "open a window (the default on a desktop)");
     auto* fullscreenFlag = cli.add_flag("--fullscreen", fullscreen, "fill the screen");
     cli.add_option("--resolution", resolution, "window size WxH in screen points (default 540x960)")
         ->check([](const std::string& v) {
             int w, h;
-            return engine::sdl::ParseResolution(v, &w, &h) ? std::string() : std::string("expected WxH, as 540x960");
-        });
+            return engine::sdl::ParseResolution(v, &w, &h) ? std::string() : std::string("takes WxH, as 540x960");
+        }, "", "");
     cli.add_flag("--headless", headless, "no window and no audio device");
     cli.add_flag("--nosound", nosound, "no audio device");
     cli.add_flag("--verbose", verbose, "log at debug level");
@@ -73,13 +103,15 @@ int main(int argc, char** argv) {
     windowedFlag->excludes(fullscreenFlag);
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        const int rc = cli.exit(e);  // prints the help, or what was wrong
-        return rc == 0 ? 0 : kBadArguments;
+        return Fail(kBadArguments, OneLine(e.what()) + " (gameclient --help lists the flags)");
     }
     if (headless && (windowed || fullscreen || !resolution.empty())) {
-        std::fprintf(stderr, "--headless opens no window; drop --windowed, --fullscreen and --resolution\n");
-        return kBadArguments;
+        return Fail(kBadArguments, "--headless opens no window; drop --windowed, --fullscreen and --resolution");
     }
     if (verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
 
@@ -88,8 +120,26 @@ int main(int argc, char** argv) {
     engine::AudioSystem::Configure(audio);
 
     engine::AppConfig config;
-    config.dataFolder = engine::Application::ResolveDataFolder(
+    config.dataFolder = engine::Application::DataFolderPath(
         dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
+    {
+        std::string error;
+        if (!engine::Application::PrepareDataFolder(config.dataFolder, &error)) {
+            return Fail(engine::kExitDataFolderUnusable, error + " (--data-dir picks another)");
+        }
+    }
+    // Held until the App below has saved its preferences and gone.
+    std::unique_ptr<engine::DataFolderLock> folderLock;
+    {
+        std::string error;
+        engine::DataFolderLock::Outcome outcome{};
+        folderLock = engine::DataFolderLock::Acquire(config.dataFolder, &outcome, &error);
+        if (!folderLock) {
+            return Fail(outcome == engine::DataFolderLock::Outcome::InUse ? engine::kExitDataFolderInUse
+                                                                           : engine::kExitDataFolderUnusable,
+                        error);
+        }
+    }
     if (const char* lang = std::getenv("LANG"); lang && *lang) {
         std::string id(lang);
         config.systemLanguage = id.substr(0, id.find('.'));
@@ -99,15 +149,12 @@ int main(int argc, char** argv) {
         std::filesystem::path file = configFile.empty() ? config.dataFolder / "settings.toml" : std::filesystem::path(configFile);
         std::string error;
         if ((!configFile.empty() || std::filesystem::exists(file)) && !settings.LoadFile(file, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return kBadArguments;
+            return Fail(kBadArguments, OneLine(error));
         }
         for (const std::string& o : overrides) {
-            if (!settings.Override(o)) {
-                std::fprintf(stderr, "--set expects key=value, got '%s'\n", o.c_str());
-                return kBadArguments;
-            }
+            if (!settings.Override(o)) return Fail(kBadArguments, "--set takes key=value, got '" + o + "'");
         }
+        if (!settings.Check(app::SettingRules(), &error)) return Fail(kBadArguments, error);
     }
     engine::ManualClock* steppedClock = nullptr;
     if (fixedFps > 0) {
@@ -122,7 +169,7 @@ int main(int argc, char** argv) {
 
     if (!engine::SceneRegistry::Has(scene)) {
         engine::Log::Error("no scene named '{}' is registered in this build", scene);
-        return 1;
+        return engine::kExitFailure;
     }
 
     engine::sdl::BackendOptions display;
@@ -134,7 +181,7 @@ int main(int argc, char** argv) {
     auto backend = engine::sdl::Backend::Start(app, display, &error);
     if (!backend) {
         engine::Log::Error("cannot open the window: {} (--headless runs without one)", error);
-        return 1;
+        return engine::kExitFailure;
     }
 
     engine::SceneManager::LoadScene(scene);
@@ -150,6 +197,11 @@ int main(int argc, char** argv) {
     loop.pace = !(headless && fixedFps > 0);  // a stepped headless run goes as fast as it can
     engine::sdl::RunFrames(app, loop);
 
-    if (!screenshot.empty() && !backend->screenshotTaken() && !backend->SaveScreenshot(screenshot)) return 1;
-    return 0;
+    if (autoplay && !app::AutoPlay::ReachedHome()) {
+        engine::Application::Quit(engine::kExitAutoplayUnfinished, "the scripted player ended before the home screen");
+    }
+    if (!screenshot.empty() && !backend->screenshotTaken() && !backend->SaveScreenshot(screenshot)) {
+        return engine::Application::exitStatus() != 0 ? engine::Application::exitStatus() : engine::kExitFailure;
+    }
+    return engine::Application::exitStatus();
 }

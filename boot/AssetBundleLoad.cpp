@@ -117,13 +117,22 @@ engine::Routine AssetBundleManager::VideoDownload(std::string url, std::string k
 
         std::error_code ec;
         const bool present = fs::is_regular_file(target, ec);
+        const bool isNew = CheckNewVideoVersion(videoKey);
+        const int64_t cached = present ? static_cast<int64_t>(fs::file_size(target, ec)) : -1;
+        // A copy cut short (a full disk, a killed download of an older build) would fail to play
+        // at every start: unless it has the size the server announces, it is fetched again.
+        const bool whole = present && !ec && (asked < 0 || cached == asked);
         // Videos sharing a version key stay "new" for the whole run, so one already installed by
         // an earlier load of this run is known by its name, not by its key.
         const bool storedThisRun = present && m_VideosStored.contains(key);
-        if (storedThisRun || (!CheckNewVideoVersion(videoKey) && present)) {
+        if (storedThisRun || (!isNew && whole)) {
             SaveVersion(videoKey, version);
-            m_DownloadedByte = base + SettleSize(url, asked, static_cast<int64_t>(fs::file_size(target, ec)));
+            m_DownloadedByte = base + SettleSize(url, asked, cached);
             co_return;
+        }
+        if (!isNew && present && !whole) {
+            engine::Log::Warning("cached video {} has {} bytes where the server announces {}; fetching it again", key,
+                                 cached, asked);
         }
 
         engine::http::Request request = HttpClient::Instance().Download(url, incoming);
@@ -230,6 +239,14 @@ engine::Routine AssetBundleManager::ManifestDownload(std::string url, std::strin
 engine::Routine AssetBundleManager::FetchBundle(std::string url, std::string name, int version, int64_t base,
                                                 bool progress, FetchOutcome* out) {
     const engine::ManifestEntry* listed = FindManifestEntry(name);
+    if (cache_.Has(name, version) && listed) {
+        // Bytes changed inside a cached copy would otherwise show only when an entry's read fails.
+        const engine::ManifestEntry expected{name, version, listed->size, listed->sha256};
+        if (auto verified = cache_.Verify(expected); !verified) {
+            engine::Log::Warning("cached bundle {}: {}; fetching it again", name, verified.error());
+            (void)cache_.Remove(name);
+        }
+    }
     if (cache_.Has(name, version)) {
         auto opened = cache_.Open(name, version);
         if (opened) {

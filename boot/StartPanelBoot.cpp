@@ -7,6 +7,7 @@
 #include "boot/StartServices.h"
 #include "data/ServerData.h"
 #include "engine/core/Application.h"
+#include "engine/core/ExitStatus.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/format/Format.h"
@@ -137,7 +138,7 @@ engine::Routine StartPanel::StartGame() {
         PopupManager* popups = PopupManager::Instance;
         if (!popups) {
             engine::Log::Error("no alert to ask for the download; quitting");
-            engine::Application::Quit();
+            engine::Application::Quit(engine::kExitFailure, "no alert could ask before the download");
             co_return;
         }
         const std::string question = engine::Composite("{0} {1}", {downSize, ui::GetText("다운로드 용량 확인")});
@@ -168,7 +169,8 @@ engine::Routine StartPanel::StartGame() {
         PopupManager* popups = PopupManager::Instance;
         if (failures >= Server::kMaxRetries || !popups) {
             engine::Log::Error("the download failed {} times; quitting", failures + 1);
-            engine::Application::Quit();
+            engine::Application::Quit(engine::kExitServerUnreachable,
+                                      "the download failed " + std::to_string(failures + 1) + " times");
             co_return;
         }
         popups->OpenOneButtonAlert(std::string(Server::kRetryPhrase), "");

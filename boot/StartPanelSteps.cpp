@@ -9,6 +9,7 @@
 #include "data/PlayerPrefsKey.h"
 #include "data/ServerData.h"
 #include "engine/core/Application.h"
+#include "engine/core/ExitStatus.h"
 #include "engine/core/DeviceLocale.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -256,7 +257,7 @@ engine::Routine StartPanel::OpenWarning() {
 engine::Routine StartPanel::DifferentVer() {
     PopupManager* popups = PopupManager::Instance;
     if (!popups) {
-        engine::Application::Quit();
+        engine::Application::Quit(engine::kExitUpdateRequired, "the game server expects another version of the client");
         co_return;
     }
     ButtonAlert::Question q = popups->OpenButtonAlert("버전이 다름", "");
@@ -270,7 +271,8 @@ engine::Routine StartPanel::DifferentVer() {
             engine::Application::OpenURL(store);
         }
     }
-    engine::Application::Quit();
+    engine::Application::Quit(engine::kExitUpdateRequired,
+                              "the game server expects another version of the client (this is " + version + ")");
 }
 
 engine::Routine StartPanel::CheckGame() {
@@ -282,5 +284,5 @@ engine::Routine StartPanel::CheckGame() {
         });
         co_await answered;
     }
-    engine::Application::Quit();
+    engine::Application::Quit(engine::kExitMaintenance, "the game server is under maintenance");
 }

@@ -50,7 +50,12 @@ struct User_Info {
 
     // Free plus bought crystals. Setting a new total spends bought crystals first, and a gain made
     // this way lands in pay_crystal (rewards of free crystals add to crystal directly instead).
-    int64_t Crystal() const { return crystal + pay_crystal; }
+    // Two counts near the int64 limit would overflow their sum; the total stops at the limit.
+    int64_t Crystal() const {
+        int64_t total = 0;
+        if (__builtin_add_overflow(crystal, pay_crystal, &total)) return crystal > 0 ? INT64_MAX : INT64_MIN;
+        return total;
+    }
     void Crystal(int64_t total);
 
     // Setting fuel keeps last_use_fuel_time in step with the level's maximum: stamped with the store's

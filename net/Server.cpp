@@ -5,6 +5,7 @@
 #include "data/AssetSource.h"
 #include "data/ServerData.h"
 #include "engine/core/Application.h"
+#include "engine/core/ExitStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/settings/Settings.h"
@@ -155,7 +156,8 @@ void Server::OnTransferFailed(FailedRequest request, bool alertShown) {
     if (closed_ || engine::Application::isQuitting()) return;
     if (request.count >= kMaxRetries) {
         engine::Log::Error("{} failed {} times; quitting", request.url, request.count + 1);
-        engine::Application::Quit();
+        engine::Application::Quit(engine::kExitServerUnreachable,
+                                  "the game server did not answer after " + std::to_string(request.count + 1) + " tries");
         return;
     }
     waiting_.push_back(std::move(request));
@@ -196,7 +198,8 @@ engine::Routine Server::ReRequest(bool alertShown) {
             engine::Log::Error("no alert to ask before sending {} failed request(s) again; quitting", waiting_.size());
             promptOpen_ = false;
             waiting_.clear();
-            engine::Application::Quit();
+            engine::Application::Quit(engine::kExitServerUnreachable,
+                                      "a request to the game server failed and no alert could offer a retry");
             co_return;
         }
         auto answered = engine::WaitUntil([this, inBattle] {
@@ -330,7 +333,7 @@ engine::Routine Server::CheckGame() {
     auto* menu = Service<net::MenuAlerts>::Get();
     if (!menu) {
         engine::Log::Error("the server is under maintenance and no alert can say so; quitting");
-        engine::Application::Quit();
+        engine::Application::Quit(engine::kExitMaintenance, "the game server is under maintenance");
         co_return;
     }
     menu->OpenOneButtonAlert(std::string(kMaintenancePhrase), "");
@@ -339,7 +342,7 @@ engine::Routine Server::CheckGame() {
         return !current || current->OneButtonAlertAnswer() != 0;
     });
     co_await answered;
-    engine::Application::Quit();
+    engine::Application::Quit(engine::kExitMaintenance, "the game server is under maintenance");
 }
 
 void Server::SessionError(int error_code, const std::string&) {

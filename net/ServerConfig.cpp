@@ -25,7 +25,11 @@ ServerConfig ServerConfig::FromSettings(const engine::Settings& settings) {
     c.DEV_SHOP_URL = Read(settings, "server.dev_shop_url", "files/shop/");
     c.TEST_SHOP_URL = Read(settings, "server.test_shop_url", "files/shop/");
     c.LIVE_SHOP_URL = Read(settings, "server.live_shop_url", "files/shop/");
-    c.noProgressSeconds = settings.GetDouble("server.no_progress_seconds", 30);
+    // 0 or less would switch off the only timeout, and a silent server would then hang the client
+    // for ever. main refuses anything below the floor; a value set in code (tests that need a
+    // short timeout) keeps its own positive value.
+    const double noProgress = settings.GetDouble("server.no_progress_seconds", 30);
+    c.noProgressSeconds = noProgress > 0 ? noProgress : ServerConfig::kMinNoProgressSeconds;
     c.debugLog = settings.GetBool("server.debug_log", false);
     return c;
 }

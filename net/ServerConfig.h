@@ -33,6 +33,9 @@ struct ServerConfig {
     std::string DEV_NOTICE_URL, TEST_NOTICE_URL, LIVE_NOTICE_URL;
     std::string DEV_SHOP_URL, TEST_SHOP_URL, LIVE_SHOP_URL;
     double noProgressSeconds = 30;
+    // The lower end of server.no_progress_seconds that main accepts: 0 or less would switch off
+    // the only timeout, and less would fail a slow but working line into the retry prompt.
+    static constexpr double kMinNoProgressSeconds = 5;
     bool debugLog = false;
 
     static ServerConfig FromSettings(const engine::Settings& settings);

@@ -39,18 +39,24 @@ TopGoods* TopGoods::Create(engine::Transform* parent) {
     // Fields are bound before the component wakes, as a scene would have them.
     root->gameObject()->SetActive(false);
     auto* bar = root->gameObject()->AddComponent<TopGoods>();
-    bar->_Button_Fuel = homeui::Button("_Button_Fuel", root, {0, 0.5f}, {100, 0}, {190, 64}, "", false);
-    bar->_Text_Fuel = homeui::Label("_Text_Fuel", bar->_Button_Fuel->transform(), {0.5f, 0.5f}, {0, 10}, {180, 36},
+    // Three counters side by side and the settings button at the right edge, each in its own
+    // column with a gap, so no amount can run under the button.
+    const float counter = (kWidth - 5 * kGap - kSettingSize) / 3;
+    const float label = counter - 2 * kGap;
+    auto column = [counter](int i) { return kGap + static_cast<float>(i) * (counter + kGap); };
+    bar->_Button_Fuel = homeui::Button("_Button_Fuel", root, {0, 0.5f}, {column(0), 0}, {counter, 64}, "", false);
+    bar->_Text_Fuel = homeui::Label("_Text_Fuel", bar->_Button_Fuel->transform(), {0.5f, 0.5f}, {0, 10}, {label, 36},
                                     PopupLook::kBodySize);
     bar->_Text_Timer = homeui::Label("_Text_Timer", bar->_Button_Fuel->transform(), {0.5f, 0.5f}, {0, -18},
-                                     {180, 24}, PopupLook::kSmallSize);
-    bar->_Button_Money = homeui::Button("_Button_Money", root, {0, 0.5f}, {300, 0}, {190, 64}, "", false);
+                                     {label, 24}, PopupLook::kSmallSize);
+    bar->_Button_Money = homeui::Button("_Button_Money", root, {0, 0.5f}, {column(1), 0}, {counter, 64}, "", false);
     bar->_Text_Money = homeui::Label("_Text_Money", bar->_Button_Money->transform(), {0.5f, 0.5f}, {0, 0},
-                                     {180, 60}, PopupLook::kBodySize);
-    bar->_Button_Crystal = homeui::Button("_Button_Crystal", root, {0, 0.5f}, {500, 0}, {190, 64}, "", false);
+                                     {label, 60}, PopupLook::kBodySize);
+    bar->_Button_Crystal = homeui::Button("_Button_Crystal", root, {0, 0.5f}, {column(2), 0}, {counter, 64}, "", false);
     bar->_Text_Crystal = homeui::Label("_Text_Crystal", bar->_Button_Crystal->transform(), {0.5f, 0.5f}, {0, 0},
-                                       {180, 60}, PopupLook::kBodySize);
-    bar->_Button_Setting = homeui::Button("_Button_Setting", root, {1, 0.5f}, {-40, 0}, {64, 64}, "설정", false);
+                                       {label, 60}, PopupLook::kBodySize);
+    bar->_Button_Setting = homeui::Button("_Button_Setting", root, {1, 0.5f}, {-kGap, 0}, {kSettingSize, kSettingSize},
+                                          "설정", false);
     root->gameObject()->SetActive(true);
     return bar;
 }
@@ -88,10 +94,22 @@ void TopGoods::ShowTimer(bool on) {
     if (_Text_Timer) _Text_Timer->gameObject()->SetActive(on);
 }
 
+void TopGoods::FitText(engine::Text* text, int size) {
+    if (!text) return;
+    const engine::RectTransform* rt = engine::RectTransform::Of(text->gameObject());
+    const float width = rt ? rt->rect().width : 0;
+    text->SetFontSize(size);
+    // The widest amounts a record holds are 26 characters; they shrink rather than spill over.
+    while (width > 0 && text->fontSize() > kMinFontSize && text->preferredWidth() > width) {
+        text->SetFontSize(text->fontSize() - 1);
+    }
+}
+
 void TopGoods::DrawFuel() {
     const User_Info* user = UserOf();
     if (!user || !_Text_Fuel) return;
     _Text_Fuel->SetText(engine::Composite("{0}/{1}", {user->Fuel(), MaxFuel()}));
+    FitText(_Text_Fuel, PopupLook::kBodySize);
 }
 
 void TopGoods::DrawCountdown(int64_t remaining) {
@@ -108,6 +126,8 @@ void TopGoods::RefreshGoods(bool active_loading) {
     DrawFuel();
     if (_Text_Money) _Text_Money->SetText(engine::FormatValue(user->money, "N0"));
     if (_Text_Crystal) _Text_Crystal->SetText(engine::FormatValue(user->Crystal(), "N0"));
+    FitText(_Text_Money, PopupLook::kBodySize);
+    FitText(_Text_Crystal, PopupLook::kBodySize);
     if (!MaxFuelCheck()) {
         ShowTimer(true);
         FuelSynchronization(active_loading);

@@ -15,6 +15,10 @@ class Transform;
 class TopGoods : public engine::Behaviour {
 public:
     static constexpr int64_t kChargeSeconds = 5 * 60;
+    static constexpr float kWidth = 720;
+    static constexpr float kGap = 8;
+    static constexpr float kSettingSize = 64;
+    static constexpr int kMinFontSize = 10;
 
     // The bar, 720 x 80 along the top edge of `parent`.
     static TopGoods* Create(engine::Transform* parent);
@@ -50,6 +54,8 @@ private:
     engine::Routine FirstTimer();
     void ShowTimer(bool on);
     void DrawFuel();
+    // Back to `size`, then smaller until the text fits its rectangle's width.
+    static void FitText(engine::Text* text, int size);
     void DrawCountdown(int64_t remaining);
 
     int64_t shownRemaining_ = -1;

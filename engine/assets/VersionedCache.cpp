@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "engine/assets/Sha256.h"
@@ -125,6 +126,54 @@ AssetResult<Bundle> VersionedCache::Open(std::string_view name, int version) con
     if (!Has(name, version))
         return AssetResult<Bundle>::Fail(fmt::format("bundle {} version {} is not cached", name, version));
     return Bundle::OpenFile(folder.value() / CopyFile(version));
+}
+
+namespace {
+
+// A copy that matched once in this process, with what it looked like then.
+struct Checked {
+    std::uintmax_t size = 0;
+    fs::file_time_type modified;
+    std::string sha256;
+};
+
+std::map<std::string, Checked>& CheckedCopies() {
+    static std::map<std::string, Checked> copies;
+    return copies;
+}
+
+}  // namespace
+
+AssetStatus VersionedCache::Verify(const ManifestEntry& entry) const {
+    auto folder = Folder(entry.name);
+    if (!folder) return AssetStatus::Fail(folder.error());
+    if (auto checked = CheckVersion(entry.version); !checked) return checked;
+    const fs::path file = folder.value() / CopyFile(entry.version);
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) return AssetStatus::Fail(fmt::format("cannot read {}: {}", file.string(), ec.message()));
+    const fs::file_time_type modified = fs::last_write_time(file, ec);
+    if (ec) return AssetStatus::Fail(fmt::format("cannot read {}: {}", file.string(), ec.message()));
+    if (size != entry.size) {
+        return AssetStatus::Fail(
+            fmt::format("{} has {} bytes where the manifest says {}", file.filename().string(), size, entry.size));
+    }
+    const std::string expected = LowerHex(entry.sha256);
+    auto& copies = CheckedCopies();
+    const auto known = copies.find(file.string());
+    if (known != copies.end() && known->second.size == size && known->second.modified == modified &&
+        known->second.sha256 == expected) {
+        return {};
+    }
+    auto hash = Sha256::HexOfFile(file);
+    if (!hash) return AssetStatus::Fail(hash.error());
+    if (hash.value() != expected) {
+        copies.erase(file.string());
+        return AssetStatus::Fail(fmt::format("{} has SHA-256 {} where the manifest says {}", file.filename().string(),
+                                             hash.value(), expected));
+    }
+    copies[file.string()] = Checked{size, modified, expected};
+    return {};
 }
 
 AssetResult<fs::path> VersionedCache::StagingPath(std::string_view name, int version) {

@@ -34,6 +34,11 @@ public:
     // Cached versions of `name`, ascending.
     std::vector<int> Versions(std::string_view name) const;
     AssetResult<Bundle> Open(std::string_view name, int version) const;
+    // Checks the cached copy of the entry's name and version against the entry's size and
+    // SHA-256: a disk that changed bytes inside a copy shows here and not at some later read.
+    // The hash is computed the first time a copy is checked in this process, and again only when
+    // its size or modification time changed since; a copy that does not match is not removed here.
+    AssetStatus Verify(const ManifestEntry& entry) const;
 
     // Checks `bytes` against the entry, then installs them as the entry's version.
     AssetStatus Store(const ManifestEntry& entry, std::span<const std::uint8_t> bytes);

@@ -65,6 +65,7 @@ public:
 
     struct AppState {
         bool quit = false;
+        int exitStatus = 0;
         int targetFrameRate = -1;
         bool keepScreenOn = false;
         std::filesystem::path dataFolder;

@@ -18,23 +18,92 @@ std::string GroupThousands(std::string digits) {
     return out;
 }
 
-// Fixed-point text of |v| with `decimals` digits, midpoints away from zero.
-void SplitFixed(double v, int decimals, std::string& intPart, std::string& fracPart) {
-    double a = std::fabs(v);
-    double scale = std::pow(10.0, decimals);
-    // The small nudge makes values printed as x.5 (but stored a hair below) round up, as .NET does.
-    double scaled = std::floor(a * scale + 0.5 + 1e-9 * std::fmax(1.0, a * scale));
+// A number as decimal digits: value = 0.digits x 10^point, digits without leading zeros (zero has
+// none). Integers and fractions go through the same digits, so no size ever passes through a
+// binary rounding on its way to the text.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+Decimal FromInteger(int64_t v) {
+    Decimal d;
+    d.negative = v < 0;
+    // The magnitude of the smallest int64 does not fit an int64.
+    const uint64_t magnitude = d.negative ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    if (magnitude != 0) d.digits = std::to_string(magnitude);
+    d.point = static_cast<int>(d.digits.size());
+    return d;
+}
+
+// The shortest text that reads back as the same value, in its own precision.
+Decimal FromFloating(double v, bool single) {
+    Decimal d;
+    d.negative = std::signbit(v);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", scaled);
-    std::string all = buf;
-    if (decimals > 0) {
-        while (static_cast<int>(all.size()) <= decimals) all.insert(all.begin(), '0');
-        intPart = all.substr(0, all.size() - static_cast<size_t>(decimals));
-        fracPart = all.substr(all.size() - static_cast<size_t>(decimals));
-    } else {
-        intPart = all;
-        fracPart.clear();
+    const auto r = single ? std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<float>(v)), std::chars_format::scientific)
+                          : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+    const size_t e = text.find('e');
+    for (char c : text.substr(0, e))
+        if (c != '.') d.digits += c;
+    int exponent = 0;
+    std::string_view exp = text.substr(e + 1);
+    if (!exp.empty() && exp[0] == '+') exp.remove_prefix(1);
+    std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+    d.point = exponent + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d.point = 0;
+    return d;
+}
+
+// Keeps `decimals` digits after the point; a half goes to the even digit.
+void RoundTo(Decimal& d, int decimals) {
+    const int n = static_cast<int>(d.digits.size());
+    const int keep = d.point + decimals;
+    if (keep >= n) return;
+    if (keep < 0) {  // below half a unit of the last kept place
+        d.digits.clear();
+        d.point = 0;
+        return;
     }
+    const char next = d.digits[static_cast<size_t>(keep)];
+    bool restNonZero = false;
+    for (int i = keep + 1; i < n; ++i) restNonZero = restNonZero || d.digits[static_cast<size_t>(i)] != '0';
+    const bool lastOdd = keep > 0 && (d.digits[static_cast<size_t>(keep - 1)] - '0') % 2 == 1;
+    const bool up = next > '5' || (next == '5' && (restNonZero || lastOdd));
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        for (; i >= 0 && d.digits[static_cast<size_t>(i)] == '9'; --i) d.digits[static_cast<size_t>(i)] = '0';
+        if (i >= 0) {
+            ++d.digits[static_cast<size_t>(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d.point = 0;
+}
+
+// The digits before the point (none for a value below 1).
+std::string IntegerDigits(const Decimal& d) {
+    std::string out;
+    for (int i = 0; i < d.point; ++i) {
+        out += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+    }
+    return out;
+}
+
+// Exactly `count` digits after the point.
+std::string FractionDigits(const Decimal& d, int count) {
+    std::string out;
+    for (int i = d.point; i < d.point + count; ++i) {
+        out += i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+    }
+    return out;
 }
 
 // Built by insert and append: g++ 12 warns falsely (-Wrestrict) on "-" + std::string at -O3.
@@ -51,14 +120,6 @@ void AppendFraction(std::string& body, const std::string& f) {
     body += f;
 }
 
-bool IsZeroText(const std::string& i, const std::string& f) {
-    for (char c : i)
-        if (c != '0') return false;
-    for (char c : f)
-        if (c != '0') return false;
-    return true;
-}
-
 std::string General(const FormatArg& arg) {
     const auto& v = arg.value();
     if (const int64_t* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
@@ -66,18 +127,24 @@ std::string General(const FormatArg& arg) {
         if (std::isnan(*d)) return "NaN";
         if (std::isinf(*d)) return *d > 0 ? "Infinity" : "-Infinity";
         char buf[64];
-        auto r = std::to_chars(buf, buf + sizeof buf, *d);
-        std::string s(buf, r.ptr);
-        return s;
+        auto r = arg.single() ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(*d))
+                              : std::to_chars(buf, buf + sizeof buf, *d);
+        return std::string(buf, r.ptr);
     }
     return std::get<std::string>(v);
 }
 
-double AsDouble(const FormatArg& arg) {
+// Not a number or an infinity has no digits; the general form writes it.
+bool ToDecimal(const FormatArg& arg, Decimal& out) {
     const auto& v = arg.value();
-    if (const int64_t* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (const double* d = std::get_if<double>(&v)) return *d;
-    return 0;
+    if (const int64_t* i = std::get_if<int64_t>(&v)) {
+        out = FromInteger(*i);
+        return true;
+    }
+    const double* d = std::get_if<double>(&v);
+    if (!d || !std::isfinite(*d)) return false;
+    out = FromFloating(*d, arg.single());
+    return true;
 }
 
 int Digits(std::string_view s, int fallback) {
@@ -89,37 +156,29 @@ int Digits(std::string_view s, int fallback) {
 }
 
 std::string Standard(const FormatArg& arg, char kind, int precision) {
-    double v = AsDouble(arg);
-    std::string i, f;
-    switch (kind) {
-        case 'N':
-        case 'F': {
-            SplitFixed(v, precision, i, f);
-            std::string body = kind == 'N' ? GroupThousands(i) : i;
-            AppendFraction(body, f);
-            return WithSign(v < 0 && !IsZeroText(i, f), std::move(body));
+    if (kind == 'D') {
+        const auto* iv = std::get_if<int64_t>(&arg.value());
+        if (!iv) return General(arg);  // D is for integers only
+        Decimal d = FromInteger(*iv);
+        std::string digits = d.digits;
+        if (digits.empty()) digits.push_back('0');
+        if (static_cast<int>(digits.size()) < precision) {
+            std::string padded(static_cast<size_t>(precision) - digits.size(), '0');
+            padded += digits;
+            digits = std::move(padded);
         }
-        case 'P': {
-            SplitFixed(v * 100.0, precision, i, f);
-            std::string body = GroupThousands(i);
-            AppendFraction(body, f);
-            body += '%';
-            return WithSign(v < 0 && !IsZeroText(i, f), std::move(body));
-        }
-        case 'D': {
-            const auto* iv = std::get_if<int64_t>(&arg.value());
-            if (!iv) return General(arg);  // D is for integers only
-            std::string digits = std::to_string(*iv < 0 ? -*iv : *iv);
-            if (static_cast<int>(digits.size()) < precision) {
-                std::string padded(static_cast<size_t>(precision) - digits.size(), '0');
-                padded += digits;
-                digits = std::move(padded);
-            }
-            return WithSign(*iv < 0, std::move(digits));
-        }
-        default:
-            return General(arg);
+        return WithSign(d.negative && !d.digits.empty(), std::move(digits));
     }
+    Decimal d;
+    if (!ToDecimal(arg, d)) return General(arg);
+    if (kind == 'P') d.point += d.digits.empty() ? 0 : 2;  // x100 on the digits: no binary product
+    RoundTo(d, precision);
+    std::string i = IntegerDigits(d);
+    if (i.empty()) i.push_back('0');  // push_back: g++ 12 warns falsely (-Wrestrict) on = "0" at -O2
+    std::string body = kind == 'F' ? i : GroupThousands(i);
+    AppendFraction(body, FractionDigits(d, precision));
+    if (kind == 'P') body += '%';
+    return WithSign(d.negative && !d.digits.empty(), std::move(body));
 }
 
 std::string Custom(const FormatArg& arg, std::string_view pattern) {
@@ -141,13 +200,12 @@ std::string Custom(const FormatArg& arg, std::string_view pattern) {
             ++maxFrac;
         }
     }
-    double v = AsDouble(arg);
-    std::string i, f;
-    SplitFixed(v, maxFrac, i, f);
-    while (static_cast<int>(f.size()) > minFrac && !f.empty() && f.back() == '0') f.pop_back();
-    // Leading zeros: trim to the pattern's minimum, keep at least what the value needs.
-    size_t firstNonZero = i.find_first_not_of('0');
-    std::string digits = firstNonZero == std::string::npos ? std::string() : i.substr(firstNonZero);
+    Decimal d;
+    if (!ToDecimal(arg, d)) return General(arg);
+    RoundTo(d, maxFrac);
+    std::string f = FractionDigits(d, maxFrac);
+    while (static_cast<int>(f.size()) > minFrac && f.back() == '0') f.pop_back();
+    std::string digits = IntegerDigits(d);
     if (static_cast<int>(digits.size()) < minInt) {
         std::string padded(static_cast<size_t>(minInt) - digits.size(), '0');
         padded += digits;
@@ -156,8 +214,8 @@ std::string Custom(const FormatArg& arg, std::string_view pattern) {
     if (group) digits = GroupThousands(digits);
     std::string body = digits;
     AppendFraction(body, f);
-    if (body.empty()) body.push_back('0');
-    return WithSign(v < 0 && !IsZeroText(i, f), std::move(body));
+    // A pattern of '#' only writes nothing at all for zero, as the price and stat lines expect.
+    return WithSign(d.negative && !d.digits.empty(), std::move(body));
 }
 
 bool IsCustomPattern(std::string_view specifier) {

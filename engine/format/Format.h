@@ -16,21 +16,26 @@ public:
     FormatArg(long v) : v_(static_cast<int64_t>(v)) {}
     FormatArg(long long v) : v_(static_cast<int64_t>(v)) {}
     FormatArg(unsigned v) : v_(static_cast<int64_t>(v)) {}
-    FormatArg(float v) : v_(static_cast<double>(v)) {}
+    FormatArg(float v) : v_(static_cast<double>(v)), single_(true) {}
     FormatArg(double v) : v_(v) {}
     FormatArg(const char* v) : v_(std::string(v)) {}
     FormatArg(std::string v) : v_(std::move(v)) {}
     FormatArg(std::string_view v) : v_(std::string(v)) {}
     const std::variant<int64_t, double, std::string>& value() const { return v_; }
+    // Given as a float: its decimal value is the shortest text that reads back as that float.
+    bool single() const { return single_; }
 
 private:
     std::variant<int64_t, double, std::string> v_;
+    bool single_ = false;
 };
 
 // One value with a format specifier: "" (general), "N0"/"N2" (grouped), "D2" (zero-padded
 // integer), "F1" (fixed), "P0" (percent), or a custom pattern of '0', '#', ',' and '.' ("00",
-// "0.0", "#,##0"). Midpoints round away from zero, as .NET formats do. An unknown specifier
-// writes the value in the general form.
+// "0.0", "#,##0", "###,###.##"; a pattern without '0' writes nothing for a value that rounds to
+// 0). Integers are written exactly at every size. A fraction is rounded on its decimal value (the
+// shortest text that reads back as the same number, so 2.675 is 2.675, not 2.67499...), halves
+// to the even digit. An unknown specifier writes the value in the general form.
 std::string FormatValue(const FormatArg& arg, std::string_view specifier);
 
 // .NET composite format for formats written in the code: "{0}", "{1:N0}", "{{" and "}}" escapes.

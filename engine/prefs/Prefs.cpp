@@ -127,21 +127,62 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+std::string KeptCopy(const std::filesystem::path& file) { return file.string() + ".bak"; }
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
 void Load() {
     Store& s = S();
     s.values.clear();
-    std::ifstream in(s.file, std::ios::binary);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
-    if (!Parse(text, s.values)) {
-        // Keep the unreadable file aside rather than overwrite it on the next save.
-        s.values.clear();
-        std::error_code ec;
-        std::filesystem::rename(s.file, s.file.string() + ".unreadable", ec);
-        Log::Warning("preferences file {} is unreadable; starting empty", s.file.string());
+    std::string text;
+    if (!ReadFile(s.file.string(), text)) return;
+    if (Parse(text, s.values)) return;
+    // Keep the unreadable file aside rather than overwrite it on the next save.
+    s.values.clear();
+    std::error_code ec;
+    std::filesystem::rename(s.file, s.file.string() + ".unreadable", ec);
+    // The copy kept by the last good save still holds the account link.
+    std::string kept;
+    if (ReadFile(KeptCopy(s.file), kept) && Parse(kept, s.values)) {
+        s.dirty = true;  // the main file is written again from it
+        Log::Warning("preferences file {} is unreadable; restored the copy kept by the last save", s.file.string());
+        return;
     }
+    s.values.clear();
+    Log::Warning("preferences file {} is unreadable and no good copy is kept; starting empty", s.file.string());
+}
+
+// Writes `data` to `path` through a temporary file: flush, sync, rename. False when the disk
+// refuses or the crash hook stops it before the rename.
+bool WriteAtomically(const std::string& path, std::string_view data, bool hooked) {
+    Store& s = S();
+    const std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::Error("cannot write preferences to {}", tmp);
+        return false;
+    }
+    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        Log::Error("writing preferences failed");
+        return false;
+    }
+    if (hooked && s.crashHook && !s.crashHook()) return false;  // simulated crash: the old file stays
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        Log::Error("cannot replace the preferences file");
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -225,25 +266,10 @@ bool Prefs::Save() {
     Store& s = S();
     if (!s.open) return false;
     const std::string data = Serialize(s.values);
-    const std::string tmp = s.file.string() + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("cannot write preferences to {}", tmp);
-        return false;
-    }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        Log::Error("writing preferences failed");
-        return false;
-    }
-    if (s.crashHook && !s.crashHook()) return false;  // simulated crash: the old file stays
-    if (::rename(tmp.c_str(), s.file.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        Log::Error("cannot replace the preferences file");
-        return false;
-    }
+    if (!WriteAtomically(s.file.string(), data, true)) return false;
+    // The copy beside it is what a damaged main file is restored from. It is written only after
+    // the main file is in place, so one of the two always holds a whole, good store.
+    WriteAtomically(KeptCopy(s.file), data, false);
     int dir = ::open(s.file.parent_path().empty() ? "." : s.file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);

@@ -16,6 +16,8 @@
 #include "ui/UiServices.h"
 #include "ui/OneButtonAlert.h"
 #include "ui/PopupManager.h"
+#include "engine/core/Application.h"
+#include "ui/SessionErrorPopupEntry.h"
 #include "boot/IntroVideoPlayer.h"
 #include "engine/video/VideoPlayer.h"
 #include "story/TutoNicknamePopup.h"
@@ -336,6 +338,39 @@ TEST_F(StartToHomeTest, FailuresOnTheHomeScreenAndInBattleAreShownWhileTheWaitSw
     ui.Tap(retry->_Button_OK);
     for (int i = 0; i < 2000 && answers == 0; ++i) h.StepSeconds(0.1);
     EXPECT_EQ(answers, 1) << "sent again after the OK";
+}
+
+bool SessionLossShown() {
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    return canvas && !canvas->GetComponentsInChildren<SessionErrorPopupEntry>(false).empty();
+}
+
+// The scripted player of smoke runs (--autoplay) with its own touches: a session lost during the
+// start-up is answered, the game restarts from the start scene, and the run still ends on the
+// home screen with status 0.
+TEST_F(StartToHomeTest, TheScriptedPlayerAnswersASessionLossAndStillReachesTheHomeScreen) {
+    // The first nickname is the start-up's one request that a lost session can answer.
+    const std::string recorded = ReadText(kAnswers / "user" / "nick_change.json");
+    server.SetAnswer("user/nick_change", R"({"ErrorCode":10153,"msg":"session expired"})");
+    engine::testing::Harness h(In(data));
+    h.SetWallTimePerFrame(std::chrono::microseconds(500));
+    app::RegisterGame();
+    engine::SceneManager::LoadScene("StartScene");
+    app::AutoPlay::Create();
+    bool sawLoss = false;
+    for (int i = 0; i < 3000 && !engine::Application::isQuitting(); ++i) {
+        if (!sawLoss && SessionLossShown()) {
+            sawLoss = true;
+            server.SetAnswer("user/nick_change", recorded);  // the server takes the player back
+        }
+        h.StepSeconds(0.1);
+    }
+    EXPECT_TRUE(sawLoss);
+    EXPECT_TRUE(app::AutoPlay::ReachedHome());
+    EXPECT_TRUE(engine::Application::isQuitting());
+    EXPECT_EQ(engine::Application::exitStatus(), 0);
+    EXPECT_EQ(Requests("common/info_app_version"), 2) << "the start-up ran again after the popup";
+    EXPECT_EQ(Requests("user/nick_change"), 2);
 }
 
 }  // namespace

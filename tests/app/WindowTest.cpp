@@ -20,6 +20,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 // SDL keeps a D-Bus connection whose buffers outlive it; that is the system library's, not ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -224,10 +229,70 @@ TEST_F(Window, TheSampleGameReachesTheHomeScreenInAWindow) {
     EXPECT_EQ(shot.width(), 540);
     // The money box of the top bar is drawn light over the dark home screen.
     auto light = [](Color c) { return c.r + c.g + c.b > 0.6f; };
-    const Rect money{320, 1215, 140, 50};
+    const Rect money{240, 1215, 140, 50};
     EXPECT_GT(shot.Count(money, light), money.width * money.height * shot.scale() * shot.scale() / 2);
     const Rect empty{200, 450, 300, 100};
     EXPECT_EQ(shot.Count(empty, light), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The widest amounts the records hold, on the top bar of the home screen in both languages: every
+// counter keeps its whole text, and nothing of one box reaches into the gap before the next, the
+// settings button included.
+TEST_F(Window, TheTopBarKeepsTheWidestAmountsApartInBothLanguages) {
+    SampleServer server((folder / "answers").string());
+    ASSERT_FALSE(server.url().empty());
+    const std::filesystem::path login = folder / "answers" / "user" / "login@user_id=u20001.json";
+    std::string user;
+    {
+        std::ifstream in(login, std::ios::binary);
+        user.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"\"money\": 10000", "\"money\": 9223372036854775807"},
+             {"\"crystal\": 500", "\"crystal\": 9223372036854775000"},
+             {"\"pay_crystal\": 0", "\"pay_crystal\": 807"}}) {
+        const auto at = user.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        user.replace(at, from.size(), to);
+    }
+    std::ofstream(login, std::ios::binary | std::ios::trunc) << user;
+
+    const char* kWidest = "9,223,372,036,854,775,807";
+    for (const char* locale : {"ko_KR", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        const auto file = folder / (std::string(locale) + ".png");
+        std::vector<std::string> args = {GC_GAMECLIENT_BIN, "--data-dir", (folder / locale).string(), "--nosound",
+                                         "--resolution", "540x960", "--fixed-fps", "40", "--autoplay", "--screenshot",
+                                         file.string(), "--set", std::string("device.locale=") + locale};
+        for (const std::string& a : server.ClientFlags()) args.push_back(a);
+        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+        asan += std::string(asan.empty() ? "" : ":") + "detect_leaks=0";
+        const RunResult r = apptest::Run(args, {{"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", asan}});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find(std::string("money ") + kWidest + " crystal " + kWidest), std::string::npos) << r.output;
+
+        Screenshot shot(file);
+        ASSERT_TRUE(shot.ok());
+        // Boxes are steel blue and texts white; the bar between them is darker than both.
+        auto drawn = [](Color c) { return c.b > 0.4f; };
+        const float counter = (720.0f - 5 * 8 - 64) / 3;
+        // The three gaps between the four boxes.
+        for (int gap = 0; gap < 3; ++gap) {
+            const float left = 8 + counter + static_cast<float>(gap) * (counter + 8);
+            const Rect between{left + 1.5f, 1212, 5, 56};
+            EXPECT_EQ(shot.Count(between, drawn), 0) << "something reaches into the gap at x " << left;
+        }
+        auto white = [](Color c) { return c.r + c.g + c.b > 2.4f; };
+        for (int box = 0; box < 3; ++box) {
+            const Rect inside{8 + static_cast<float>(box) * (counter + 8) + 4, 1212, counter - 8, 56};
+            EXPECT_GT(shot.Count(inside, white), 20) << "box " << box << " shows its amount";
+        }
+        EXPECT_GT(shot.Count(Rect{652, 1212, 56, 56}, white), 10) << "the settings button shows its label";
+    }
 }
 
 }  // namespace

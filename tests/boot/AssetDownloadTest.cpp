@@ -113,6 +113,52 @@ TEST_F(AssetDownload, ASecondStartDownloadsNothing) {
     EXPECT_EQ(m->_DownloadedByte(), m->_TotalByte());
 }
 
+// A cached file damaged between two starts (cut short, or bytes changed on the disk) would fail
+// at every later start; the next start fetches it again, and only it.
+TEST_F(AssetDownload, ADamagedCachedFileIsFetchedAgainOnTheNextStart) {
+    struct Damage {
+        const char* what;
+        std::filesystem::path (*file)(const std::filesystem::path& data);
+        void (*spoil)(const std::filesystem::path& file);
+        const char* fetchedAgain;
+    };
+    const std::vector<Damage> damages = {
+        {"a truncated video", [](const std::filesystem::path& d) { return d / "intro_kr.mp4"; },
+         [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); },
+         "video/intro_kr.mp4"},
+        {"a byte changed inside a cached bundle, same size",
+         [](const std::filesystem::path& d) { return d / "bundles" / "ui_main" / "1.zip"; },
+         [](const std::filesystem::path& f) {
+             std::string bytes = boot_test::ReadFile(f);
+             bytes[bytes.size() / 2] ^= 0x01;
+             assets_test::WriteFile(f, bytes);
+         },
+         "bundles/ui_main"},
+        {"a cached bundle cut short",
+         [](const std::filesystem::path& d) { return d / "bundles" / "ui.kr" / "1.zip"; },
+         [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) - 1); },
+         "bundles/ui.kr"},
+    };
+    PutSample();
+    Start();
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        const std::filesystem::path file = d.file(h.dataFolder());
+        const std::string whole = boot_test::ReadFile(file);
+        d.spoil(file);
+        ASSERT_NE(boot_test::ReadFile(file), whole);
+
+        Restart();
+        AssetBundleManager* m = MakeManager();
+        SizeText(m);
+        ASSERT_TRUE(LoadAll(m).ok);
+        EXPECT_EQ(FileRequests("GET"), std::vector<std::string>{d.fetchedAgain}) << "only the damaged file";
+        EXPECT_EQ(boot_test::ReadFile(file), whole);
+        EXPECT_EQ(m->BundleNames(AssetBundleManager::CacheList::Main), (std::vector<std::string>{"ui_main", "ui.kr"}));
+        EXPECT_EQ(m->_DownloadedByte(), m->_TotalByte());
+    }
+}
+
 TEST_F(AssetDownload, EnglishTakesTheJapaneseBundlesAndVideos) {
     PutSample();
     Localization::SetCurrentLanguage("English");

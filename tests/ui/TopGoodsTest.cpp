@@ -7,7 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/PopupLook.h"
+
+#include <climits>
+#include <vector>
 #include "ui/TopGoods.h"
 
 namespace {
@@ -140,6 +146,60 @@ TEST_F(TopGoodsTest, ADisplayOnlyBarIgnoresTaps) {
         b->Press();
     }
     EXPECT_EQ(services.sound.played.size(), 1u);
+}
+
+// The widest amounts the records hold, in both languages' fonts: every counter keeps its whole
+// text inside its own button, and the four buttons stand apart inside the bar.
+TEST_F(TopGoodsTest, TheWidestAmountsFitBesideTheSettingsButton) {
+    engine::RectTransform* canvas = engine::RectTransform::Create("Canvas", nullptr);
+    canvas->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    store.List_UserLevelInfo[0]->max_fuel = INT32_MAX;
+    user->current_fuel = INT32_MAX;
+    user->money = INT64_MIN;
+    user->crystal = INT64_MAX;
+    user->pay_crystal = INT64_MAX;
+    bar = TopGoods::Create(canvas);
+    h.Step(0.025);
+
+    const std::vector<engine::Button*> buttons = {bar->_Button_Fuel, bar->_Button_Money, bar->_Button_Crystal,
+                                                  bar->_Button_Setting};
+    const std::vector<std::pair<engine::Text*, std::string>> amounts = {
+        {bar->_Text_Fuel, "2147483647/2147483647"},
+        {bar->_Text_Money, "-9,223,372,036,854,775,808"},
+        {bar->_Text_Crystal, "9,223,372,036,854,775,807"},
+    };
+    auto rectOf = [](const engine::Component* c) { return engine::RectTransform::Of(c->gameObject())->worldRect(); };
+    const engine::Rect whole = rectOf(bar);
+    for (const auto& font : {engine::Font::Korean(), engine::Font::Japanese()}) {
+        SCOPED_TRACE(font->name());
+        for (const auto& [text, expected] : amounts) text->SetFont(font);
+        bar->RefreshGoods(false);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const engine::Rect r = rectOf(buttons[i]);
+            EXPECT_GE(r.x, whole.x) << buttons[i]->gameObject()->name();
+            EXPECT_LE(r.x + r.width, whole.x + whole.width) << buttons[i]->gameObject()->name();
+            if (i + 1 < buttons.size()) {
+                EXPECT_LT(r.x + r.width, rectOf(buttons[i + 1]).x)
+                    << buttons[i]->gameObject()->name() << " runs into " << buttons[i + 1]->gameObject()->name();
+            }
+        }
+        for (size_t i = 0; i < amounts.size(); ++i) {
+            const auto& [text, expected] = amounts[i];
+            EXPECT_EQ(text->text(), expected);
+            const engine::Rect box = rectOf(text);
+            const engine::Rect button = rectOf(buttons[i]);
+            EXPECT_LE(text->preferredWidth(), box.width) << expected << " at size " << text->fontSize();
+            EXPECT_GE(box.x, button.x);
+            EXPECT_LE(box.x + box.width, button.x + button.width);
+            EXPECT_GE(text->fontSize(), TopGoods::kMinFontSize);
+        }
+    }
+
+    // An ordinary amount keeps the full size: only what does not fit shrinks.
+    user->money = 2000000000;
+    bar->RefreshGoods(false);
+    EXPECT_EQ(bar->_Text_Money->text(), "2,000,000,000");
+    EXPECT_EQ(bar->_Text_Money->fontSize(), PopupLook::kBodySize);
 }
 
 }  // namespace

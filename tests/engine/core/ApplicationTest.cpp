@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
@@ -6,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <set>
+#include <string>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -36,6 +40,59 @@ TEST(Application, DataFolderIsPrivateAndOverridable) {
     ::setenv("XDG_DATA_HOME", (h.dataFolder() / "xdg").c_str(), 1);
     EXPECT_EQ(Application::ResolveDataFolder(std::nullopt), h.dataFolder() / "xdg" / "gameclient");
     ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Application, AnExistingDataFolderIsTightenedAndAFolderThatCannotBeWrittenIsRefused) {
+    engine::testing::Harness h;
+    const auto open = h.dataFolder() / "open";
+    ASSERT_EQ(::mkdir(open.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+    std::string error;
+    ASSERT_TRUE(Application::PrepareDataFolder(open, &error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(open.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_TRUE(std::filesystem::is_empty(open)) << "the write check leaves nothing behind";
+
+    std::ofstream(h.dataFolder() / "plain") << "x";
+    for (const auto& bad : {h.dataFolder() / "plain", h.dataFolder() / "plain" / "below"}) {
+        error.clear();
+        EXPECT_FALSE(Application::PrepareDataFolder(bad, &error)) << bad;
+        EXPECT_NE(error.find(bad.string()), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(Application, AQuitWithAStatusKeepsTheFirstReason) {
+    engine::testing::Harness h;
+    EXPECT_EQ(Application::exitStatus(), 0);
+    Application::Quit();
+    EXPECT_EQ(Application::exitStatus(), 0) << "the player's own quit";
+    Application::Quit(4, "the game server is under maintenance");
+    Application::Quit(3, "a later failure");
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_EQ(Application::exitStatus(), 4);
+}
+
+TEST(DataFolderLockTest, OneHolderAtATimeAndFreeOnceItIsGone) {
+    engine::testing::Harness h;
+    DataFolderLock::Outcome outcome{};
+    std::string error;
+    auto first = DataFolderLock::Acquire(h.dataFolder(), &outcome, &error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(outcome, DataFolderLock::Outcome::Locked);
+
+    auto second = DataFolderLock::Acquire(h.dataFolder(), &outcome, &error);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(outcome, DataFolderLock::Outcome::InUse);
+    EXPECT_NE(error.find("(process " + std::to_string(::getpid()) + ")"), std::string::npos) << error;
+    EXPECT_NE(error.find(h.dataFolder().string()), std::string::npos) << error;
+
+    first.reset();
+    EXPECT_TRUE(DataFolderLock::Acquire(h.dataFolder(), &outcome, &error)) << error;
+
+    EXPECT_FALSE(DataFolderLock::Acquire(h.dataFolder() / "missing", &outcome, &error));
+    EXPECT_EQ(outcome, DataFolderLock::Outcome::Failed);
 }
 
 TEST(Application, PauseReachesBehavioursAndListeners) {

@@ -69,10 +69,41 @@ TEST(Prefs, ATornTemporaryFileIsIgnoredAndAnUnreadableFileIsKeptAside) {
     EXPECT_EQ(Prefs::GetInt("x"), 5);
 
     std::ofstream(h.dataFolder() / "prefs", std::ios::trunc) << "garbage";
+    std::ofstream(h.dataFolder() / "prefs.bak", std::ios::trunc) << "gameclient-prefs 1\ni 1:x";
     Prefs::AbandonForTests();
     Prefs::Open(h.dataFolder() / "prefs");
-    EXPECT_FALSE(Prefs::HasKey("x"));
+    EXPECT_FALSE(Prefs::HasKey("x")) << "neither file is whole";
     EXPECT_TRUE(std::filesystem::exists(h.dataFolder() / "prefs.unreadable"));
+}
+
+// A damaged main file (a torn disk block, an editor) would make the next start sign up a new
+// guest: the copy written beside it by the last good save brings the account link back.
+TEST(Prefs, ADamagedFileIsRestoredFromTheCopyKeptByTheLastSave) {
+    engine::testing::Harness h;
+    const std::filesystem::path file = h.dataFolder() / "prefs";
+    Prefs::SetString("PP_USERID", "70012");
+    Prefs::SetInt("PP_LOGINTYPE", 2);
+    ASSERT_TRUE(Prefs::Save());
+    ASSERT_TRUE(std::filesystem::exists(h.dataFolder() / "prefs.bak"));
+
+    for (const char* damage : {"", "garbage", "gameclient-prefs 1\ns 9:PP_USERID 5:700", "gameclient-prefs 2\n"}) {
+        SCOPED_TRACE(damage);
+        Prefs::AbandonForTests();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damage;
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetString("PP_USERID"), "70012");
+        EXPECT_EQ(Prefs::GetInt("PP_LOGINTYPE"), 2);
+        // The next save writes the main file whole again.
+        Prefs::Close();
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetString("PP_USERID"), "70012");
+        std::error_code ec;
+        std::filesystem::remove(h.dataFolder() / "prefs.bak", ec);
+        Prefs::AbandonForTests();
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetString("PP_USERID"), "70012") << "the main file itself was repaired";
+        ASSERT_TRUE(Prefs::Save());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "app/SettingRules.h"
+
+#include "boot/BuiltInData.h"
+#include "boot/LocalSocialClients.h"
+#include "boot/VersionText.h"
+#include "data/BuiltinResources.h"
+#include "net/ServerConfig.h"
+
+#include <array>
+
+namespace app {
+
+std::span<const engine::SettingRule> SettingRules() {
+    using K = engine::SettingKind;
+    constexpr double kAny = 1e300;
+    auto of = [](std::string_view key, K kind) { return engine::SettingRule{key, kind, -kAny, kAny, {}}; };
+    static const std::array<engine::SettingRule, 26> rules = {{
+        {"server.type", K::Int, 0, 2, "0 dev, 1 test, 2 live"},
+        of("server.dev_url", K::BaseUrl),
+        of("server.test_url", K::BaseUrl),
+        of("server.live_url", K::BaseUrl),
+        of("server.dev_notice_url", K::BaseUrl),
+        of("server.test_notice_url", K::BaseUrl),
+        of("server.live_notice_url", K::BaseUrl),
+        of("server.dev_shop_url", K::BaseUrl),
+        of("server.test_shop_url", K::BaseUrl),
+        of("server.live_shop_url", K::BaseUrl),
+        {"server.no_progress_seconds", K::Number, net::ServerConfig::kMinNoProgressSeconds, 3600, "seconds"},
+        of("server.debug_log", K::Bool),
+        of("assets.video_url", K::BaseUrl),
+        of("app.store_url", K::Url),
+        of(VersionText::kVersionSetting, K::Text),
+        of(BuiltInData::kFolderSetting, K::Path),
+        of(Define::BuiltinResources::kFolderSetting, K::Path),
+        of("device.locale", K::Text),
+        of("device.model", K::Text),
+        of(LocalSocialClients::kGoogleAccount, K::Text),
+        of(LocalSocialClients::kGoogleWebClientId, K::Text),
+        of(LocalSocialClients::kFacebookAccount, K::Text),
+        of(LocalSocialClients::kTwitterAccount, K::Text),
+        of(LocalSocialClients::kTwitterConsumerKey, K::Text),
+        of(LocalSocialClients::kTwitterConsumerSecret, K::Text),
+        of(LocalSocialClients::kGameCenterAccount, K::Text),
+    }};
+    return rules;
+}
+
+}  // namespace app
