@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -98,7 +99,25 @@ void AutoPlay::Update() {
     if (MainPanel* home = Home()) {
         // A second later the screen's answers are in.
         if (homeSeen_ < 0) homeSeen_ = engine::Time::unscaledTimeAsDouble();
-        if (engine::Time::unscaledTimeAsDouble() - homeSeen_ < 1) return;
+        const double now = engine::Time::unscaledTimeAsDouble();
+        if (now - homeSeen_ < 1) return;
+        if (openedAt_ < 0 && engine::Settings::Global().GetString(kOpenSetting) == "settings" && home->_TopGoods &&
+            home->_TopGoods->_Button_Setting) {
+            engine::Log::Info("{}", Describe(*home));
+            point_ = CenterOf(home->_TopGoods->_Button_Setting->gameObject());
+            engine::Input::InjectTouch(0, engine::TouchPhase::Began, point_);
+            fingerDown_ = true;
+            openedAt_ = now;
+            return;
+        }
+        // Long enough for an opened popup's pop to settle.
+        if (openedAt_ >= 0) {
+            if (now - openedAt_ < 1) return;
+            engine::Log::Info("opened: {}", engine::Settings::Global().GetString(kOpenSetting));
+            engine::Application::Quit();
+            SetEnabled(false);
+            return;
+        }
         engine::Log::Info("{}", Describe(*home));
         engine::Application::Quit();
         SetEnabled(false);

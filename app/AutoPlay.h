@@ -29,6 +29,9 @@ public:
     // Types `nick` into the first-nickname popup when it is shown with an empty field.
     static void FillNickname(const std::string& nick);
     static constexpr const char* kNickname = "Captain";
+    // Setting naming what to open from the home screen before quitting: "settings" presses the
+    // settings button of the currency bar.
+    static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
     // The next thing a player would touch, as a screen point; false when there is nothing.
@@ -36,6 +39,7 @@ private:
 
     double wait_ = 0;
     double homeSeen_ = -1;
+    double openedAt_ = -1;
     bool fingerDown_ = false;
     engine::Vec2 point_;
 };
