@@ -15,6 +15,7 @@
 #include "ui/Define_Panel.h"
 #include "ui/MainPanel.h"
 #include "ui/PanelManager.h"
+#include "boot/PopupRows.h"
 #include "ui/PopupLook.h"
 #include "ui/PopupManager.h"
 
@@ -22,39 +23,14 @@ using engine::RectTransform;
 
 namespace {
 
+using boot::rows::AddText;
+using boot::rows::Phrase;
+using boot::rows::Place;
+
 constexpr int kCodeOk = 100;
 constexpr float kRowWidth = 480;
 constexpr float kRowHeight = 72;
 constexpr float kClearSize = 72;
-
-std::string Phrase(const std::string& key) {
-    std::string text = Define::Localizing::GetText(key);
-    return text.empty() ? key : text;
-}
-
-engine::Text* AddText(RectTransform* rt, const std::string& text, int size, engine::Color color) {
-    auto* t = PopupLook::StyleText(rt->gameObject()->AddComponent<engine::Text>(), size, color);
-    t->SetFont(Define::Localizing::GetFont(Define::Localizing::LanguageFont()));
-    t->SetText(text);
-    return t;
-}
-
-RectTransform* Place(const std::string& name, engine::Transform* parent, float x, float top, float width, float height) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, {width, height});
-    return rt;
-}
-
-engine::Button* RowButton(const std::string& name, engine::Transform* parent, const std::string& labelKey, float x,
-                          float top, float width) {
-    RectTransform* rt = Place(name, parent, x, top, width, kRowHeight);
-    rt->gameObject()->AddComponent<engine::Image>()->SetColor(PopupLook::kBorder);
-    auto* button = rt->gameObject()->AddComponent<engine::Button>();
-    RectTransform* label = RectTransform::Create("Text", rt);
-    label->StretchToParent();
-    AddText(label, Phrase(labelKey), PopupLook::kBodySize, PopupLook::kText);
-    return button;
-}
 
 // A field with its hint, and the button over its right end that focuses and clears it.
 engine::InputField* Field(const std::string& name, engine::Transform* parent, float top, const std::string& hintKey,
@@ -111,12 +87,12 @@ GameInfoPopup* GameInfoPopup::Build(engine::Transform* parent) {
             PopupLook::kText);
     popup->_Text_Nickname = AddText(Place("_Text_Nickname", page, -70, 104, kRowWidth - 140, kRowHeight), "",
                                     PopupLook::kBodySize, PopupLook::kText);
-    popup->_Button_Change = RowButton("_Button_Change", page, "변경", kRowWidth / 2 - 60, 104, 120);
-    popup->_Button_GetCode = RowButton("_Button_GetCode", page, "코드 발급", -126, 200, 228);
-    popup->_Button_SetCode = RowButton("_Button_SetCode", page, "코드 입력", 126, 200, 228);
-    popup->_Button_UseTerms = RowButton("_Button_UseTerms", page, "이용약관", 0, 296, kRowWidth);
-    popup->_Button_CommercialLaw = RowButton("_Button_CommercialLaw", page, "특정상거래법", 0, 392, kRowWidth);
-    popup->_Button_PaymentLaw = RowButton("_Button_PaymentLaw", page, "자금결제법", 0, 488, kRowWidth);
+    popup->_Button_Change = boot::rows::Button("_Button_Change", page, "변경", kRowWidth / 2 - 60, 104, 120);
+    popup->_Button_GetCode = boot::rows::Button("_Button_GetCode", page, "코드 발급", -126, 200, 228);
+    popup->_Button_SetCode = boot::rows::Button("_Button_SetCode", page, "코드 입력", 126, 200, 228);
+    popup->_Button_UseTerms = boot::rows::Button("_Button_UseTerms", page, "이용약관", 0, 296, kRowWidth);
+    popup->_Button_CommercialLaw = boot::rows::Button("_Button_CommercialLaw", page, "특정상거래법", 0, 392, kRowWidth);
+    popup->_Button_PaymentLaw = boot::rows::Button("_Button_PaymentLaw", page, "자금결제법", 0, 488, kRowWidth);
     popup->_Obj_UseTerms = LegalPage("_Obj_UseTerms", f.box, "이용약관");
     popup->_Obj_CommercialLaw = LegalPage("_Obj_CommercialLaw", f.box, "특정상거래법");
     popup->_Obj_PaymentLaw = LegalPage("_Obj_PaymentLaw", f.box, "자금결제법");

@@ -19,6 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "net/Server.h"
 #include "ui/B_SoundManager.h"
+#include "boot/PopupRows.h"
 #include "ui/PopupLook.h"
 #include "ui/PopupManager.h"
 
@@ -30,6 +31,10 @@ using engine::RectTransform;
 
 namespace {
 
+using boot::rows::AddText;
+using boot::rows::Phrase;
+using boot::rows::Place;
+
 constexpr float kHeight = 1000;
 constexpr float kRowWidth = 552;
 constexpr float kRowHeight = 64;
@@ -39,36 +44,6 @@ constexpr float kToggleWidth = 128;
 constexpr int kCodeOk = 100;
 constexpr const char* kJapaneseName = "日本語";
 constexpr const char* kKoreanName = "한국어";
-
-// A phrase in the current language; the key itself where the sheet has none, so no label is blank.
-std::string Phrase(const std::string& key) {
-    std::string text = Define::Localizing::GetText(key);
-    return text.empty() ? key : text;
-}
-
-engine::Text* AddText(RectTransform* rt, const std::string& text, int size, engine::Color color) {
-    auto* t = PopupLook::StyleText(rt->gameObject()->AddComponent<engine::Text>(), size, color);
-    t->SetFont(Define::Localizing::GetFont(Define::Localizing::LanguageFont()));
-    t->SetText(text);
-    return t;
-}
-
-RectTransform* Place(const std::string& name, engine::Transform* parent, float x, float top, float width, float height) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, {width, height});
-    return rt;
-}
-
-engine::Button* RowButton(const std::string& name, engine::Transform* parent, const std::string& labelKey, float x,
-                          float top, float width, engine::Color color = PopupLook::kBorder) {
-    RectTransform* rt = Place(name, parent, x, top, width, kRowHeight);
-    rt->gameObject()->AddComponent<engine::Image>()->SetColor(color);
-    auto* button = rt->gameObject()->AddComponent<engine::Button>();
-    RectTransform* label = RectTransform::Create("Text", rt);
-    label->StretchToParent();
-    AddText(label, Phrase(labelKey), PopupLook::kBodySize, PopupLook::kText);
-    return button;
-}
 
 SettingPopup::Option MakeOption(const std::string& name, engine::Transform* parent, const std::string& labelKey,
                                 float top) {
@@ -106,8 +81,9 @@ void ShowMarks(const SettingPopup::Option& option, bool on) {
     if (option._Off) option._Off->SetActive(!on);
 }
 
+// Showing the stored value is not a change by the player: no handler, no click.
 void SetSwitch(const SettingPopup::Option& option, bool on) {
-    if (option._Toggle) option._Toggle->SetIsOn(on);
+    if (option._Toggle) option._Toggle->SetIsOnWithoutNotify(on);
     ShowMarks(option, on);
 }
 
@@ -154,31 +130,31 @@ SettingPopup* SettingPopup::Build(engine::Transform* parent) {
     RectTransform* languageName = RectTransform::Create("_Text_Language", language);
     languageName->SetLayout({0.35f, 0}, {0.7f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     popup->_Text_Language = AddText(languageName, "", PopupLook::kBodySize, PopupLook::kMuted);
-    popup->_Button_Change = RowButton("_Button_Change", language, "변경", kRowWidth / 2 - kToggleWidth / 2 - 24, 0,
+    popup->_Button_Change = boot::rows::Button("_Button_Change", language, "변경", kRowWidth / 2 - kToggleWidth / 2 - 24, 0,
                                       kToggleWidth + 48);
 
     const float third = kThirdWidth + 12;
-    popup->_Button_Facebook = RowButton("_Button_Facebook", box, "Facebook", -third, 420, kThirdWidth);
-    popup->_Button_Twitter = RowButton("_Button_Twitter", box, "Twitter", 0, 420, kThirdWidth);
-    popup->_Button_Google = RowButton("_Button_Google", box, "Google", third, 420, kThirdWidth);
+    popup->_Button_Facebook = boot::rows::Button("_Button_Facebook", box, "Facebook", -third, 420, kThirdWidth);
+    popup->_Button_Twitter = boot::rows::Button("_Button_Twitter", box, "Twitter", 0, 420, kThirdWidth);
+    popup->_Button_Google = boot::rows::Button("_Button_Google", box, "Google", third, 420, kThirdWidth);
 
     const float half = kHalfWidth / 2 + 12;
-    popup->_Button_GameInfo = RowButton("_Button_GameInfo", box, "게임 정보", -half, 508, kHalfWidth);
-    popup->_Button_Logout = RowButton("_Button_Logout", box, "로그아웃", half, 508, kHalfWidth);
-    popup->_Button_UseTerms = RowButton("_Button_UseTerms", box, "이용약관", -half, 596, kHalfWidth);
-    popup->_Button_Contact = RowButton("_Button_Contact", box, "문의하기", half, 596, kHalfWidth);
+    popup->_Button_GameInfo = boot::rows::Button("_Button_GameInfo", box, "게임 정보", -half, 508, kHalfWidth);
+    popup->_Button_Logout = boot::rows::Button("_Button_Logout", box, "로그아웃", half, 508, kHalfWidth);
+    popup->_Button_UseTerms = boot::rows::Button("_Button_UseTerms", box, "이용약관", -half, 596, kHalfWidth);
+    popup->_Button_Contact = boot::rows::Button("_Button_Contact", box, "문의하기", half, 596, kHalfWidth);
 
     RectTransform* lawBox = Place("_Obj_LawBox", box, 0, 684, kRowWidth, kRowHeight);
     popup->_Obj_LawBox = lawBox->gameObject();
     popup->_Button_CommercialLaw =
-        RowButton("_Button_CommercialLaw", lawBox, "특정상거래법", -half, 0, kHalfWidth);
-    popup->_Button_PaymentLaw = RowButton("_Button_PaymentLaw", lawBox, "자금결제법", half, 0, kHalfWidth);
+        boot::rows::Button("_Button_CommercialLaw", lawBox, "특정상거래법", -half, 0, kHalfWidth);
+    popup->_Button_PaymentLaw = boot::rows::Button("_Button_PaymentLaw", lawBox, "자금결제법", half, 0, kHalfWidth);
 
     // Each sits in an object of its own, which the popup shows or hides.
     RectTransform* coupon = Place("Coupon", box, -half, 772, kHalfWidth, kRowHeight);
-    popup->_Button_Coupon = RowButton("_Button_Coupon", coupon, "쿠폰", 0, 0, kHalfWidth);
+    popup->_Button_Coupon = boot::rows::Button("_Button_Coupon", coupon, "쿠폰", 0, 0, kHalfWidth);
     RectTransform* crystal = Place("CrystalCheck", box, half, 772, kHalfWidth, kRowHeight);
-    popup->_Button_CrystalCheck = RowButton("_Button_CrystalCheck", crystal, "유료 크리스탈 확인", 0, 0, kHalfWidth);
+    popup->_Button_CrystalCheck = boot::rows::Button("_Button_CrystalCheck", crystal, "유료 크리스탈 확인", 0, 0, kHalfWidth);
 
     popup->_Button_Cancel = PopupLook::BottomButton(f, "_Button_Cancel", "취소", -(PopupLook::kButtonWidth / 2 + 12), false);
     popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", PopupLook::kButtonWidth / 2 + 12, true);
