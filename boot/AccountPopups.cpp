@@ -96,9 +96,9 @@ GameInfoPopup* GameInfoPopup::Build(engine::Transform* parent) {
     popup->_Obj_UseTerms = LegalPage("_Obj_UseTerms", f.box, "이용약관");
     popup->_Obj_CommercialLaw = LegalPage("_Obj_CommercialLaw", f.box, "특정상거래법");
     popup->_Obj_PaymentLaw = LegalPage("_Obj_PaymentLaw", f.box, "자금결제법");
-    popup->_Button_ContentOK = PopupLook::BottomButton(f, "_Button_ContentOK", "확인", 0, true);
+    popup->_Button_ContentOK = boot::rows::BottomButton(f, "_Button_ContentOK", "확인", 0, true);
     popup->_Button_ContentOK->gameObject()->SetActive(false);
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
+    popup->_Button_OK = boot::rows::BottomButton(f, "_Button_OK", "확인", 0, true);
     popup->_Button_OK->transform()->SetParent(page, true);
     return popup;
 }
@@ -190,8 +190,7 @@ NicknamePopup* NicknamePopup::Build(engine::Transform* parent) {
     auto* popup = f.root->AddComponent<NicknamePopup>();
     PopupLook::Title(f, Phrase("닉네임 변경"));
     popup->_InputField = Field("_InputField", f.box, 140, "닉네임 입력", false, &popup->_Button_InputCheck);
-    popup->_Button_Cancel = PopupLook::BottomButton(f, "_Button_Cancel", "취소", -(PopupLook::kButtonWidth / 2 + 12), false);
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", PopupLook::kButtonWidth / 2 + 12, true);
+    boot::rows::CancelAndOk(f, &popup->_Button_Cancel, &popup->_Button_OK);
     return popup;
 }
 
@@ -259,8 +258,7 @@ Popup* MakeCodeForm(engine::Transform* parent, const char* name, const char* tit
     PopupLook::Title(f, Phrase(title));
     popup->_InputFirst = Field("_InputFirst", f.box, 120, first, firstSecret, &popup->_Button_InputFirst);
     popup->_InputSecond = Field("_InputSecond", f.box, 216, second, true, &popup->_Button_InputSecond);
-    popup->_Button_Cancel = PopupLook::BottomButton(f, "_Button_Cancel", "취소", -(PopupLook::kButtonWidth / 2 + 12), false);
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", PopupLook::kButtonWidth / 2 + 12, true);
+    boot::rows::CancelAndOk(f, &popup->_Button_Cancel, &popup->_Button_OK);
     return popup;
 }
 
@@ -309,7 +307,7 @@ AdminPopup* AdminPopup::Build(engine::Transform* parent) {
     engine::Button* clear = nullptr;
     popup->_Input_Pass = Field("_Input_Pass", f.box, 120, "비밀번호", true, &clear);
     clear->onClick.AddListener([popup] { FocusAndClear(popup->_Input_Pass); });
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
+    popup->_Button_OK = boot::rows::BottomButton(f, "_Button_OK", "확인", 0, true);
     return popup;
 }
 

@@ -40,4 +40,20 @@ engine::Button* Button(const std::string& name, engine::Transform* parent, const
     return button;
 }
 
+engine::Button* BottomButton(const PopupLook::Frame& frame, const std::string& name, const std::string& labelKey,
+                             float x, bool primary) {
+    engine::Button* button = PopupLook::BottomButton(frame, name, labelKey, x, primary);
+    if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) {
+        label->SetFont(Define::Localizing::GetFont(Define::Localizing::LanguageFont()));
+        label->SetText(Phrase(labelKey));
+    }
+    return button;
+}
+
+void CancelAndOk(const PopupLook::Frame& frame, engine::Button** cancel, engine::Button** ok) {
+    const float x = PopupLook::kButtonWidth / 2 + 12;
+    *cancel = BottomButton(frame, "_Button_Cancel", "취소", -x, false);
+    *ok = BottomButton(frame, "_Button_OK", "확인", x, true);
+}
+
 }  // namespace boot::rows

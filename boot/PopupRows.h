@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "ui/PopupLook.h"
+
 namespace engine {
 class Button;
 class RectTransform;
@@ -26,5 +28,11 @@ engine::RectTransform* Place(const std::string& name, engine::Transform* parent,
 // A bordered button labelled with the phrase of `labelKey`.
 engine::Button* Button(const std::string& name, engine::Transform* parent, const std::string& labelKey, float x,
                        float top, float width, float height = kHeight);
+
+// PopupLook's bottom button, labelled in the current language.
+engine::Button* BottomButton(const PopupLook::Frame& frame, const std::string& name, const std::string& labelKey,
+                             float x, bool primary);
+// Cancel on the left and OK on the right of the bottom edge.
+void CancelAndOk(const PopupLook::Frame& frame, engine::Button** cancel, engine::Button** ok);
 
 }  // namespace boot::rows

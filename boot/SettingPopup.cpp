@@ -156,8 +156,7 @@ SettingPopup* SettingPopup::Build(engine::Transform* parent) {
     RectTransform* crystal = Place("CrystalCheck", box, half, 772, kHalfWidth, kRowHeight);
     popup->_Button_CrystalCheck = boot::rows::Button("_Button_CrystalCheck", crystal, "유료 크리스탈 확인", 0, 0, kHalfWidth);
 
-    popup->_Button_Cancel = PopupLook::BottomButton(f, "_Button_Cancel", "취소", -(PopupLook::kButtonWidth / 2 + 12), false);
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", PopupLook::kButtonWidth / 2 + 12, true);
+    boot::rows::CancelAndOk(f, &popup->_Button_Cancel, &popup->_Button_OK);
     return popup;
 }
 
@@ -452,8 +451,7 @@ LogoutPopup* LogoutPopup::Build(engine::Transform* parent) {
     auto* popup = f.root->AddComponent<LogoutPopup>();
     PopupLook::Title(f, Phrase("로그아웃"));
     PopupLook::Body(f, "_Text_Message", true)->SetText(Phrase("로그아웃 확인"));
-    popup->_Button_Cancel = PopupLook::BottomButton(f, "_Button_Cancel", "취소", -(PopupLook::kButtonWidth / 2 + 12), false);
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", PopupLook::kButtonWidth / 2 + 12, true);
+    boot::rows::CancelAndOk(f, &popup->_Button_Cancel, &popup->_Button_OK);
     return popup;
 }
 
