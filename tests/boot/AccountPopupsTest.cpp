@@ -143,6 +143,33 @@ TEST_F(AccountPopupsTest, TheServersRefusalsKeepThePopupOpen) {
     }
 }
 
+TEST_F(AccountPopupsTest, EachLegalPageReplacesTheMainPageUntilItsOkIsPressed) {
+    screen.popups->OpenGameInfo();
+    auto* info = Top<GameInfoPopup>();
+    ASSERT_NE(info, nullptr);
+    const std::pair<engine::Button*, engine::GameObject*> pages[] = {
+        {info->_Button_UseTerms, info->_Obj_UseTerms},
+        {info->_Button_CommercialLaw, info->_Obj_CommercialLaw},
+        {info->_Button_PaymentLaw, info->_Obj_PaymentLaw},
+    };
+    for (const auto& [button, page] : pages) {
+        Tap(button);
+        EXPECT_TRUE(page->activeSelf()) << page->name();
+        EXPECT_FALSE(info->_Obj_Popup->activeSelf());
+        for (const auto& [other, otherPage] : pages) {
+            if (otherPage != page) {
+                EXPECT_FALSE(otherPage->activeSelf()) << otherPage->name();
+            }
+        }
+        Tap(info->_Button_ContentOK);
+        EXPECT_TRUE(info->_Obj_Popup->activeSelf());
+        EXPECT_FALSE(page->activeSelf());
+        EXPECT_FALSE(info->_Button_ContentOK->gameObject()->activeSelf());
+    }
+    Tap(info->_Button_OK);
+    EXPECT_TRUE(screen.popups->Stack_Popup.empty());
+}
+
 TEST_F(AccountPopupsTest, HidingTheNicknameAndCodeFormsDropsWhatWasTypedAndWhereTheyCameFrom) {
     screen.popups->OpenGameInfo();
     Top<GameInfoPopup>();

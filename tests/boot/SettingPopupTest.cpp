@@ -193,6 +193,18 @@ TEST_F(SettingPopupTest, LinkingTwitterRecordsItsIdOnlyAfterTheServerAccepts) {
                                                       {"session_id", "s-first"}}));
 }
 
+TEST_F(SettingPopupTest, OnceShownThePopupAloneHearsTheSignInsAndShowsAFailuresText) {
+    int loginBoxCalls = 0;
+    social->OnLoginSuccess.AddListener([&loginBoxCalls](Define::LoginType, std::string) { ++loginBoxCalls; });
+    social->OnLoginFailed.AddListener([&loginBoxCalls](std::string) { ++loginBoxCalls; });
+    Open();
+    social->OnLoginFailed.Invoke("no service here");
+    w->h.StepFrames(2);
+    EXPECT_EQ(loginBoxCalls, 0) << "the earlier listeners are gone";
+    ASSERT_TRUE(screen.popups->_Obj_OneButtonAlert->activeSelf());
+    EXPECT_EQ(screen.popups->_Obj_OneButtonAlert->GetComponentInChildren<engine::Text>()->text(), "no service here");
+}
+
 TEST_F(SettingPopupTest, LogoutForgetsEveryClearedPreferenceButTheTextVersionAndLanguageAndRestarts) {
     int starts = 0;
     engine::SceneRegistry::Register("StartScene", 0, [&starts](engine::Scene&) { ++starts; });
