@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -17,7 +18,9 @@
 #include "story/TutoNicknamePopup.h"
 #include "ui/Define_Panel.h"
 #include "ui/MainPanel.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/PanelManager.h"
+#include "ui/PopupManager.h"
 #include "ui/TopGoods.h"
 
 #include <chrono>
@@ -94,6 +97,39 @@ bool AutoPlay::NextTouch(engine::Vec2* point) {
     return false;
 }
 
+bool AutoPlay::SettingsShown() {
+    PopupManager* popups = PopupManager::Instance;
+    const engine::GameObject* top = popups ? popups->GetPopup() : nullptr;
+    return top && top == popups->Popups[static_cast<size_t>(Define::Popup::Setting)].Get() && top->activeInHierarchy();
+}
+
+void AutoPlay::OpenSettings(const MainPanel& home, double now) {
+    if (SettingsShown()) {
+        if (openedAt_ < 0) openedAt_ = now;
+        // Long enough for the popup's pop to settle.
+        if (now - openedAt_ < 1) return;
+        engine::Log::Info("opened: settings");
+        engine::Application::Quit();
+        SetEnabled(false);
+        return;
+    }
+    openedAt_ = -1;
+    engine::Button* button = home._TopGoods ? home._TopGoods->_Button_Setting : nullptr;
+    if (!button) return;
+    // Pressed only where nothing covers it (a request's wait overlay takes the touch).
+    const engine::Vec2 point = CenterOf(button->gameObject());
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* target = events ? events->RaycastTop(point).gameObject : nullptr;
+    if (!target || !target->transform()->IsChildOf(button->transform())) return;
+    if (!describedHome_) {
+        engine::Log::Info("{}", Describe(home));
+        describedHome_ = true;
+    }
+    point_ = point;
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, point_);
+    fingerDown_ = true;
+}
+
 void AutoPlay::Update() {
     if (fingerDown_) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, point_);
@@ -110,7 +146,12 @@ void AutoPlay::Update() {
         // answers are in.
         if (engine::SceneManager::IsLoaded(SceneLoader::kSceneName)) return;
         if (homeSeen_ < 0) homeSeen_ = engine::Time::unscaledTimeAsDouble();
-        if (engine::Time::unscaledTimeAsDouble() - homeSeen_ < 1) return;
+        const double now = engine::Time::unscaledTimeAsDouble();
+        if (now - homeSeen_ < 1) return;
+        if (engine::Settings::Global().GetString(kOpenSetting) == "settings") {
+            OpenSettings(*home, now);
+            return;
+        }
         engine::Log::Info("{}", Describe(*home));
         g_reachedHome = true;
         engine::Application::Quit();

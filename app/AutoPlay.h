@@ -36,14 +36,24 @@ public:
     // Types `nick` into the first-nickname popup when it is shown with an empty field.
     static void FillNickname(const std::string& nick);
     static constexpr const char* kNickname = "Captain";
+    // Setting naming what to open from the home screen before quitting: "settings" presses the
+    // settings button of the currency bar.
+    static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
+    // The settings popup is the top of the popup stack and shown.
+    static bool SettingsShown();
+    // Presses the currency bar's settings button when nothing covers it, and quits a second
+    // after the popup shows.
+    void OpenSettings(const MainPanel& home, double now);
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
 
     double wait_ = 0;
     double homeSeen_ = -1;
     double idleSince_ = -1;
+    double openedAt_ = -1;
+    bool describedHome_ = false;
     bool fingerDown_ = false;
     engine::Vec2 point_;
 };

@@ -14,7 +14,7 @@ std::span<const engine::SettingRule> SettingRules() {
     using K = engine::SettingKind;
     constexpr double kAny = 1e300;
     auto of = [](std::string_view key, K kind) { return engine::SettingRule{key, kind, -kAny, kAny, {}}; };
-    static const std::array<engine::SettingRule, 26> rules = {{
+    static const std::array<engine::SettingRule, 30> rules = {{
         {"server.type", K::Int, 0, 2, "0 dev, 1 test, 2 live"},
         of("server.dev_url", K::BaseUrl),
         of("server.test_url", K::BaseUrl),
@@ -34,6 +34,10 @@ std::span<const engine::SettingRule> SettingRules() {
         of(Define::BuiltinResources::kFolderSetting, K::Path),
         of("device.locale", K::Text),
         of("device.model", K::Text),
+        of("battle.dev_os", K::Text),
+        of("support.mail_japanese", K::Text),
+        of("support.mail_korean", K::Text),
+        {"autoplay.open", K::Text, -kAny, kAny, "a popup to open on the home screen: settings"},
         of(LocalSocialClients::kGoogleAccount, K::Text),
         of(LocalSocialClients::kGoogleWebClientId, K::Text),
         of(LocalSocialClients::kFacebookAccount, K::Text),

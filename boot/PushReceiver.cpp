@@ -4,10 +4,23 @@
 
 #include "boot/EventsFile.h"
 #include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
 
 void LocalPushService::CheckAndFixDependencies(std::function<void(PushDependencyStatus)> done) {
     EventsFile::OfDataFolder().Append(R"({"service":"push","dependencies":"unavailable"})");
     if (done) done(PushDependencyStatus::Unavailable);
+}
+
+void LocalPushService::SetEnabled(bool enabled) {
+    EventsFile::OfDataFolder().Append(enabled ? R"({"service":"push","enabled":true})"
+                                              : R"({"service":"push","enabled":false})");
+}
+
+bool PushReceiver::PushEnabled() { return engine::Prefs::GetInt(kPushPreference, 1) == 1; }
+
+void PushReceiver::SetPushEnabled(bool enabled) {
+    engine::Prefs::SetInt(kPushPreference, enabled ? 1 : 0);
+    if (Instance) Instance->service_->SetEnabled(enabled);
 }
 
 PushReceiver::PushReceiver(std::unique_ptr<PushService> service) : service_(std::move(service)) {
@@ -22,11 +35,18 @@ struct TokenProvider final : net::PushToken {
 TokenProvider g_tokens;
 }  // namespace
 
-void PushReceiver::Awake() { net::Service<net::PushToken>::Register(&g_tokens); }
+void PushReceiver::Awake() {
+    Instance = this;
+    net::Service<net::PushToken>::Register(&g_tokens);
+}
 
-void PushReceiver::OnDestroy() { net::Service<net::PushToken>::Unregister(&g_tokens); }
+void PushReceiver::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    net::Service<net::PushToken>::Unregister(&g_tokens);
+}
 
 void PushReceiver::Start() {
+    service_->SetEnabled(PushEnabled());
     engine::Handle<PushReceiver> self(this);
     service_->CheckAndFixDependencies([self](PushDependencyStatus status) {
         PushReceiver* receiver = self.Get();

@@ -7,11 +7,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class PushReceiver : public engine::Behaviour {
 public:
+    // int preference: the player's push switch, 1 (on) by default. It belongs to the device, so a
+    // logout keeps it.
+    static constexpr std::string_view kPushPreference = "PP_PUSH";
+
+    static inline PushReceiver* Instance = nullptr;
+
     // Without a service, the local stand-in.
     explicit PushReceiver(std::unique_ptr<PushService> service = {});
+
+    // The stored switch (on exactly at 1).
+    static bool PushEnabled();
+    // Stores the switch and hands it to the running receiver's service; the next receiver hands
+    // the stored value over when it starts.
+    static void SetPushEnabled(bool enabled);
 
     // The last token delivered in this run; none until one arrives (a later one replaces it).
     static const std::optional<std::string>& Token() { return token_; }

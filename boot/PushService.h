@@ -19,6 +19,8 @@ public:
     virtual void EnsureDefaultApp() = 0;
     virtual void SubscribeTokenReceived(std::function<void(const std::string&)> handler) = 0;
     virtual void SubscribeMessageReceived(std::function<void(const PushMessage&)> handler) = 0;
+    // The player's push switch: whether messages should be shown at all.
+    virtual void SetEnabled(bool enabled) = 0;
 };
 
 // This machine has no push service: the check answers unavailable (noted in the events file), so
@@ -29,4 +31,6 @@ public:
     void EnsureDefaultApp() override {}
     void SubscribeTokenReceived(std::function<void(const std::string&)>) override {}
     void SubscribeMessageReceived(std::function<void(const PushMessage&)>) override {}
+    // Noted in the events file, as the real service would be told.
+    void SetEnabled(bool enabled) override;
 };

@@ -1,7 +1,6 @@
 #include "story/TutoNicknamePopup.h"
 
 #include "data/ServerData.h"
-#include "data/TextExam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/format/Format.h"
@@ -26,8 +25,6 @@ constexpr float kFieldWidth = 420;
 constexpr float kFieldHeight = 72;
 constexpr float kClearSize = 72;
 constexpr int kCodeOk = 100;
-constexpr int kCodeTaken = 10039;
-constexpr int kCodeForbidden = 10162;
 
 engine::Text* FieldText(RectTransform* field, const std::string& name, engine::Color color) {
     RectTransform* rt = RectTransform::Create(name, field);
@@ -98,13 +95,8 @@ void TutoNicknamePopup::OKClick() {
 engine::Routine TutoNicknamePopup::Confirm(std::string nick) {
     PopupManager* popups = PopupManager::Instance;
     if (!popups) co_return;
-    const size_t length = engine::Utf16Length(nick);
-    if (length < kMinLength || length > kMaxLength) {
-        popups->OpenAlert(kLengthPhrase, "");
-        co_return;
-    }
-    if (Define::TextExam::CheckExceptionText(nick)) {
-        popups->OpenAlert(kCharactersPhrase, "");
+    if (const std::string_view refusal = NicknameRules::Refusal(nick); !refusal.empty()) {
+        popups->OpenAlert(std::string(refusal), "");
         co_return;
     }
 
@@ -137,11 +129,5 @@ void TutoNicknamePopup::OnNickChange(const NickChange_Rp& rp) {
         return;
     }
     if (!popups) return;
-    if (rp.ErrorCode == kCodeTaken) {
-        popups->OpenAlert(kTakenPhrase, "");
-    } else if (rp.ErrorCode == kCodeForbidden) {
-        popups->OpenAlert(kForbiddenPhrase, "");
-    } else {
-        popups->OpenAlert("", rp.msg);
-    }
+    NicknameRules::ShowRefusal(rp);
 }

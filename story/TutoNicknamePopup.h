@@ -4,6 +4,7 @@
 //
 // OK is ignored while a question or a request of the popup is under way, so a double tap cannot
 // send the name twice.
+#include "boot/NicknameRules.h"
 #include "boot/StartServices.h"
 #include "engine/core/Routine.h"
 #include "ui/BasePopup.h"
@@ -21,15 +22,14 @@ struct NickChange_Rp;
 class TutoNicknamePopup : public BasePopup, public boot::ITutoNickname {
 public:
     static constexpr const char* kTemplate = "TutoNicknamePopup";
-    static constexpr const char* kLengthPhrase = "닉네임 글자 수 경고";
-    static constexpr const char* kCharactersPhrase = "닉네임 특수문자 경고";
+    static constexpr const char* kLengthPhrase = NicknameRules::kLengthPhrase;
+    static constexpr const char* kCharactersPhrase = NicknameRules::kCharactersPhrase;
     static constexpr const char* kQuestionPhrase = "튜토 닉네임 경고";
-    static constexpr const char* kTakenPhrase = "이미 사용 중인 닉네임";
-    static constexpr const char* kForbiddenPhrase = "금칙어경고";
+    static constexpr const char* kTakenPhrase = NicknameRules::kTakenPhrase;
+    static constexpr const char* kForbiddenPhrase = NicknameRules::kForbiddenPhrase;
     static constexpr const char* kQuestionFormat = "<color=#ffa500ff>{0}</color>{1}";
-    // In UTF-16 code units of the text as typed.
-    static constexpr size_t kMinLength = 2;
-    static constexpr size_t kMaxLength = 8;
+    static constexpr size_t kMinLength = NicknameRules::kMinLength;
+    static constexpr size_t kMaxLength = NicknameRules::kMaxLength;
 
     // Reached through engine::Service<boot::ITutoNickname> for as long as it exists.
     TutoNicknamePopup();

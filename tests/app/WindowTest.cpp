@@ -209,18 +209,28 @@ TEST_F(InProcessWindow, PointerPositionsMapThroughTheLetterbox) {
 
 namespace {
 
-// The start-up of the sample game in a window, played as a guest; the last frame is the home screen.
-TEST_F(Window, TheSampleGameReachesTheHomeScreenInAWindow) {
+// The sample game in a window, played as a guest by the scripted player, with the given flags after
+// the client's own; the last frame goes to `file`.
+RunResult PlaySampleGame(const XServer& x, const std::filesystem::path& folder, const std::filesystem::path& file,
+                         const std::vector<std::string>& extra) {
     SampleServer server((folder / "answers").string());
-    ASSERT_FALSE(server.url().empty());
-    const auto file = folder / "home.png";
+    EXPECT_FALSE(server.url().empty());
     std::vector<std::string> args = {GC_GAMECLIENT_BIN, "--data-dir", (folder / "home-data").string(), "--nosound",
                                      "--resolution", "540x960", "--fixed-fps", "40", "--autoplay", "--screenshot",
                                      file.string()};
     for (const std::string& a : server.ClientFlags()) args.push_back(a);
+    for (const std::string& a : extra) args.push_back(a);
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
     asan += std::string(asan.empty() ? "" : ":") + "detect_leaks=0";
-    const RunResult r = apptest::Run(args, {{"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", asan}});
+    return apptest::Run(args, {{"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", asan}});
+}
+
+bool Light(Color c) { return c.r + c.g + c.b > 0.6f; }
+
+// The start-up of the sample game in a window, played as a guest; the last frame is the home screen.
+TEST_F(Window, TheSampleGameReachesTheHomeScreenInAWindow) {
+    const auto file = folder / "home.png";
+    const RunResult r = PlaySampleGame(x, folder, file, {});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
     EXPECT_NE(r.output.find("home screen: "), std::string::npos) << r.output;
@@ -228,11 +238,29 @@ TEST_F(Window, TheSampleGameReachesTheHomeScreenInAWindow) {
     ASSERT_TRUE(shot.ok());
     EXPECT_EQ(shot.width(), 540);
     // The money box of the top bar is drawn light over the dark home screen.
-    auto light = [](Color c) { return c.r + c.g + c.b > 0.6f; };
     const Rect money{240, 1215, 140, 50};
-    EXPECT_GT(shot.Count(money, light), money.width * money.height * shot.scale() * shot.scale() / 2);
+    EXPECT_GT(shot.Count(money, Light), money.width * money.height * shot.scale() * shot.scale() / 2);
     const Rect empty{200, 450, 300, 100};
-    EXPECT_EQ(shot.Count(empty, light), 0);
+    EXPECT_EQ(shot.Count(empty, Light), 0);
+}
+
+// The settings button of the home screen's currency bar opens the settings popup over it.
+TEST_F(Window, TheSettingsPopupOpensFromTheHomeScreen) {
+    const auto file = folder / "settings.png";
+    const RunResult r = PlaySampleGame(x, folder, file, {"--set", "autoplay.open=settings"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
+    EXPECT_NE(r.output.find("opened: settings"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("has no screen yet"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    // The box's orange OK button at the bottom right of the 1000-high box, and the dimmed home
+    // screen beside the box.
+    auto orange = [](Color c) { return NearColor(c, kOrange); };
+    const Rect ok{380, 170, 200, 60};
+    EXPECT_GT(shot.Count(ok, orange), ok.width * ok.height * shot.scale() * shot.scale() / 2);
+    const Rect margin{0, 400, 50, 400};
+    EXPECT_EQ(shot.Count(margin, Light), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "boot/AnalyticsLogger.h"
 #include "boot/PushReceiver.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/assets/Sha256.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -160,6 +161,8 @@ public:
     void EnsureDefaultApp() override { appMade = true; }
     void SubscribeTokenReceived(std::function<void(const std::string&)> handler) override { token = std::move(handler); }
     void SubscribeMessageReceived(std::function<void(const PushMessage&)>) override {}
+    void SetEnabled(bool enabled) override { switches.push_back(enabled); }
+    std::vector<bool> switches;
 };
 
 class PushTest : public ::testing::Test {
@@ -174,7 +177,8 @@ TEST_F(PushTest, ThisMachineHasNoPushServiceSoNoTokenArrives) {
     EXPECT_FALSE(PushReceiver::Token().has_value());
     EXPECT_EQ(PushReceiver::TokenOrEmpty(), "");
     const auto lines = Lines(h.dataFolder() / EventsFile::kFileName);
-    EXPECT_EQ(lines, (std::vector<std::string>{R"({"service":"push","dependencies":"unavailable"})"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{R"({"service":"push","enabled":true})",
+                                               R"({"service":"push","dependencies":"unavailable"})"}));
 }
 
 TEST_F(PushTest, AnAvailableServiceDeliversTokensAndALaterOneReplacesTheFirst) {
@@ -188,6 +192,30 @@ TEST_F(PushTest, AnAvailableServiceDeliversTokensAndALaterOneReplacesTheFirst) {
     EXPECT_EQ(PushReceiver::Token(), "first");
     push->token("second");
     EXPECT_EQ(PushReceiver::TokenOrEmpty(), "second");
+}
+
+TEST_F(PushTest, ThePushSwitchIsStoredAndHandedToTheServiceNowAndAtTheNextStart) {
+    auto service = std::make_unique<FakePush>();
+    FakePush* push = service.get();
+    engine::GameObject* go = engine::GameObject::Create("PushReceiver");
+    go->AddComponent<PushReceiver>(std::move(service));
+    h.Step();
+    EXPECT_EQ(push->switches, std::vector<bool>{true}) << "on by default";
+
+    PushReceiver::SetPushEnabled(false);
+    EXPECT_EQ(engine::Prefs::GetInt(PushReceiver::kPushPreference, 1), 0);
+    EXPECT_FALSE(PushReceiver::PushEnabled());
+    EXPECT_EQ(push->switches, (std::vector<bool>{true, false}));
+
+    engine::Destroy(go);
+    h.Step();
+    auto next = std::make_unique<FakePush>();
+    FakePush* later = next.get();
+    engine::GameObject::Create("PushReceiver")->AddComponent<PushReceiver>(std::move(next));
+    h.Step();
+    EXPECT_EQ(later->switches, std::vector<bool>{false}) << "the stored choice reaches the next service";
+    PushReceiver::SetPushEnabled(true);
+    EXPECT_EQ(later->switches, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
