@@ -58,9 +58,6 @@ protected:
 
     tools::RecordedServer rs;
     ClickClips clips;
-    SheetTexts texts;
-    ui::ScopedService<ui::AudioClips> clipsReg{&clips};
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     std::unique_ptr<nettest::NetWorld> w;
     std::unique_ptr<engine::testing::UiDriver> driver;
     Screen screen;

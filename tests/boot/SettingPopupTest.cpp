@@ -82,9 +82,6 @@ protected:
     tools::RecordedServer rs;
     std::vector<bool> pushes;
     ClickClips clips;
-    SheetTexts texts;
-    ui::ScopedService<ui::AudioClips> clipsReg{&clips};
-    ui::ScopedService<ui::Texts> textsReg{&texts};
     std::unique_ptr<nettest::NetWorld> w;
     std::unique_ptr<engine::testing::UiDriver> driver;
     SocialLogin* social = nullptr;
