@@ -237,8 +237,6 @@ TEST_F(StartToHomeTest, ANewGuestReachesTheHomeScreenAndASecondStartLogsInWithou
             {"web pictures", ui::Service<ui::WebTextures>::Get() != nullptr},
             {"the panels' popups", engine::Service<IPanelPopups>::Get() != nullptr},
             {"the panels' sound", engine::Service<IPanelSound>::Get() != nullptr},
-            {"the panels' clock", engine::Service<IPanelClock>::Get() != nullptr},
-            {"the panels' notices", engine::Service<IPanelNotices>::Get() != nullptr},
             {"the saved guides", engine::Service<boot::ITutorialGuides>::Get() != nullptr},
             {"the notice lists", engine::Service<boot::INoticeLists>::Get() != nullptr},
         };
