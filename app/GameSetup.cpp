@@ -41,8 +41,7 @@
 //   net::MenuAlerts, Define::IPopupAlerts   PopupManager of "StartScene", then of "UIScene"
 //   boot::IStartLoginBox       LoginBox of "StartScene"
 //   boot::ITutoNickname        TutoNicknamePopup, in each popup layer
-//   IPanelPopups, IPanelSound, IPanelTutorial, IPanelClock, IPanelNotices
-//                              PanelServiceAdapters of "UIScene"
+//   IPanelPopups, IPanelSound, IPanelTutorial   PanelServiceAdapters of "UIScene"
 // Not provided yet, read with Get() and a documented path without it:
 //   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs
 //   ui::InventorySlotScreen    the inventory screens (not built): the slot popup is not reached

@@ -1,5 +1,7 @@
 #include "ui/PanelManager.h"
 
+#include "net/Server.h"
+
 #include "ui/BasePanel.h"
 #include "ui/PanelServices.h"
 
@@ -117,7 +119,7 @@ void PanelManager::OpenCharComposeResult() { OpenPanel(Define::Panel::CharCompos
 
 void PanelManager::OpenHarvest(const engine::Ref<Country_Info>& countryInfo, int index) {
     if (!Existing(Define::Panel::Harvest)) return;
-    if (IPanelClock* clock = engine::Service<IPanelClock>::Get()) clock->RefrashTime(true);
+    if (ServerData* store = ServerData::Instance) store->RefrashTime(true);
     if (!OpenPanel(Define::Panel::Harvest)) return;
     if (auto* feed = FeedOf<IHarvestFeed>(Define::Panel::Harvest)) {
         engine::Ref<Country_Info> row;
@@ -223,14 +225,14 @@ void PanelManager::OpenNewsToPanel(int idx) {
         return;
     }
     if (idx == static_cast<int>(Define::Panel::News)) {
-        IPanelNotices* notices = engine::Service<IPanelNotices>::Get();
-        if (!notices) {
-            engine::Log::Warning("PanelManager: no notice list source");
+        Server* server = Server::Instance;
+        if (!server) {
+            engine::Log::Warning("PanelManager: no server to ask for the notice list");
             return;
         }
         engine::Handle<PanelManager> self = this;
-        notices->RequestNoticeList([self](engine::Ref<NoticeList_Rp> answer) {
-            if (PanelManager* pm = self.Get()) pm->OpenNews(answer);
+        server->RequestNoticeList([self](const NoticeList_Rp& rp) {
+            if (PanelManager* pm = self.Get()) pm->OpenNews(engine::MakeRef<NoticeList_Rp>(rp));
         });
         return;
     }

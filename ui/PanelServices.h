@@ -1,6 +1,7 @@
 #pragma once
-// What the panels and side panels need from the popup stack, the sound manager, the tutorial,
-// the store clock and the notice list; each provider registers itself with engine::Service.
+// What the panels and side panels need from the popup stack, the sound manager and the tutorial;
+// each provider registers itself with engine::Service. The store's clock and the notice list are
+// asked of ServerData and Server directly.
 #include "data/EnvelopesTables.h"
 #include "engine/json/Types.h"
 
@@ -25,19 +26,6 @@ public:
     virtual ~IPanelTutorial() = default;
     virtual bool IsGoToIng() const = 0;
     virtual bool IsTriggerIng() const = 0;
-};
-
-// The store's copy of the server time, refreshed from the server.
-class IPanelClock {
-public:
-    virtual ~IPanelClock() = default;
-    virtual void RefrashTime(bool showLoading) = 0;
-};
-
-class IPanelNotices {
-public:
-    virtual ~IPanelNotices() = default;
-    virtual void RequestNoticeList(std::function<void(engine::Ref<NoticeList_Rp>)> done) = 0;
 };
 
 // The click sound every handler starts with.

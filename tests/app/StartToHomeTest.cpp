@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -239,8 +240,6 @@ TEST_F(StartToHomeTest, ANewGuestReachesTheHomeScreenAndASecondStartLogsInWithou
             {"web pictures", ui::Service<ui::WebTextures>::Get() != nullptr},
             {"the panels' popups", engine::Service<IPanelPopups>::Get() != nullptr},
             {"the panels' sound", engine::Service<IPanelSound>::Get() != nullptr},
-            {"the panels' clock", engine::Service<IPanelClock>::Get() != nullptr},
-            {"the panels' notices", engine::Service<IPanelNotices>::Get() != nullptr},
             {"the saved guides", engine::Service<boot::ITutorialGuides>::Get() != nullptr},
             {"the notice lists", engine::Service<boot::INoticeLists>::Get() != nullptr},
         };
@@ -281,36 +280,47 @@ TEST_F(StartToHomeTest, FailuresOnTheHomeScreenAndInBattleAreShownWhileTheWaitSw
     MainPanel* home = PlayToHome(h);
     ASSERT_NE(home, nullptr);
     engine::testing::UiDriver ui(h);
+    // The answers come in wall time, so the waits below are bounded by the wall clock.
+    const auto stepUntil = [&h](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < deadline) h.StepSeconds(0.05);
+        return done();
+    };
+    const auto overlayUp = [] { return ServerLoading::Instance && ServerLoading::Instance->gameObject()->activeSelf(); };
+    const auto shownAlert = []() -> const OneButtonAlert* {
+        const OneButtonAlert* alert = PopupManager::Instance ? PopupManager::Instance->GetOneButtonAlert() : nullptr;
+        return alert && alert->gameObject()->activeInHierarchy() ? alert : nullptr;
+    };
+    // A player taps once the screen's own requests are answered.
+    ASSERT_TRUE(stepUntil([&] { return !overlayUp(); }));
+
     server.SetAnswer("user/user_mail_list", R"({"ErrorCode":10041,"msg":"not for the player"})");
     tools::Fault slow;
-    slow.delayMs = 400;  // of wall time: far longer than the frames up to the second tap take
+    slow.delayMs = 3000;  // of wall time: far longer than the frames up to the second tap take
     server.SetFault("user/user_mail_list", slow);
     server.ClearRequests();
 
     ui.Tap(Shown(home->_Button_Mail_On, home->_Button_Mail_Off));
+    EXPECT_TRUE(overlayUp()) << "the wait shows as soon as the request is sent";
     h.StepSeconds(0.6);
-    EXPECT_EQ(Requests("user/user_mail_list"), 1);
     ServerLoading* overlay = ServerLoading::Instance;
     ASSERT_NE(overlay, nullptr);
-    EXPECT_TRUE(overlay->gameObject()->activeInHierarchy()) << "the wait shows";
+    ASSERT_TRUE(overlay->gameObject()->activeInHierarchy()) << "the answer is not in yet";
     EXPECT_TRUE(overlay->_TectEffectGroup->activeInHierarchy()) << "with its spinner after half a second";
     ui.Tap(Shown(home->_Button_Friend_On, home->_Button_Friend_Off));
     h.StepSeconds(0.1);
     EXPECT_EQ(Requests("user/user_friend_list"), 0) << "the tap under the overlay started nothing";
 
-    const OneButtonAlert* alert = nullptr;
-    for (int i = 0; i < 2000 && !alert; ++i) {
-        h.StepSeconds(0.1);
-        const OneButtonAlert* shown = PopupManager::Instance ? PopupManager::Instance->GetOneButtonAlert() : nullptr;
-        if (shown && shown->gameObject()->activeInHierarchy()) alert = shown;
-    }
-    ASSERT_NE(alert, nullptr) << "the refused request is answered with an alert";
+    ASSERT_TRUE(stepUntil([&] { return shownAlert() != nullptr; })) << "the refused request is answered with an alert";
+    const OneButtonAlert* alert = shownAlert();
     EXPECT_FALSE(overlay->gameObject()->activeInHierarchy());
     ASSERT_FALSE(Sheet("server_error_10041").empty());
     EXPECT_EQ(alert->_Text->text(), Sheet("server_error_10041"));
     EXPECT_EQ(Requests("user/user_mail_list"), 1);
+    h.StepSeconds(1);  // the alert's opening effect holds the touches meanwhile
     ui.Tap(alert->_Button_OK);
-    h.StepSeconds(0.2);
+    EXPECT_EQ(alert->isAgree, OneButtonAlert::Check::Agree);
+    ASSERT_TRUE(stepUntil([&] { return shownAlert() == nullptr; }));
 
     // In battle (the menu hidden under it) a transfer that fails asks to send again.
     server.ClearFaults();
@@ -325,18 +335,15 @@ TEST_F(StartToHomeTest, FailuresOnTheHomeScreenAndInBattleAreShownWhileTheWaitSw
     int answers = 0;
     Server::Instance->RequestUserMailList(ServerData::Instance->User->user_id,
                                           [&answers](const UserMailList_Rp&) { ++answers; });
-    const OneButtonAlert* retry = nullptr;
-    for (int i = 0; i < 2000 && !retry; ++i) {
-        h.StepSeconds(0.1);
-        const OneButtonAlert* shown = PopupManager::Instance ? PopupManager::Instance->GetOneButtonAlert() : nullptr;
-        if (shown && shown->gameObject()->activeInHierarchy()) retry = shown;
-    }
-    ASSERT_NE(retry, nullptr) << "the retry prompt is seen over the battle";
+    ASSERT_TRUE(stepUntil([&] { return shownAlert() != nullptr; })) << "the retry prompt is seen over the battle";
+    const OneButtonAlert* retry = shownAlert();
     EXPECT_FALSE(engine::Application::isQuitting());
     EXPECT_EQ(retry->_Text->text(), Sheet(std::string(Server::kRetryPhrase)));
-    h.StepSeconds(1);  // the menu shown again under the alert blocks touches while it opens
+    // The menu shown again under the alert refreshes itself; its requests' wait ends first.
+    ASSERT_TRUE(stepUntil([&] { return !overlayUp(); }));
+    h.StepSeconds(1);
     ui.Tap(retry->_Button_OK);
-    for (int i = 0; i < 2000 && answers == 0; ++i) h.StepSeconds(0.1);
+    EXPECT_TRUE(stepUntil([&] { return answers > 0; }));
     EXPECT_EQ(answers, 1) << "sent again after the OK";
 }
 

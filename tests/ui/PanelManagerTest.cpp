@@ -3,6 +3,9 @@
 #include "ui/PanelManager.h"
 #include "ui/PopupManager.h"
 
+#include "net/Server.h"
+#include "tests/net/NetTestSupport.h"
+
 #include "data/ServerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 using namespace engine;
@@ -64,25 +68,12 @@ public:
     }
 };
 
-struct FakeClock : IPanelClock {
-    Calls* calls = nullptr;
-    void RefrashTime(bool showLoading) override { calls->push_back(showLoading ? "RefrashTime overlay" : "RefrashTime"); }
-};
-
-struct FakeNotices : IPanelNotices {
-    std::function<void(Ref<NoticeList_Rp>)> pending;
-    void RequestNoticeList(std::function<void(Ref<NoticeList_Rp>)> done) override { pending = std::move(done); }
-};
 
 class Panels : public ::testing::Test {
 public:
     Calls calls;
     std::vector<std::string> logLines;
     FakeServices services;
-    FakeClock clock;
-    FakeNotices notices;
-    ScopedService<IPanelClock> clockService{&clock};
-    ScopedService<IPanelNotices> noticeService{&notices};
     ServerData store;
     engine::testing::Harness h;
     engine::testing::UiDriver ui{h};
@@ -97,7 +88,10 @@ public:
     ArmoryPanel* armory = nullptr;
 
     void SetUp() override {
-        clock.calls = &calls;
+        // The store's clock is re-read through the server; here the request is written down.
+        ServerData::SetNowTimeRequest([this](bool showLoading, std::function<void(std::string)>) {
+            calls.push_back(showLoading ? "RefrashTime overlay" : "RefrashTime");
+        });
         store.User = std::make_shared<User_Info>();
         store.User->is_tuto = 1;
         store.User->tuto_num = 8;
@@ -121,6 +115,7 @@ public:
         calls.clear();
     }
     void TearDown() override {
+        ServerData::SetNowTimeRequest({});
         ServerData::Instance = nullptr;
         Log::SetSink({});
     }
@@ -280,13 +275,20 @@ TEST_F(Panels, AnOpenerWithoutItsScreenLogsOnceAndOpensNothing) {
 }
 
 TEST_F(Panels, NoticeLinkToTheNewsOpensItOnlyWhenTheListArrives) {
+    tools::RecordedServer rs;
+    ASSERT_TRUE(rs.Start());
+    nettest::ConfigureServer(rs);
+    rs.SetAnswer("common/notice_list", R"({"ErrorCode":100,"msg":"","data":[{"news_href":7}]})");
+    h.SetWallTimePerFrame(std::chrono::microseconds(500));
+    Server::Spawn();
+    ServerData::Instance = &store;  // the fixture's store, not the new server's
+
     pm->OpenNewsToPanel(8);
-    EXPECT_EQ(pm->Cur_Panel, 1);
-    ASSERT_TRUE(notices.pending);
-    auto answer = std::make_shared<NoticeList_Rp>();
-    notices.pending(answer);
-    EXPECT_EQ(pm->Cur_Panel, 8);
-    EXPECT_EQ(news->data, answer);
+    EXPECT_EQ(pm->Cur_Panel, 1) << "nothing opens before the answer";
+    ASSERT_TRUE(h.RunUntil([&] { return pm->Cur_Panel == 8; }, 20, "the notice list"));
+    ASSERT_NE(news->data, nullptr);
+    ASSERT_EQ(news->data->data.size(), 1u);
+    EXPECT_EQ(news->data->data[0]->news_href, 7);
 
     pm->OpenNewsToPanel(6);
     EXPECT_EQ(pm->Cur_Panel, 6);

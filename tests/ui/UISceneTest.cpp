@@ -34,8 +34,6 @@ TEST_F(Scene, BuildsTheMenuWithItsManagersAndServesThePanelsServices) {
     EXPECT_FALSE(tutorial->IsGoToIng());
     EXPECT_FALSE(tutorial->IsTriggerIng());
     EXPECT_NE(engine::Service<IPanelSound>::Get(), nullptr);
-    EXPECT_NE(engine::Service<IPanelClock>::Get(), nullptr);
-    EXPECT_NE(engine::Service<IPanelNotices>::Get(), nullptr);
 
     engine::Destroy(ui);
     h().Step();
