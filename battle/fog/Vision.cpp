@@ -18,8 +18,6 @@ void Vision::OnDisable() {
     if (VisionManager* m = _visionSystem.Get()) m->Unregister(this);
 }
 
-engine::Vec3 Visible::worldPosition() const { return transform()->position() + _Pivot; }
-
 void Visible::SetVisible(bool isSet) {
     shown_ = isSet;
     applied_ = true;

@@ -58,13 +58,13 @@ public:
     int player = 0;
     // Footprint in world units: x across, y along the field's depth.
     engine::Vec2 bounds{1, 1};
-    // From the object's position to its footprint's centre.
+    // From the object's position to its footprint's centre, in the grid's units (x and y; z is
+    // not used by a grid in the xy plane).
     engine::Vec3 _Pivot{};
     VisionPosition matrixPosition;
     // The result of the last update.
     bool visible = false;
 
-    engine::Vec3 worldPosition() const;
     // Shows or hides every UI graphic under the object at once (inactive ones included, so a part
     // switched on later does not pop out of the fog).
     void SetVisible(bool isSet);

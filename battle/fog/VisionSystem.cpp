@@ -237,7 +237,9 @@ void VisionSystem::UpdateVisible(Visible& v) {
     if (_visionMatrix.empty()) return;
     const int a = static_cast<int>(std::ceil(v.bounds.x * 0.5f / _localScale.x));
     const int b = static_cast<int>(std::ceil(v.bounds.y * 0.5f / _localScale.y));
-    v.matrixPosition = GetMatrixPosition(ToGrid(v.worldPosition()));
+    // The pivot is in the grid's units, like the footprint, so it means the same at any scale.
+    const engine::Vec2 centre = ToGrid(v.transform()->position()) + engine::Vec2{v._Pivot.x, v._Pivot.y};
+    v.matrixPosition = GetMatrixPosition(centre);
     const int i0 = std::max(v.matrixPosition.x - a, 0);
     const int i1 = std::min(v.matrixPosition.x + a, width - 1);
     const int j0 = std::max(v.matrixPosition.y - b, 0);

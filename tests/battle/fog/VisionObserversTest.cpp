@@ -69,6 +69,7 @@ TEST_F(FogObservers, WhoIsShownFollowsTheFlagsAndTheFootprint) {
         engine::Vec3 at;
         engine::Vec2 bounds;
         bool shown;
+        engine::Vec3 pivot{};
     };
     const Case cases[] = {
         {"an own unit beside an own observer", 1, {0, 0, 0}, 1, {30, 0, 0}, {50, 50}, true},
@@ -78,10 +79,13 @@ TEST_F(FogObservers, WhoIsShownFollowsTheFlagsAndTheFootprint) {
         {"an enemy beside an enemy observer", 2, {0, 0, 0}, 2, {10, 0, 0}, {50, 50}, false},
         {"a revealed enemy lights its own surroundings", 3, {0, 0, 0}, 3, {10, 0, 0}, {50, 50}, true},
         {"a footprint past the grid's corner", 1, {150, 150, 0}, 1, {170, 170, 0}, {200, 200}, true},
+        {"a pivot moves the footprint into the light", 1, {0, 0, 0}, 1, {150, 0, 0}, {20, 20}, true, {-140, 0, 0}},
+        {"a pivot moves the footprint out of it", 1, {0, 0, 0}, 1, {0, 0, 0}, {20, 20}, false, {0, 140, 0}},
     };
     for (const Case& c : cases) {
         FogVision* eye = Observer(c.observer, c.eye);
         Visible* unit = Seen(c.seen, c.at, c.bounds);
+        unit->_Pivot = c.pivot;
         h.Step();
         EXPECT_EQ(unit->visible, c.shown) << c.name;
         EXPECT_EQ(PictureAlpha(unit), c.shown ? 1.0f : 0.0f) << c.name;
