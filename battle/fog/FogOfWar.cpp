@@ -49,6 +49,9 @@ VisionSystem* BuildFogOfWar(engine::Transform* parent, const FogOfWarSettings& s
     texture->transform()->SetLocalPosition({settings.centre.x, settings.centre.y, 0});
     system->_visionTexture = texture->AddComponent<VisionTexture>();
     system->_visionTexture->_spriteRenderer = texture->AddComponent<engine::SpriteRenderer>();
+    // The grid's picture is the fog plane's mask, not a picture of the battle screen: drawn as it
+    // is, it would black out the field.
+    system->_visionTexture->_spriteRenderer->SetEnabled(false);
 
     engine::GameObject* fog = engine::GameObject::Create("FogPlane", root->transform());
     fog->SetActive(false);

@@ -110,12 +110,14 @@ public:
     void ClearVision();
     void Clear();
 
-    // Set by anything that changes what the grid must show (a full clear, new settings, new
-    // ground); the manager recomputes and takes it back.
+    // Set by anything that changes what the grid must show (a full clear, new ground), and found
+    // by the manager when a switch or the active players changed; it recomputes and takes it back.
     void SetDirty() { dirty_ = true; }
     bool TakeDirty() {
-        const bool d = dirty_;
+        const Switches now = switches();
+        const bool d = dirty_ || now != litWith_;
         dirty_ = false;
+        litWith_ = now;
         return d;
     }
 
@@ -134,7 +136,17 @@ private:
     void UpdateVision2(VisionPosition mp, float r, int player, int16_t g);
     void LightRingCell(VisionPosition mp, int i, int j, engine::Vec2 c, float r2, int player, int16_t g);
 
+    struct Switches {
+        int activePlayers;
+        bool raycast, cache, method, recalculate;
+        bool operator==(const Switches&) const = default;
+    };
+    Switches switches() const {
+        return {_activePlayers, raycastEnabled, _cacheVisible, updateMethod, _recalculatePreviousVisible};
+    }
+
     static CachedIntAbsoluteValues absolute_;
+    Switches litWith_{};
     engine::Mat4 worldToGrid_;
     engine::Mat4 gridToWorld_;
     engine::Tween fogDrift_;

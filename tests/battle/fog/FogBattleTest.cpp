@@ -9,6 +9,9 @@
 #include "battle/HexTileMap.h"
 #include "battle/fog/Vision.h"
 #include "battle/fog/VisionSystem.h"
+#include "battle/fog/VisionTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "data/PlayerPrefsKey.h"
 #include "tests/battle/BattleTables.h"
 #include "tests/boot/StartFixture.h"
@@ -64,6 +67,8 @@ TEST_F(FogBattle, TheFogCoversTheFieldAndShowsOwnUnitsOnly) {
     ASSERT_TRUE(ui->FogOfWarOn());
     Fog::Vision::VisionSystem* fog = ui->_VisionSystem;
     ASSERT_TRUE(fog->initialised());
+    EXPECT_FALSE(fog->_visionTexture->_spriteRenderer->isActiveAndEnabled()) << "the mask is not drawn over the field";
+    EXPECT_EQ(fog->_visionTexture->_texture->width(), 128);
     // Every tile lies well inside the grid, on a cell of its own.
     std::set<std::pair<int, int>> cells;
     const auto tiles = ui->_HexTileMap->GetAllHexTiles();

@@ -160,6 +160,8 @@ TEST_F(FogObservers, TheGridIsRelitOnlyWhenSomethingChanged) {
         {"a new range", [](FogVision* v, VisionSystem*) { v->range = 80; }},
         {"a new ground level", [](FogVision* v, VisionSystem*) { v->groundLevel = 1; }},
         {"a full clear", [](FogVision*, VisionSystem* s) { s->Clear(); }},
+        {"the other side's view shown", [](FogVision*, VisionSystem* s) { s->_activePlayers = 3; }},
+        {"the filled circle", [](FogVision*, VisionSystem* s) { s->updateMethod = true; }},
     };
     for (const Change& c : changes) {
         const int before = manager->relightCount();
