@@ -2,12 +2,34 @@
 
 #include "battle/BattleUnit.h"
 #include "battle/HexTile.h"
+#include "battle/fog/VisionSystem.h"
 #include "data/StageTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "net/Services.h"
 
 namespace battle {
+
+void B_UIManager::SetWeather(const engine::Ref<Weather_Info>& weather_info) {
+    weather = weather_info;
+    if (!weather) return;
+    SetWE(weather->wt_id_1);
+    SetWE(weather->wt_id_2);
+    SetWE(weather->wt_id_3);
+}
+
+void B_UIManager::SetWE(const std::string& weather_id) {
+    if (!_VisionSystem) return;
+    if (weather_id == "wt0003") {
+        _VisionSystem->gameObject()->SetActive(true);
+        _VisionSystem->SetFog();
+    } else if (weather_id == "wt0011") {
+        _VisionSystem->gameObject()->SetActive(true);
+        _VisionSystem->SetNight();
+    }
+}
+
+bool B_UIManager::FogOfWarOn() const { return _VisionSystem && _VisionSystem->gameObject()->activeInHierarchy(); }
 
 void B_UIManager::SetTileMap(const engine::Ref<StageMap_Info>& map_info) {
     if (!_HexTileMap) return;

@@ -16,6 +16,10 @@ namespace engine {
 class Transform;
 }
 
+namespace Fog::Vision {
+class VisionSystem;
+}
+
 namespace battle {
 
 class BattleUnit;
@@ -34,7 +38,13 @@ public:
     bool deployPopAsked = false;
     bool readyPopAsked = false;
 
-    void SetWeather(const engine::Ref<Weather_Info>& weather_info) { weather = weather_info; }
+    // The fog of war: in force exactly while its object is shown (fog and night weathers).
+    Fog::Vision::VisionSystem* _VisionSystem = nullptr;
+
+    void SetWeather(const engine::Ref<Weather_Info>& weather_info);
+    // The look of one of the record's three weathers.
+    void SetWE(const std::string& weather_id);
+    bool FogOfWarOn() const;
     void SetTileMap(const engine::Ref<StageMap_Info>& map_info);
     BattleUnit* InstantiateCommand(Side side);
     void SelectTile(HexTile* tile);

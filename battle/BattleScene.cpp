@@ -7,6 +7,7 @@
 #include "battle/B_UIManager.h"
 #include "battle/BattleResult.h"
 #include "battle/HexTileMap.h"
+#include "battle/fog/FogOfWar.h"
 #include "data/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -65,6 +66,8 @@ void BattleScene::Build(engine::Scene&) {
     ui->_StandardTile = tiles;
     ui->_UnitLayer = units;
     ui->_HexTileMap = mapObject->gameObject()->AddComponent<HexTileMap>();
+    // The grid covers the field, which is centred on the canvas, in canvas units.
+    ui->_VisionSystem = Fog::Vision::BuildFogOfWar(canvas);
     controller->_UIManager = ui;
     controller->_ResultPanel = IBattleResultPanel::Make(canvas);
     controller->standAlone = standAlone;
