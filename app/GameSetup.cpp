@@ -40,7 +40,6 @@
 // Provided by a scene's objects while they exist:
 //   net::MenuAlerts, Define::IPopupAlerts   PopupManager of "StartScene", then of "UIScene"
 //   boot::IStartLoginBox       LoginBox of "StartScene"
-//   boot::ITutoNickname        TutoNicknamePopup, in each popup layer
 //   IPanelPopups, IPanelSound, IPanelTutorial   PanelServiceAdapters of "UIScene"
 // Not provided yet, read with Get() and a documented path without it:
 //   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs

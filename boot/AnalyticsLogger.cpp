@@ -68,8 +68,13 @@ std::string AnalyticsLogger::Pseudonym(std::string_view id) { return engine::Sha
 std::string AnalyticsLogger::SignUpMethod(std::string_view social) {
     if (social.empty() || social == "0") return std::string(social);
     static constexpr std::array<std::string_view, 4> kPrefixes{"go", "fa", "tw", "ga"};
-    for (std::string_view prefix : kPrefixes)
-        if (social.starts_with(prefix)) return std::string(prefix) + Pseudonym(social);
+    for (std::string_view prefix : kPrefixes) {
+        if (!social.starts_with(prefix)) continue;
+        // Appended in place: g++ 12 misreads the rvalue concatenation as an overlapping copy.
+        std::string method(prefix);
+        method += Pseudonym(social);
+        return method;
+    }
     return Pseudonym(social);
 }
 

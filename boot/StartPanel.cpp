@@ -46,7 +46,6 @@ void StartPanel::Init() {
 }
 
 void StartPanel::Resume() {
-    haveID = false;
     isWarningAgree = false;
     StartRoutine(StartGame(), "StartPanel.StartGame");
 }

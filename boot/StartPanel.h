@@ -63,16 +63,10 @@ public:
     // ---- flags the boot waits on ----
     bool isLoading = false;   // the current bar stage is complete
     bool isIntroEnd = false;  // the intro video is over
-    bool haveID = false;      // a login succeeded
     bool isWarningAgree = false;
 
-    // ---- kept by the boot across its waits ----
+    // The application's version, compared with the server's.
     std::string version;
-    bool checkVer = false;
-    int nCount = 0;
-    int nTotalCount = 0;
-    std::string downSize;
-    bool isCheck = false;
 
     // ---- panel ----
     void Init() override;
@@ -103,7 +97,8 @@ public:
     // ---- boot ----
     engine::Routine StartGame();
     void SetLanguage();
-    void CheckLogin();
+    // The saved account's login, or the login box; signedIn tells whether a player is in.
+    engine::Routine CheckLogin(bool& signedIn);
     void GetVersionData();
     // False when the file is missing or does not hold a table.
     bool LoadLocalizeInfo();

@@ -8,6 +8,7 @@
 #include "data/ServerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/ExitStatus.h"
+#include "engine/core/Handover.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/format/Format.h"
@@ -17,6 +18,7 @@
 #include "data/PlayerPrefsKey.h"
 #include "net/Server.h"
 #include "ui/ButtonAlert.h"
+#include "ui/Define.h"
 #include "ui/OneButtonAlert.h"
 #include "ui/PopupManager.h"
 #include "ui/UiServices.h"
@@ -24,6 +26,20 @@
 namespace {
 
 constexpr double kStagePause = 0.2;
+
+// The image prefetch so far, for the loading bar.
+struct Fetched {
+    int done = 0;
+    int total = 1;
+};
+
+// An error answer is asked again after its alert instead of leaving the start-up without one.
+template <class Answer>
+Server::Reply<Answer> AskUntilAnswered(Server& server, const net::Route<Answer>& route,
+                                       std::vector<std::string> values) {
+    Server::ResendErrorAnswers resend(server);
+    return server.Call(route, std::move(values));
+}
 
 bool TutorialOver() {
     ServerData* store = ServerData::Instance;
@@ -54,24 +70,22 @@ engine::Routine StartPanel::StartGame() {
     co_await serverUp;
     SetLanguage();
     version = engine::Settings::Global().GetString("app.version", "1.0.0");
-    checkVer = false;
-    {
-        // An error answer is asked again after its alert instead of leaving the boot waiting.
-        Server::ResendErrorAnswers resend(*Server::Instance);
-        Server::Instance->RequestAppVersion("", [self](const AppVersion_Rp& rp) {
-            StartPanel* panel = self.Get();
-            if (!panel || !rp.data) return;
-            if (rp.data->server_state != 1) {
-                panel->StartRoutine(panel->CheckGame(), "StartPanel.CheckGame");
-            } else if (rp.data->android_ver == panel->version) {
-                panel->checkVer = true;
-            } else {
-                panel->StartRoutine(panel->DifferentVer(), "StartPanel.DifferentVer");
-            }
-        });
+    auto versionReply = AskUntilAnswered(*Server::Instance, net::routes::url_info_app_version, {""});
+    std::optional<AppVersion_Rp> app = co_await versionReply;
+    // Without an answer the maintenance stop or the retry limit has ended the run.
+    if (!app) co_return;
+    if (!app->data) {
+        engine::Log::Error("the version answer holds no version; the start-up stops");
+        co_return;
     }
-    auto versionChecked = engine::WaitUntil([this] { return checkVer; });
-    co_await versionChecked;
+    if (app->data->server_state != 1) {
+        co_await CheckGame();
+        co_return;
+    }
+    if (app->data->android_ver != version) {
+        co_await DifferentVer();
+        co_return;
+    }
 
     // 3-7: the logos and the title.
     engine::Prefs::SetString(Key::Warning, "");
@@ -85,9 +99,10 @@ engine::Routine StartPanel::StartGame() {
     co_await engine::WaitForSeconds(1);
 
     // 8-10: sign-in, the localization table and the game data.
-    CheckLogin();
-    auto signedIn = engine::WaitUntil([this] { return haveID; });
-    co_await signedIn;
+    bool signedIn = false;
+    co_await CheckLogin(signedIn);
+    // A refused login leaves its alert up and the start-up where it is.
+    if (!signedIn) co_return;
     GetVersionData();
     SetLoadingBar([self] {
         StartPanel* panel = self.Get();
@@ -101,39 +116,28 @@ engine::Routine StartPanel::StartGame() {
     co_await engine::WaitForSeconds(kStagePause);
 
     // 11-12: the image prefetch.
-    nCount = 0;
-    nTotalCount = 1;
-    StartRoutine(GetWebImage([self](int done, int total) {
-                     if (StartPanel* panel = self.Get()) {
-                         panel->nCount = done;
-                         panel->nTotalCount = total;
-                     }
-                 }),
-                 "StartPanel.GetWebImage");
-    SetLoadingBar([self] {
+    auto images = std::make_shared<Fetched>();
+    SetLoadingBar([self, images] {
         StartPanel* panel = self.Get();
         if (!panel) return;
         // Nothing to fetch is a finished stage, not 0 of 0.
-        const double fraction =
-            panel->nTotalCount == 0 ? 1.0 : static_cast<double>(panel->nCount) / panel->nTotalCount;
-        panel->SetLoadingBarGage(fraction, panel->nCount, panel->nTotalCount, false, "서버 이미지 받아오는 중");
+        const double fraction = images->total == 0 ? 1.0 : static_cast<double>(images->done) / images->total;
+        panel->SetLoadingBarGage(fraction, images->done, images->total, false, "서버 이미지 받아오는 중");
     });
-    auto imagesFetched = engine::WaitUntil([this] { return isLoading && nCount == nTotalCount; });
-    co_await imagesFetched;
+    engine::Routine fetch = GetWebImage([images](int done, int total) {
+        images->done = done;
+        images->total = total;
+    });
+    co_await fetch;
+    auto imagesShown = engine::WaitUntil([this] { return isLoading; });
+    co_await imagesShown;
     co_await engine::WaitForSeconds(kStagePause);
 
     // 13-16: the download size, the question and the bundle load.
     SetOnlyLoadingText("업데이트 확인중");
-    isCheck = false;
-    downSize.clear();
-    boot::StartAssets().GetDownloadSize([self](const std::string& size) {
-        if (StartPanel* panel = self.Get()) {
-            panel->downSize = size;
-            panel->isCheck = true;
-        }
-    });
-    auto sized = engine::WaitUntil([this] { return isCheck; });
-    co_await sized;
+    engine::Handover<std::string> sized;
+    boot::StartAssets().GetDownloadSize(sized.Receiver());
+    const std::string downSize = co_await sized;
     if (downSize != "0") {
         PopupManager* popups = PopupManager::Instance;
         if (!popups) {
@@ -205,13 +209,16 @@ engine::Routine StartPanel::StartGame() {
     }
     store = ServerData::Instance;
     if (store && store->User && store->User->is_nick != 1) {
-        if (PopupManager* popups = PopupManager::Instance) popups->OpenTutoNickname();
-        if (boot::TutoNickname()) {
+        PopupManager* popups = PopupManager::Instance;
+        if (popups) {
+            popups->OpenTutoNickname();
+            // The popup's own routine sends the name and closes it once the server accepts one.
             auto named = engine::WaitUntil([] {
-                boot::ITutoNickname* nickname = engine::Service<boot::ITutoNickname>::Get();
-                return !nickname || nickname->_IsNickSet();
+                return !PopupManager::Instance || !PopupManager::Instance->IsOnStack(Define::Popup::TutoNickname);
             });
             co_await named;
+        } else {
+            engine::Log::Error("no popup to choose the first nickname with");
         }
     }
 

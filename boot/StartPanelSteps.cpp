@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ExitStatus.h"
 #include "engine/core/DeviceLocale.h"
+#include "engine/core/Handover.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
@@ -40,37 +41,38 @@ void StartPanel::SetLanguage() {
     Localization::SetCurrentLanguage(engine::Prefs::GetString(Key::Language, ""));
 }
 
-void StartPanel::CheckLogin() {
+engine::Routine StartPanel::CheckLogin(bool& signedIn) {
+    signedIn = false;
     const std::string userId = engine::Prefs::GetString(Key::UserId, "");
-    const int loginType = engine::Prefs::GetInt(Key::LoginType, 0);
-    const std::string loginId = engine::Prefs::GetString(Key::LoginID, "");
-    engine::Handle<StartPanel> self(this);
-    auto signedIn = [self] {
-        if (StartPanel* panel = self.Get()) panel->haveID = true;
-    };
-    if (userId.empty()) {
-        boot::LoginBox().Show(signedIn);
-        return;
-    }
-    Server* server = Server::Instance;
-    if (!server) return;
-    server->RequestLogin(
-        loginType, loginId, userId,
-        [self](const Login_Rp& rp) {
-            StartPanel* panel = self.Get();
-            if (!panel || !rp.data) return;
-            if (ServerData* store = ServerData::Instance) store->User = rp.data;
-            engine::Prefs::SetString(Key::UserId, rp.data->user_id);
-            panel->haveID = true;
-        },
+    if (!userId.empty()) {
+        Server* server = Server::Instance;
+        if (!server) {
+            engine::Log::Error("no server object to sign in with");
+            co_return;
+        }
+        auto reply = server->Login(engine::Prefs::GetInt(Key::LoginType, 0), engine::Prefs::GetString(Key::LoginID, ""),
+                                   userId);
+        std::optional<Login_Rp> rp = co_await reply;
+        if (!rp) co_return;
+        if (rp->ErrorCode != 10005) {
+            if (!rp->data) {
+                engine::Log::Error("the login answer holds no player");
+                co_return;
+            }
+            if (ServerData* store = ServerData::Instance) store->User = rp->data;
+            engine::Prefs::SetString(Key::UserId, rp->data->user_id);
+            signedIn = true;
+            co_return;
+        }
         // The saved account is gone: forget it and sign in afresh.
-        [signedIn] {
-            engine::Log::Warning("the saved account no longer exists; signing in afresh");
-            engine::Prefs::DeleteKey(Key::UserId);
-            engine::Prefs::DeleteKey(Key::LoginType);
-            engine::Prefs::DeleteKey(Key::LoginID);
-            boot::LoginBox().Show(signedIn);
-        });
+        engine::Log::Warning("the saved account no longer exists; signing in afresh");
+        engine::Prefs::DeleteKey(Key::UserId);
+        engine::Prefs::DeleteKey(Key::LoginType);
+        engine::Prefs::DeleteKey(Key::LoginID);
+    }
+    engine::Handover<bool> box;
+    boot::LoginBox().Show([done = box.Receiver()] { done(true); });
+    signedIn = co_await box;
 }
 
 std::filesystem::path StartPanel::pathForDocumentsFile(std::string_view fileName) {

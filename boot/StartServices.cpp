@@ -130,6 +130,5 @@ IStartAssets& StartAssets() {
     return manager;
 }
 
-ITutoNickname* TutoNickname() { return engine::Service<ITutoNickname>::Require("the first nickname"); }
 
 }  // namespace boot

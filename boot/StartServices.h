@@ -72,14 +72,6 @@ public:
     virtual std::vector<std::string> OpenPopupNames() const = 0;
 };
 
-// TutoNicknamePopup: its flag once the first nickname was accepted.
-class ITutoNickname {
-public:
-    static constexpr std::string_view kServiceName = "the first-nickname popup";
-    virtual ~ITutoNickname() = default;
-    virtual bool _IsNickSet() const = 0;
-};
-
 // The bundle manager as the start-up and the scene loader use it.
 class IStartAssets {
 public:
@@ -114,8 +106,6 @@ IStartLoginBox& LoginBox();
 ITutorialGuides& TutorialGuides();
 INoticeLists& NoticeLists();
 IStartAssets& StartAssets();
-// Null when no nickname popup is registered (logged).
-ITutoNickname* TutoNickname();
 
 }  // namespace boot
 

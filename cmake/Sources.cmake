@@ -17,6 +17,9 @@ function(gc_test_suite name dir)
   endif()
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE GC_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/testdata")
+  # The game finds its data folder next to or above its program; a build folder outside the
+  # checkout has none, so the tests name the checkout's.
+  target_compile_definitions(${name} PRIVATE GC_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/testdata"
+    GC_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

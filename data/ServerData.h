@@ -94,6 +94,10 @@ public:
 
     // The player's data.
     engine::Ref<User_Info> User;
+    // The signed-in player's id, or null while there is no store or no player.
+    static const std::string* SignedInUserId() {
+        return Instance && Instance->User ? &Instance->User->user_id : nullptr;
+    }
     engine::List<UserCharInven_Info> List_User_Character;
     engine::List<UserArmoryInven_Info> List_User_Armory;
     engine::List<UserMatInven_Info> List_User_Material;

@@ -1,12 +1,14 @@
 #pragma once
-// Decoding an answer body into a route's record. A body that is not JSON, is not an object with
-// an ErrorCode, or whose values do not fit the record is refused, never half-used.
+// Decoding an answer body into a route's record; included by net/ alone. A body that is not JSON,
+// is not an object with an ErrorCode, or whose values do not fit the record is refused, never
+// half-used.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/json/Json.h"
+#include "net/AnswerCodec.h"
 
 namespace net {
 
@@ -39,17 +41,11 @@ engine::json::Status DecodeAnswer(std::string_view body, Answer& out, std::size_
     return engine::json::Decode(root, out);
 }
 
-// A bare string answer has no code of its own: the empty text stands for -1, any other for success.
-inline int CodeOf(const std::string& text) { return text.empty() ? -1 : 100; }
 template <class Answer>
-int CodeOf(const Answer& answer) {
-    return answer.ErrorCode;
-}
-
-inline std::string MsgOf(const std::string&) { return {}; }
-template <class Answer>
-std::string MsgOf(const Answer& answer) {
-    return answer.msg;
+bool DecodeInto(const std::string& body, Answer& out, std::string& error) {
+    const engine::json::Status status = DecodeAnswer(body, out, body.capacity());
+    if (!status) error = status.ToString();
+    return static_cast<bool>(status);
 }
 
 }  // namespace net

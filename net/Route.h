@@ -64,13 +64,26 @@ private:
 using FieldNames = SmallList<std::string_view, 16>;
 using Codes = SmallList<int, 4>;
 
+// What the transport and the dispatch read of a route, whatever its answer.
+struct RouteSpec {
+    std::string_view path;
+    Verb verb;
+    FieldNames fields;
+    Handling handling;
+    Codes alsoToCallback;
+    Overlay overlay;
+
+    // Number of values the caller gives: every field but the session id.
+    constexpr std::size_t argumentCount() const { return fields.size() - (fields.contains(kSessionField) ? 1 : 0); }
+};
+
 template <class Answer>
-struct Route {
+struct Route : RouteSpec {
     // A route that breaks the rules of the wire does not compile: a form goes with POST, none
     // with GET, and a field name appears once.
     consteval Route(std::string_view path_, Verb verb_, FieldNames fields_, Handling handling_, Codes alsoToCallback_ = {},
                     Overlay overlay_ = Overlay::On)
-        : path(path_), verb(verb_), fields(fields_), handling(handling_), alsoToCallback(alsoToCallback_), overlay(overlay_) {
+        : RouteSpec{path_, verb_, fields_, handling_, alsoToCallback_, overlay_} {
         if ((verb == Verb::Post) != !fields.empty()) throw "a route with form fields is a POST, one without a GET";
         for (std::size_t i = 0; i < fields.size(); ++i) {
             for (std::size_t j = i + 1; j < fields.size(); ++j) {
@@ -79,16 +92,6 @@ struct Route {
         }
         if (handling == Handling::InApp && !alsoToCallback.empty()) throw "the in-app handling takes no extra codes";
     }
-
-    // Number of values the caller gives: every field but the session id.
-    constexpr std::size_t argumentCount() const { return fields.size() - (fields.contains(kSessionField) ? 1 : 0); }
-
-    std::string_view path;
-    Verb verb;
-    FieldNames fields;
-    Handling handling;
-    Codes alsoToCallback;
-    Overlay overlay;
 };
 
 }  // namespace net

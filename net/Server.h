@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/http/HttpClient.h"
 #include "data/SceneNames.h"
-#include "net/AnswerDecode.h"
+#include "net/AnswerCodec.h"
 #include "net/Route.h"
 #include "net/Routes.h"
 #include "net/ServerConfig.h"
@@ -25,9 +22,15 @@ class ServerData;
 // the retry prompt for the player's OK and is sent again, at most six times; an answer is decoded
 // into its route's record and dispatched by ErrorCode (callback, error alert, maintenance stop or
 // session restart).
+//
+// A routine asks with Call and awaits the answer itself:
+//     auto reply = server->Call(net::routes::url_nick_change, {user_id, nick});
+//     std::optional<NickChange_Rp> rp = co_await reply;
+// The named Request operations hand the same answers to callbacks.
 class Server : public engine::Behaviour {
 public:
-    using Form = engine::http::FormFields;
+    // The form fields of a POST, in order.
+    using Form = std::vector<std::pair<std::string, std::string>>;
     // What an answer handler made of a body.
     enum class AnswerUse {
         Used,
@@ -60,6 +63,25 @@ public:
 
     private:
         Server& server_;
+    };
+
+    // The answer a routine awaits. It resolves with the record when the dispatch hands it to the
+    // caller, and with nothing when the answer went to an alert, the session error or the
+    // maintenance stop, when the retry prompt gave up, or when the server object went away. A
+    // routine stopped while it waits (its owner gone) never sees the answer.
+    template <class Answer>
+    class [[nodiscard]] Reply final : public engine::WaitBase {
+    public:
+        struct State {
+            std::optional<Answer> answer;
+            bool settled = false;
+        };
+        explicit Reply(std::shared_ptr<State> state) : state_(std::move(state)) {}
+        bool Ready() override { return state_->settled; }
+        std::optional<Answer> await_resume() { return std::move(state_->answer); }
+
+    private:
+        std::shared_ptr<State> state_;
     };
 
     static inline Server* Instance = nullptr;
@@ -107,27 +129,30 @@ public:
     void DEBUG_ERROR(std::string_view msg) const;
     bool DebugEnabled() const;
 
-    // The route operation pattern: the form in the route's field order with `values` for every
-    // field but "session_id", which is read from the store now; the environment's base plus the
-    // route; POST or GET; the overlay on unless the route leaves it to `active_loading`.
+    // Sends one route: the form in the route's field order with `values` for every field but
+    // "session_id", which is read from the store now; the environment's base plus the route;
+    // POST or GET; the overlay on unless the route leaves it to `active_loading`.
+    template <class Answer>
+    Reply<Answer> Call(const net::Route<Answer>& route, std::vector<std::string> values, bool active_loading = true) {
+        return CallWith<Answer>(route, std::move(values), active_loading, nullptr);
+    }
+    // The login: 100 records the login events before the answer is handed over; 10005 (no
+    // account for this sign-in) is handed over as it is. Sends the push token, empty while there
+    // is none.
+    Reply<Login_Rp> Login(int social_type, const std::string& social_id, const std::string& user_id);
+
+    // The callback forms the Request operations are written with, defined in net/ServerSend.h for
+    // net/ alone: the same send as Call, the record handed to `method` in the frame it arrives.
     template <class Answer>
     void Send(const net::Route<Answer>& route, std::vector<std::string> values, Callback<Answer> method,
-              bool active_loading = true) {
-        SendWith(route, std::move(values), std::move(method), nullptr, active_loading);
-    }
+              bool active_loading = true);
     // The in-app kind: a success callback and an error callback receiving the answer's msg.
     template <class Answer>
     void SendInApp(const net::Route<Answer>& route, std::vector<std::string> values, Callback<Answer> method,
-                   ErrorCallback error_method) {
-        SendWith(route, std::move(values), std::move(method), std::move(error_method), true);
-    }
+                   ErrorCallback error_method);
     // The routes whose callback takes no argument: the answer is decoded and dispatched the same.
     template <class Answer>
-    void SendAction(const net::Route<Answer>& route, std::vector<std::string> values, Action method) {
-        Send<Answer>(route, std::move(values), [method = std::move(method)](const Answer&) {
-            if (method) method();
-        });
-    }
+    void SendAction(const net::Route<Answer>& route, std::vector<std::string> values, Action method);
 
     // ---- Route operations: each sends one route of net/Routes.h and returns at once. ----
 
@@ -418,10 +443,58 @@ private:
         AnswerHandler handler;
         int count = 0;
     };
+    // A body decoded into its route's record: what the dispatch reads of it and the hand-over of
+    // the record to whoever asked.
+    struct Decoded {
+        bool fits = false;
+        std::string error;
+        int code = 0;
+        std::string msg;
+        std::function<void()> deliver;
+    };
+    using Decoder = std::function<Decoded(const std::string& body)>;
+    struct Settle {
+        std::function<void()> done;
+        ~Settle() {
+            if (done) done();
+        }
+    };
 
     template <class Answer>
-    void SendWith(const net::Route<Answer>& route, std::vector<std::string> values, Callback<Answer> method,
-                  ErrorCallback error_method, bool active_loading);
+    static Decoder DecoderFor(std::function<void(Answer&)> receive) {
+        return [receive = std::move(receive)](const std::string& body) {
+            Decoded out;
+            auto answer = std::make_shared<Answer>();
+            out.fits = net::DecodeInto(body, *answer, out.error);
+            if (!out.fits) return out;
+            out.code = net::CodeOf(*answer);
+            out.msg = net::MsgOf(*answer);
+            out.deliver = [receive, answer] {
+                if (receive) receive(*answer);
+            };
+            return out;
+        };
+    }
+
+    // Call, with `first` seeing the record before it is handed over.
+    template <class Answer>
+    Reply<Answer> CallWith(const net::RouteSpec& route, std::vector<std::string> values, bool active_loading,
+                           std::function<void(const Answer&)> first) {
+        auto state = std::make_shared<typename Reply<Answer>::State>();
+        // Whatever way the request ends, the last holder of its handler settles the reply.
+        auto settle = std::shared_ptr<Settle>(new Settle{[state] { state->settled = true; }});
+        Ask(route, std::move(values),
+            DecoderFor<Answer>([state, settle, first = std::move(first)](Answer& answer) {
+                if (first) first(answer);
+                state->answer = std::move(answer);
+                state->settled = true;
+            }),
+            nullptr, active_loading);
+        return Reply<Answer>(std::move(state));
+    }
+    // Sends a route whose answer goes through `decode` to the dispatch.
+    void Ask(const net::RouteSpec& route, std::vector<std::string> values, Decoder decode, ErrorCallback error_method,
+             bool active_loading);
     void Issue(std::string_view path, net::Verb verb, const net::FieldNames& fields, std::vector<std::string> values,
                AnswerHandler handler, bool active_loading);
     std::optional<Form> BuildForm(std::string_view path, const net::FieldNames& fields,
@@ -435,6 +508,7 @@ private:
     int RetryAnswer(bool inBattle) const;
     // Stops every routine and refuses new transfers; the restart's first step.
     void Shutdown();
+    static bool InBattle();
 
     net::ServerConfig config_;
     ServerData* store_ = nullptr;  // a component of the server object
@@ -443,29 +517,3 @@ private:
     bool closed_ = false;
     int resendScopes_ = 0;
 };
-
-template <class Answer>
-void Server::SendWith(const net::Route<Answer>& route, std::vector<std::string> values, Callback<Answer> method,
-                      ErrorCallback error_method, bool active_loading) {
-    const bool resend = resendScopes_ > 0;
-    AnswerHandler handler = [route, resend, method = std::move(method), error_method = std::move(error_method),
-                             self = engine::Handle<Server>(this)](const std::string& body) {
-        Server* server = self.Get();
-        if (!server) return AnswerUse::Used;
-        if (server->DebugEnabled()) server->DEBUG("txt : " + body);
-        Answer answer{};
-        if (engine::json::Status status = net::DecodeAnswer(body, answer, body.capacity()); !status) {
-            engine::Log::Warning("answer of {} does not fit its record: {}", route.path, status.ToString());
-            return AnswerUse::Unfit;
-        }
-        const Dispatched dispatched = server->DispatchAnswer(
-            route.handling, route.alsoToCallback, net::CodeOf(answer), net::MsgOf(answer),
-            [&] {
-                if (method) method(answer);
-            },
-            error_method);
-        return resend && dispatched == Dispatched::ErrorAlert ? AnswerUse::Resend : AnswerUse::Used;
-    };
-    const bool overlay = route.overlay == net::Overlay::On || active_loading;
-    Issue(route.path, route.verb, route.fields, std::move(values), std::move(handler), overlay);
-}

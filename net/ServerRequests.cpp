@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "net/Server.h"
+#include "net/ServerSend.h"
 #include "net/Services.h"
 
 namespace routes = net::routes;
@@ -250,6 +250,32 @@ void Server::RequestSignUp(int social_type, const std::string& social_id, const 
     Send<SignUp_Rp>(routes::url_sign_up, {std::to_string(social_type), social_id, c_code, os}, std::move(answered));
 }
 
+namespace {
+
+void RecordLogin(const std::string& social_id, const Login_Rp& rp) {
+    const std::string id = rp.data ? rp.data->user_id : std::string();
+    if (auto* analytics = net::Service<net::Analytics>::Get()) {
+        analytics->EventLogin(id, social_id);
+        analytics->UpdateUserProperty(id, rp.data ? rp.data->user_level : 0);
+    } else {
+        engine::Log::Error("no analytics logger for the login events");
+    }
+}
+
+std::vector<std::string> LoginValues(int social_type, const std::string& social_id, const std::string& user_id) {
+    const auto* push = net::Service<net::PushToken>::Get();
+    return {std::to_string(social_type), social_id, user_id, push ? push->Token() : std::string()};
+}
+
+}  // namespace
+
+Server::Reply<Login_Rp> Server::Login(int social_type, const std::string& social_id, const std::string& user_id) {
+    return CallWith<Login_Rp>(routes::url_login, LoginValues(social_type, social_id, user_id), true,
+                              [social_id](const Login_Rp& rp) {
+                                  if (rp.ErrorCode != 10005) RecordLogin(social_id, rp);
+                              });
+}
+
 void Server::RequestLogin(int social_type, const std::string& social_id, const std::string& user_id,
                           Callback<Login_Rp> login_success, Action sign_up) {
     auto answered = [social_id, login_success = std::move(login_success),
@@ -258,19 +284,10 @@ void Server::RequestLogin(int social_type, const std::string& social_id, const s
             if (sign_up) sign_up();
             return;
         }
-        const std::string id = rp.data ? rp.data->user_id : std::string();
-        if (auto* analytics = net::Service<net::Analytics>::Get()) {
-            analytics->EventLogin(id, social_id);
-            analytics->UpdateUserProperty(id, rp.data ? rp.data->user_level : 0);
-        } else {
-            engine::Log::Error("no analytics logger for the login events");
-        }
+        RecordLogin(social_id, rp);
         if (login_success) login_success(rp);
     };
-    const auto* push = net::Service<net::PushToken>::Get();
-    std::string push_token = push ? push->Token() : std::string();
-    Send<Login_Rp>(routes::url_login, {std::to_string(social_type), social_id, user_id, std::move(push_token)},
-         std::move(answered));
+    Send<Login_Rp>(routes::url_login, LoginValues(social_type, social_id, user_id), std::move(answered));
 }
 
 void Server::RequestLoginLinked(int social_type, const std::string& social_id, const std::string& user_id,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
-#include "net/Server.h"
+#include "net/ServerSend.h"
 
 namespace routes = net::routes;
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/Server.h"
+#include "net/ServerSend.h"
 
 namespace routes = net::routes;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "net/Server.h"
+#include "net/ServerSend.h"
 
 namespace routes = net::routes;
 

@@ -34,9 +34,6 @@ engine::Text* FieldText(RectTransform* field, const std::string& name, engine::C
 
 }  // namespace
 
-TutoNicknamePopup::TutoNicknamePopup() { engine::Service<boot::ITutoNickname>::Register(this); }
-TutoNicknamePopup::~TutoNicknamePopup() { engine::Service<boot::ITutoNickname>::Unregister(this); }
-
 TutoNicknamePopup* TutoNicknamePopup::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, kHeight);
     auto* popup = f.root->AddComponent<TutoNicknamePopup>();
@@ -110,24 +107,21 @@ engine::Routine TutoNicknamePopup::Confirm(std::string nick) {
         confirming_ = false;
         co_return;
     }
-    engine::Handle<TutoNicknamePopup> self(this);
-    server->RequestChangeNickname(store->User->user_id, nick, [self](const NickChange_Rp& rp) {
-        if (self) self->OnNickChange(rp);
-    });
-}
-
-void TutoNicknamePopup::OnNickChange(const NickChange_Rp& rp) {
+    auto reply = server->Call(net::routes::url_nick_change, {store->User->user_id, nick});
+    std::optional<NickChange_Rp> rp = co_await reply;
     confirming_ = false;
-    PopupManager* popups = PopupManager::Instance;
-    if (rp.ErrorCode == kCodeOk) {
-        if (ServerData* store = ServerData::Instance; store && store->User) {
-            store->User->user_nick = rp.nick;
-            store->User->is_nick = 1;
+    // Without an answer the server's alert or retry prompt has told the player; OK asks again.
+    if (!rp) co_return;
+    popups = PopupManager::Instance;
+    if (rp->ErrorCode == kCodeOk) {
+        if (ServerData* named = ServerData::Instance; named && named->User) {
+            named->User->user_nick = rp->nick;
+            named->User->is_nick = 1;
         }
         isNickSet_ = true;
         if (popups) popups->ClosePopup();
-        return;
+        co_return;
     }
-    if (!popups) return;
-    NicknameRules::ShowRefusal(rp);
+    if (!popups) co_return;
+    NicknameRules::ShowRefusal(*rp);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The popup in which a new player picks the first nickname during the first start. The start-up
-// waits on _IsNickSet, which turns true once the server has accepted a name and never turns back.
+// The popup in which a new player picks the first nickname during the first start. Its routine
+// sends the name and receives the answer; once the server accepts a name it stores it, sets
+// _IsNickSet (which never turns back) and closes, which lets the start-up go on.
 //
 // OK is ignored while a question or a request of the popup is under way, so a double tap cannot
 // send the name twice.
 #include "boot/NicknameRules.h"
-#include "boot/StartServices.h"
 #include "engine/core/Routine.h"
 #include "ui/BasePopup.h"
 
@@ -17,9 +17,7 @@ class InputField;
 class Transform;
 }  // namespace engine
 
-struct NickChange_Rp;
-
-class TutoNicknamePopup : public BasePopup, public boot::ITutoNickname {
+class TutoNicknamePopup : public BasePopup {
 public:
     static constexpr const char* kTemplate = "TutoNicknamePopup";
     static constexpr const char* kLengthPhrase = NicknameRules::kLengthPhrase;
@@ -31,10 +29,6 @@ public:
     static constexpr size_t kMinLength = NicknameRules::kMinLength;
     static constexpr size_t kMaxLength = NicknameRules::kMaxLength;
 
-    // Reached through engine::Service<boot::ITutoNickname> for as long as it exists.
-    TutoNicknamePopup();
-    ~TutoNicknamePopup() override;
-
     static TutoNicknamePopup* Build(engine::Transform* parent);
     // The yes/no question for a name: the name in orange, then the localized question.
     static std::string Question(const std::string& nick);
@@ -44,7 +38,7 @@ public:
     engine::InputField* _InputField = nullptr;
     From from = From::None;
 
-    bool _IsNickSet() const override { return isNickSet_; }
+    bool _IsNickSet() const { return isNickSet_; }
     // A confirmation (question or request) runs; OK does nothing meanwhile.
     bool IsConfirming() const { return confirming_; }
 
@@ -60,8 +54,8 @@ public:
     void Dismiss() override;
 
 private:
+    // The checks, the question, the request and its answer, in one routine of the popup.
     engine::Routine Confirm(std::string nick);
-    void OnNickChange(const NickChange_Rp& rp);
 
     bool isNickSet_ = false;
     bool confirming_ = false;

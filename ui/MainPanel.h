@@ -146,6 +146,15 @@ private:
     void RefreshDWMission();
     void RefreshFreeGacha();
     // Menu (MainPanelMenu.cpp).
+    void StartMenuRequest(engine::Routine routine, const char* name);
+    engine::Routine DispatchRoutine();
+    engine::Routine MailRoutine();
+    engine::Routine FriendRoutine();
+    engine::Routine UnionRoutine();
+    engine::Routine NewsRoutine();
+    engine::Routine BookRoutine();
+    engine::Routine StorageRoutine();
+    engine::Routine ShopRoutine(bool isGacha);
     engine::Routine AttendanceRoutine();
     engine::Routine GetShopTexture(bool isGacha);
     // Timers, entry popups, exit (MainPanelTimers.cpp).

@@ -8,11 +8,6 @@
 
 namespace {
 
-const std::string* UserId() {
-    ServerData* store = ServerData::Instance;
-    return store && store->User ? &store->User->user_id : nullptr;
-}
-
 void Toggle(engine::Button* on, engine::Button* off, bool lit) {
     if (on) on->gameObject()->SetActive(lit);
     if (off) off->gameObject()->SetActive(!lit);
@@ -48,7 +43,7 @@ bool Claimable(const engine::List<MissionGoal_Info>& goals, const engine::List<M
 
 void MainPanel::RefreshMail() {
     Server* server = Server::Instance;
-    const std::string* id = UserId();
+    const std::string* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestUserMailList(*id, [self](const UserMailList_Rp& rp) {
@@ -71,7 +66,7 @@ void MainPanel::StoreUnreceivedMail(const UserMailList_Rp& rp) {
 
 void MainPanel::RefreshFriend() {
     Server* server = Server::Instance;
-    const std::string* id = UserId();
+    const std::string* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestFriendReqList(*id, [self](const FriendReqList_Rp& rp) {
@@ -83,7 +78,7 @@ void MainPanel::RefreshFriend() {
 
 void MainPanel::RefreshAchievement() {
     Server* server = Server::Instance;
-    const std::string* id = UserId();
+    const std::string* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestUserAchievementInfo(*id, [self](const UserAchievementInfo_Rp& rp) {
@@ -132,7 +127,7 @@ void MainPanel::RefreshAchievement() {
 
 void MainPanel::RefreshDWMission() {
     Server* server = Server::Instance;
-    const std::string* id = UserId();
+    const std::string* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestUserDWMission(*id, [self](const UserDWMission_Rp& rp) {
@@ -154,7 +149,7 @@ void MainPanel::RefreshDWMission() {
 
 void MainPanel::RefreshFreeGacha() {
     Server* server = Server::Instance;
-    const std::string* id = UserId();
+    const std::string* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestUserFreeGachaState(*id, [self](const UserFreeGachaState_Rp& rp) {

@@ -24,10 +24,7 @@
 
 namespace {
 
-const std::string* UserId() {
-    ServerData* store = ServerData::Instance;
-    return store && store->User ? &store->User->user_id : nullptr;
-}
+namespace routes = net::routes;
 
 void WithSides(void (SideManager::*open)()) {
     if (SideManager* sides = SideManager::Instance) (sides->*open)();
@@ -58,64 +55,83 @@ std::vector<std::string> BannerAddresses() {
 
 void MainPanel::DispatchClick(bool bgm) {
     if (bgm) PlayClickSound();
-    Server* server = Server::Instance;
-    const std::string* id = UserId();
-    if (!server || !id) return;
-    server->RequestUserBuildingInfo(*id, [](const UserBuildingInfo_Rp& rp) {
-        if (ServerData* store = ServerData::Instance) store->List_User_Building = rp.data;
-        WithSides(&SideManager::OpenDispatch);
-    });
+    StartMenuRequest(DispatchRoutine(), "Dispatch");
 }
 
 void MainPanel::MailClick() {
     PlayClickSound();
-    Server* server = Server::Instance;
-    const std::string* id = UserId();
-    if (!server || !id) return;
-    server->RequestUserMailList(*id, [](const UserMailList_Rp& rp) {
-        StoreUnreceivedMail(rp);
-        WithSides(&SideManager::OpenMail);
-    });
+    StartMenuRequest(MailRoutine(), "Mail");
 }
 
 void MainPanel::FriendClick(bool bgm) {
     if (bgm) PlayClickSound();
-    Server* server = Server::Instance;
-    const std::string* id = UserId();
-    if (!server || !id) return;
-    server->RequestFriendList(*id, [](const FriendList_Rp& rp) {
-        if (ServerData* store = ServerData::Instance) {
-            store->List_UserFriend = rp.friend_list.present() ? rp.friend_list : engine::List<UserFriend_Info>::Empty();
-            if (store->User) store->User->f_point = rp.f_point;
-        }
-        WithSides(&SideManager::OpenFriend);
-    });
+    StartMenuRequest(FriendRoutine(), "Friend");
 }
 
 void MainPanel::UnionClick() {
     PlayClickSound();
-    Server* server = Server::Instance;
-    const std::string* id = UserId();
-    if (!server || !id) return;
-    engine::Handle<MainPanel> self = this;
-    server->RequestUnionInfo(*id, [self](const UserUnionInfo_Rp& rp) {
-        ServerData* store = ServerData::Instance;
-        if (store && rp.union_info) {
-            store->User_Union = rp.union_info;
-            store->List_UnionPerson = rp.union_person_info;
-            if (MainPanel* p = self.Get()) p->RefreshTop(true);
-        }
-        WithSides(&SideManager::OpenUnion);
-    });
+    StartMenuRequest(UnionRoutine(), "Union");
 }
 
 void MainPanel::NewsClick() {
     PlayClickSound();
-    Server* server = Server::Instance;
-    if (!server) return;
-    server->RequestNoticeList([](const NoticeList_Rp& rp) {
-        if (PanelManager* pm = Panels()) pm->OpenNews(engine::MakeRef<NoticeList_Rp>(rp));
-    });
+    StartMenuRequest(NewsRoutine(), "News");
+}
+
+void MainPanel::StartMenuRequest(engine::Routine routine, const char* name) {
+    // A request needs the server and a signed-in player; without them the button does nothing.
+    if (!Server::Instance || !ServerData::SignedInUserId()) return;
+    StartRoutine(std::move(routine), name);
+}
+
+// The menu's requests: each asks, stores the answer and opens its screen, in a routine of the
+// home screen, so an answer arriving after the screen has gone is dropped with the routine.
+
+engine::Routine MainPanel::DispatchRoutine() {
+    auto reply = Server::Instance->Call(routes::url_user_building_info, {*ServerData::SignedInUserId()});
+    std::optional<UserBuildingInfo_Rp> rp = co_await reply;
+    if (!rp) co_return;
+    if (ServerData* store = ServerData::Instance) store->List_User_Building = rp->data;
+    WithSides(&SideManager::OpenDispatch);
+}
+
+engine::Routine MainPanel::MailRoutine() {
+    auto reply = Server::Instance->Call(routes::url_user_mail_list, {*ServerData::SignedInUserId()});
+    std::optional<UserMailList_Rp> rp = co_await reply;
+    if (!rp) co_return;
+    StoreUnreceivedMail(*rp);
+    WithSides(&SideManager::OpenMail);
+}
+
+engine::Routine MainPanel::FriendRoutine() {
+    auto reply = Server::Instance->Call(routes::url_user_friend_list, {*ServerData::SignedInUserId()});
+    std::optional<FriendList_Rp> rp = co_await reply;
+    if (!rp) co_return;
+    if (ServerData* store = ServerData::Instance) {
+        store->List_UserFriend = rp->friend_list.present() ? rp->friend_list : engine::List<UserFriend_Info>::Empty();
+        if (store->User) store->User->f_point = rp->f_point;
+    }
+    WithSides(&SideManager::OpenFriend);
+}
+
+engine::Routine MainPanel::UnionRoutine() {
+    auto reply = Server::Instance->Call(routes::url_user_union_info, {*ServerData::SignedInUserId()});
+    std::optional<UserUnionInfo_Rp> rp = co_await reply;
+    if (!rp) co_return;
+    ServerData* store = ServerData::Instance;
+    if (store && rp->union_info) {
+        store->User_Union = rp->union_info;
+        store->List_UnionPerson = rp->union_person_info;
+        RefreshTop(true);
+    }
+    WithSides(&SideManager::OpenUnion);
+}
+
+engine::Routine MainPanel::NewsRoutine() {
+    auto reply = Server::Instance->Call(routes::url_notice_list, {});
+    std::optional<NoticeList_Rp> rp = co_await reply;
+    if (!rp) co_return;
+    if (PanelManager* pm = Panels()) pm->OpenNews(engine::MakeRef<NoticeList_Rp>(std::move(*rp)));
 }
 
 void MainPanel::RecordClick() {
@@ -170,15 +186,16 @@ void MainPanel::MissionClick() {
 
 void MainPanel::BookClilck() {
     PlayClickSound();
-    Server* server = Server::Instance;
-    const std::string* id = UserId();
-    if (!server || !id) return;
-    engine::Handle<MainPanel> self = this;
-    server->RequestUserBookInfo(*id, [self](const UserBookInfo_Rp& rp) {
-        if (ServerData* store = ServerData::Instance) store->List_User_Book = rp.data;
-        if (MainPanel* p = self.Get()) p->ResetRecordList();
-        if (PanelManager* pm = Panels()) pm->OpenCharacterBook();
-    });
+    StartMenuRequest(BookRoutine(), "Book");
+}
+
+engine::Routine MainPanel::BookRoutine() {
+    auto reply = Server::Instance->Call(routes::url_user_book, {*ServerData::SignedInUserId()});
+    std::optional<UserBookInfo_Rp> rp = co_await reply;
+    if (!rp) co_return;
+    if (ServerData* store = ServerData::Instance) store->List_User_Book = rp->data;
+    ResetRecordList();
+    if (PanelManager* pm = Panels()) pm->OpenCharacterBook();
 }
 
 void MainPanel::FormationClick() {
@@ -198,42 +215,33 @@ void MainPanel::ArmoryClick() {
 
 void MainPanel::StorageClick() {
     PlayClickSound();
-    Server* server = Server::Instance;
-    const std::string* id = UserId();
-    if (!server || !id) return;
-    server->RequestUserMaterialInvenInfo(
-        *id,
-        [](const UserMaterialInvenInfo_Rp& rp) {
-            if (ServerData* store = ServerData::Instance) store->List_User_Material = rp.data;
-            if (PanelManager* pm = Panels()) pm->OpenStorage();
-        },
-        true);
+    StartMenuRequest(StorageRoutine(), "Storage");
+}
+
+engine::Routine MainPanel::StorageRoutine() {
+    auto reply = Server::Instance->Call(routes::url_user_material_inven_info, {*ServerData::SignedInUserId()});
+    std::optional<UserMaterialInvenInfo_Rp> rp = co_await reply;
+    if (!rp) co_return;
+    if (ServerData* store = ServerData::Instance) store->List_User_Material = rp->data;
+    if (PanelManager* pm = Panels()) pm->OpenStorage();
 }
 
 void MainPanel::ShopClick() {
     PlayClickSound();
-    Server* server = Server::Instance;
-    if (!server) return;
-    engine::Handle<MainPanel> self = this;
-    server->RequestShopInfo([self](const ShopInfo_Rp& rp) {
-        if (ServerData* store = ServerData::Instance) store->List_Shop = rp.data;
-        if (MainPanel* p = self.Get(); p && p->gameObject()->activeInHierarchy()) {
-            p->StartRoutine(p->GetShopTexture(false), "ShopBanners");
-        }
-    });
+    if (Server::Instance) StartRoutine(ShopRoutine(false), "Shop");
 }
 
 void MainPanel::GachaShopClick() {
     PlayClickSound();
-    Server* server = Server::Instance;
-    if (!server) return;
-    engine::Handle<MainPanel> self = this;
-    server->RequestShopInfo([self](const ShopInfo_Rp& rp) {
-        if (ServerData* store = ServerData::Instance) store->List_Shop = rp.data;
-        if (MainPanel* p = self.Get(); p && p->gameObject()->activeInHierarchy()) {
-            p->StartRoutine(p->GetShopTexture(true), "ShopBanners");
-        }
-    });
+    if (Server::Instance) StartRoutine(ShopRoutine(true), "GachaShop");
+}
+
+engine::Routine MainPanel::ShopRoutine(bool isGacha) {
+    auto reply = Server::Instance->Call(routes::url_shop_info, {});
+    std::optional<ShopInfo_Rp> rp = co_await reply;
+    if (!rp) co_return;
+    if (ServerData* store = ServerData::Instance) store->List_Shop = rp->data;
+    co_await GetShopTexture(isGacha);
 }
 
 engine::Routine MainPanel::GetShopTexture(bool isGacha) {

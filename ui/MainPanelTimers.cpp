@@ -124,19 +124,7 @@ engine::Routine MainPanel::InitPopup() {
 }
 
 engine::Routine MainPanel::BackKey() {
-    if (SideManager* sides = SideManager::Instance) {
-        for (Define::MainSide which : {Define::MainSide::Dispatch, Define::MainSide::Mail, Define::MainSide::Friend,
-                                       Define::MainSide::Union}) {
-            BaseSide* side = sides->_MainSide[static_cast<size_t>(which)].Get();
-            if (!side || !side->gameObject()->activeSelf()) continue;
-            if (engine::Button* back = side->_Button_Back._Button_Background.Get()) {
-                back->Press();
-            } else {
-                side->OnBack();
-            }
-            co_return;
-        }
-    }
+    if (SideManager* sides = SideManager::Instance; sides && sides->PressBackOfOpenSide()) co_return;
     if (PanelManager* panels = PanelManager::Instance) {
         BasePanel* shop = panels->GetPanel(static_cast<int>(Define::Panel::GoodsShop));
         if (shop && shop->gameObject()->activeSelf()) {

@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/http/HttpClient.h"
-#include "engine/prefs/Prefs.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +12,18 @@ namespace {
 App* g_app = nullptr;
 }
 
+namespace {
+
+// Built on first use: extensions register during static initialisation, in any order of files.
+std::vector<AppExtension>& Extensions() {
+    static std::vector<AppExtension> extensions;
+    return extensions;
+}
+
+}  // namespace
+
+void App::RegisterExtension(AppExtension extension) { Extensions().push_back(std::move(extension)); }
+
 App::App(AppConfig config) : clock_(config.clock ? std::move(config.clock) : std::make_unique<MonotonicClock>()) {
     previous_ = g_app;
     g_app = this;
@@ -22,18 +32,21 @@ App::App(AppConfig config) : clock_(config.clock ? std::move(config.clock) : std
     state.platform = config.platform;
     state.dpi = config.dpi;
     Random::InitState(config.seed ? config.seed : static_cast<uint32_t>(clock_->Now() * 1e6) ^ 0x9E3779B9u);
-    if (config.openPrefs && !config.dataFolder.empty()) Prefs::Open(config.dataFolder / "prefs");
     lastRealtime_ = clock_->Now();
     time.realtime = 0;
-    // Transfers finish during the network phase, so routines waiting on them resume the same frame.
-    AddFrameHook(FramePhase::Network, [] { http::HttpClient::Instance().Pump(); });
+    for (const AppExtension& extension : Extensions()) {
+        if (extension.start) extension.start(*this, config);
+    }
 }
 
 App::~App() {
     world_.BroadcastQuit();
     world_.DestroyEverything();
     scheduler_.StopEverything();
-    if (Prefs::IsOpen()) Prefs::Close();
+    const std::vector<AppExtension>& extensions = Extensions();
+    for (auto it = extensions.rbegin(); it != extensions.rend(); ++it) {
+        if (it->stop) it->stop(*this);
+    }
     g_app = previous_;
 }
 

@@ -30,8 +30,21 @@ struct AppConfig {
 // Frame order: time advance -> input -> network -> fixed steps -> Start/Update -> routines and
 // timed calls -> LateUpdate -> tweens -> layout -> render -> end-of-frame routines -> deferred
 // destroys and scene changes.
+class App;
+
+// A layer above core that every App carries (the HTTP pump, the preferences file). It registers
+// itself once, from its own file, so that core includes nothing above it; each App starts every
+// registered extension when it is built and stops them, the last first, when it ends.
+struct AppExtension {
+    std::function<void(App&, const AppConfig&)> start;
+    std::function<void(App&)> stop;
+};
+
 class App {
 public:
+    // Called during static initialisation by the layer's own file.
+    static void RegisterExtension(AppExtension extension);
+
     explicit App(AppConfig config);
     ~App();
     App(const App&) = delete;

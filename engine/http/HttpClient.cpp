@@ -1,5 +1,6 @@
 #include "engine/http/HttpClient.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/http/Transfer.h"
 
@@ -10,6 +11,15 @@
 
 namespace engine::http {
 namespace {
+
+// Transfers finish during the network phase, so routines waiting on them resume the same frame.
+[[maybe_unused]] const bool kPumpedByEveryApp = [] {
+    App::RegisterExtension({[](App& app, const AppConfig&) {
+                                app.AddFrameHook(FramePhase::Network, [] { HttpClient::Instance().Pump(); });
+                            },
+                            nullptr});
+    return true;
+}();
 
 using Clock = Transfer::Clock;
 

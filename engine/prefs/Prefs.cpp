@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
@@ -12,6 +13,19 @@
 
 namespace engine {
 namespace {
+
+// Each App binds the preferences to its data folder for as long as it runs.
+[[maybe_unused]] const bool kOpenedByEveryApp = [] {
+    App::RegisterExtension({[](App&, const AppConfig& config) {
+                                if (config.openPrefs && !config.dataFolder.empty()) {
+                                    Prefs::Open(config.dataFolder / "prefs");
+                                }
+                            },
+                            [](App&) {
+                                if (Prefs::IsOpen()) Prefs::Close();
+                            }});
+    return true;
+}();
 // File layout: a header line, then one entry per line:
 //   <type> <keylen>:<key> <value>        type i (int) or f (float)
 //   s <keylen>:<key> <valuelen>:<value>

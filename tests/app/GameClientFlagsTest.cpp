@@ -25,7 +25,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     RunResult Game(std::vector<std::string> args) {
-        args.insert(args.begin(), {GC_GAMECLIENT_BIN, "--data-dir", (folder / "data").string()});
+        const std::vector<std::string> command = apptest::GameCommand((folder / "data").string());
+        args.insert(args.begin(), command.begin(), command.end());
         // No display: a test that needs a window brings its own server.
         return apptest::Run(args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
     }

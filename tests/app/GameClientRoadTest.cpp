@@ -19,8 +19,8 @@ TEST(GameClientRoad, TheHeadlessClientReachesTheHomeScreenOfTheSampleGame) {
     {
         apptest::SampleServer server((folder / "answers").string());
         ASSERT_EQ(server.url().rfind("http://127.0.0.1:", 0), 0u) << server.url();
-        std::vector<std::string> args = {GC_GAMECLIENT_BIN, "--data-dir", (folder / "data").string(), "--headless",
-                                         "--fixed-fps",     "40",         "--autoplay", "--frames", "40000"};
+        std::vector<std::string> args = apptest::GameCommand((folder / "data").string());
+        for (const char* a : {"--headless", "--fixed-fps", "40", "--autoplay", "--frames", "40000"}) args.push_back(a);
         for (const std::string& a : server.ClientFlags()) args.push_back(a);
         const apptest::RunResult r = apptest::Run(args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
         EXPECT_EQ(r.exitCode, 0) << r.output;

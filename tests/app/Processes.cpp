@@ -197,6 +197,10 @@ SampleServer::~SampleServer() {
     ::waitpid(pid_, &status, 0);
 }
 
+std::vector<std::string> GameCommand(const std::string& dataDir) {
+    return {GC_GAMECLIENT_BIN, "--data-dir", dataDir, "--set", std::string("app.data_dir=") + GC_ASSETS_DIR};
+}
+
 std::vector<std::string> SampleServer::ClientFlags() const {
     return {"--set", "server.type=0", "--set", "server.dev_url=" + url_,
             "--set", "server.dev_notice_url=" + url_ + "files/notice/", "--set", "server.dev_shop_url=" + url_ + "files/shop/"};

@@ -21,6 +21,10 @@ std::string ErrorLines(const std::string& output);
 RunResult Run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},
               std::chrono::seconds limit = std::chrono::seconds(120));
 
+// The game binary in `dataDir`, told where the checkout's data folder is: the build folder may
+// lie anywhere.
+std::vector<std::string> GameCommand(const std::string& dataDir);
+
 // gameclient-server playing the sample game on a free port, until destroyed. Its answers are
 // copied to `answers` with the download list pointed at this server.
 class SampleServer {

@@ -127,6 +127,7 @@ protected:
         ASSERT_TRUE(server.Start());
         const std::string base = server.baseUrl();
         engine::Settings& s = engine::Settings::Global();
+        s.Set("app.data_dir", GC_ASSETS_DIR);
         s.Set("server.type", "0");
         s.Set("server.dev_url", base);
         s.Set("server.dev_notice_url", base + "files/notice/");

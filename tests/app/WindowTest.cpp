@@ -56,8 +56,9 @@ protected:
         if (!folder.empty()) std::filesystem::remove_all(folder);
     }
     RunResult Game(std::vector<std::string> args) {
-        args.insert(args.begin(), {GC_GAMECLIENT_BIN, "--data-dir", (folder / "data").string(), "--scene", "DemoScene",
-                                   "--nosound", "--frames", "30", "--fixed-fps", "30"});
+        std::vector<std::string> command = apptest::GameCommand((folder / "data").string());
+        for (const char* a : {"--scene", "DemoScene", "--nosound", "--frames", "30", "--fixed-fps", "30"}) command.push_back(a);
+        args.insert(args.begin(), command.begin(), command.end());
         std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
         // The system's GL driver leaves allocations behind when SDL unloads it; the game's own
         // leaks are checked by the runs without a window.
@@ -215,9 +216,9 @@ RunResult PlaySampleGame(const XServer& x, const std::filesystem::path& folder, 
                          const std::vector<std::string>& extra) {
     SampleServer server((folder / "answers").string());
     EXPECT_FALSE(server.url().empty());
-    std::vector<std::string> args = {GC_GAMECLIENT_BIN, "--data-dir", (folder / "home-data").string(), "--nosound",
-                                     "--resolution", "540x960", "--fixed-fps", "40", "--autoplay", "--screenshot",
-                                     file.string()};
+    std::vector<std::string> args = apptest::GameCommand((folder / "home-data").string());
+    for (const char* a : {"--nosound", "--resolution", "540x960", "--fixed-fps", "40", "--autoplay", "--screenshot"}) args.push_back(a);
+    args.push_back(file.string());
     for (const std::string& a : server.ClientFlags()) args.push_back(a);
     for (const std::string& a : extra) args.push_back(a);
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";

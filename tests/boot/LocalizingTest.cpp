@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,10 +81,21 @@ TEST(BuiltInSheet, ASettingNamesTheDataFolder) {
     settings.Set(std::string(BuiltInData::kFolderSetting), "/somewhere/else");
     EXPECT_EQ(BuiltInData::Folder(), std::filesystem::path("/somewhere/else"));
     settings.Set(std::string(BuiltInData::kFolderSetting), "");
-    // Without it, the folder is found above the test program.
-    ASSERT_TRUE(BuiltInData::Folder().has_value());
-    EXPECT_TRUE(std::filesystem::exists(*BuiltInData::Folder() / BuiltInData::kTextSheet));
+}
+
+TEST(BuiltInSheet, WithoutTheSettingTheFolderIsFoundAboveTheProgram) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "builtin-search";
+    fs::remove_all(root);
+    fs::create_directories(root / "assets" / fs::path(BuiltInData::kTextSheet).parent_path());
+    fs::create_directories(root / "build" / "app");
+    // An "assets" folder without the sheet is passed over on the way up.
+    fs::create_directories(root / "build" / "assets");
+    std::ofstream(root / "assets" / BuiltInData::kTextSheet) << "[]";
+    EXPECT_EQ(BuiltInData::SearchUpFrom(root / "build" / "app"), root / "assets");
+    EXPECT_EQ(BuiltInData::SearchUpFrom(root), root / "assets");
     EXPECT_FALSE(BuiltInData::SearchUpFrom("/").has_value());
+    fs::remove_all(root);
 }
 
 class Localizing : public ::testing::Test {

@@ -27,11 +27,10 @@ namespace {
 using Key = Define::PlayerPrefsKey;
 
 // Stands in for the terms, warning and nickname popups: counts its opens and, when told to,
-// answers the way the real popup does (by its preferences or flag).
+// answers the way the real popup does (by its preferences or the stored nickname) and closes.
 struct PopupLog {
     std::map<std::string, int> opens;
     bool answer = true;
-    bool nickSet = false;
 };
 
 class StandInPopup : public BasePopup {
@@ -50,22 +49,20 @@ public:
         } else if (name_ == "UseTermsPopup") {
             engine::Prefs::SetString(Key::InitailTerms, "Agree");
         } else if (name_ == "TutoNicknamePopup") {
-            log_->nickSet = true;
+            // As the real popup once the server accepts a name: the store has it.
+            if (ServerData::Instance && ServerData::Instance->User) ServerData::Instance->User->is_nick = 1;
         }
+        // Each answered popup closes itself, as the real ones do.
+        StartRoutine(CloseNextFrame(), "StandInPopup.Close");
     }
     void Dismiss() override { gameObject()->SetActive(false); }
 
 private:
+    static engine::Routine CloseNextFrame() {
+        co_await engine::NextFrame();
+        if (PopupManager* popups = PopupManager::Instance) popups->ClosePopup();
+    }
     std::string name_;
-    PopupLog* log_;
-};
-
-class FakeNickname : public boot::ITutoNickname {
-public:
-    explicit FakeNickname(PopupLog* log) : log_(log) {}
-    bool _IsNickSet() const override { return log_->nickSet; }
-
-private:
     PopupLog* log_;
 };
 
@@ -156,11 +153,12 @@ protected:
         panel->gameObject()->SetActive(true);
     }
     // Runs the boot, touching the screen once the prompt shows, until sequence 0 has run.
-    bool Boot(double seconds = 60) {
+    bool Boot(std::function<void()> eachFrame = nullptr, double seconds = 60) {
         if (!panel) StartPanelNow();
         bool pressed = false;
         return h.RunUntil(
             [&] {
+                if (eachFrame) eachFrame();
                 if (panel && panel->_Image_Touch && panel->_Image_Touch->gameObject()->activeSelf()) {
                     engine::Input::InjectMouseButton(0, !pressed);
                     pressed = !pressed;
@@ -182,7 +180,6 @@ protected:
         server.SetAnswer("common/info_app_version", answer);
         StartPanelNow();
         ASSERT_TRUE(RunUntil([&] { return popups->IsAlertShown(); }, 5, "the version alert"));
-        EXPECT_FALSE(panel->checkVer);
         popups->GetButtonAlert()->OKClick();
         ASSERT_TRUE(RunUntil([] { return engine::Application::isQuitting(); }, 2, "quit"));
         EXPECT_EQ(engine::Application::lastOpenedURL(), "https://store.example/app");
@@ -191,8 +188,6 @@ protected:
     std::filesystem::path LocalizeFile() const { return engine::Application::persistentDataPath() / "Localize"; }
 
     PopupLog log;
-    FakeNickname nickname{&log};
-    engine::ScopedService<boot::ITutoNickname> nicknameReg{&nickname};
     FakeLoginBox loginBox;
     engine::ScopedService<boot::IStartLoginBox> loginReg{&loginBox};
     FakeVideo video;
@@ -278,8 +273,31 @@ TEST_F(StartGameTest, AVersionErrorIsAskedAgainAfterItsAlert) {
     const auto body = ReadText(nettest::Testdata() / "server" / "boot" / "common" / "info_app_version.json");
     server.SetAnswer("common/info_app_version", body.substr(0, body.find_last_not_of('\n') + 1));
     PressOneButtonOk();
-    ASSERT_TRUE(RunUntil([&] { return panel->checkVer; }, 5, "the version passes"));
+    ASSERT_TRUE(RunUntil([&] { return loginBox.shows == 1; }, 20, "the version passes on to the sign-in"));
     EXPECT_EQ(RequestCount("common/info_app_version"), 2);
+}
+
+TEST_F(StartGameTest, ARefusedLoginStopsTheStartUpAtItsAlert) {
+    Returning();
+    server.SetAnswer("user/login", nettest::Envelope(10001));
+    StartPanelNow();
+    ASSERT_TRUE(RunUntil([&] { return popups->IsAlertShown(); }, 20, "the login's error alert"));
+    PressOneButtonOk();
+    h.StepSeconds(3);
+    EXPECT_EQ(RequestCount("user/login"), 1) << "an error answer outside the start-up load is not sent again";
+    EXPECT_EQ(loginBox.shows, 0);
+    EXPECT_EQ(RequestCount("common/info_version"), 0) << "nothing after the sign-in runs";
+    EXPECT_FALSE(engine::Application::isQuitting());
+}
+
+TEST_F(StartGameTest, AFailedLoginIsSentAgainAfterTheRetryPrompt) {
+    Returning();
+    server.SetFault("user/login", tools::Fault{.status = 500, .times = 1});
+    ASSERT_TRUE(Boot([&] {
+        if (popups->IsAlertShown()) PressOneButtonOk();
+    }));
+    EXPECT_EQ(RequestCount("user/login"), 2);
+    EXPECT_EQ(ServerData::Instance->User->user_id, "7");
 }
 
 TEST_F(StartGameTest, ServerMaintenanceQuitsAfterItsAlert) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/Server.h"
+#include "net/ServerSend.h"
 
 namespace nettest {
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/http/HttpClient.h"
 #include "tests/net/NetTestSupport.h"
 
 using namespace nettest;
@@ -241,7 +242,8 @@ TEST_F(ServerDispatch, TheSessionRestartLeavesNothingOfTheOldServerRunning) {
     rs.SetAnswer("user/user_mail_list", Envelope(10163));
     NetWorld w;
     engine::Handle<Server> old(w.server);
-    const ServerData* oldStore = ServerData::Instance;
+    // A handle, not the pointer: the new store may be built where the old one was freed.
+    engine::Handle<ServerData> oldStore(ServerData::Instance);
     w.server->RequestArmoryInfo([&](const ArmoryInfo_Rp&) { ++w.callbacks; });
     w.server->RequestArmoryInfo([&](const ArmoryInfo_Rp&) { ++w.callbacks; });
     w.server->RequestUserMailList("u7", [&](const UserMailList_Rp&) { ++w.callbacks; });
@@ -260,7 +262,8 @@ TEST_F(ServerDispatch, TheSessionRestartLeavesNothingOfTheOldServerRunning) {
     EXPECT_FALSE(old) << "the old server object is gone";
     ASSERT_NE(Server::Instance, nullptr) << "scene 0 made a new one";
     EXPECT_NE(ServerData::Instance, nullptr);
-    EXPECT_NE(ServerData::Instance, oldStore) << "the new server brought its own store";
+    EXPECT_FALSE(oldStore) << "the old store went with its server object";
+    EXPECT_EQ(ServerData::Instance->gameObject(), Server::Instance->gameObject()) << "the new server brought its own store";
     EXPECT_EQ(w.fakes.bundles.unloads, 1) << "the second press found the restart under way";
     EXPECT_EQ(w.fakes.menu.closed, 2);
     EXPECT_EQ(w.fakes.analytics.appStarts, 2);

@@ -1,6 +1,5 @@
 // The first-nickname popup against the recorded server: the local checks, the question, and what
 // each answer of the server leaves behind.
-#include "boot/StartServices.h"
 #include "data/ServerData.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/InputField.h"
@@ -10,6 +9,7 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ButtonAlert.h"
+#include "ui/OneButtonAlert.h"
 #include "ui/PopupManager.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +156,6 @@ TEST_F(TutoNicknamePopupTest, NoSendsNothingAndTheNextOkAsksAgain) {
 }
 
 TEST_F(TutoNicknamePopupTest, AcceptedNameIsStoredAndClosesThePopup) {
-    EXPECT_EQ(boot::TutoNickname(), p);
     Submit("Alpha");
     Answer(true);
     AwaitAnswer();
@@ -167,7 +166,6 @@ TEST_F(TutoNicknamePopupTest, AcceptedNameIsStoredAndClosesThePopup) {
     EXPECT_EQ(ServerData::Instance->User->user_nick, "Alpha");
     EXPECT_EQ(ServerData::Instance->User->is_nick, 1);
     EXPECT_TRUE(p->_IsNickSet());
-    EXPECT_TRUE(boot::TutoNickname() && boot::TutoNickname()->_IsNickSet());
     EXPECT_FALSE(PopupOpen());
     EXPECT_TRUE(m->Stack_Popup.empty());
 
@@ -201,6 +199,24 @@ TEST_F(TutoNicknamePopupTest, RefusalsShowTheirAlertAndKeepTheTypedName) {
         EXPECT_EQ(ServerData::Instance->User->is_nick, 0);
         EXPECT_EQ(ServerData::Instance->User->user_nick, "");
     }
+}
+
+TEST_F(TutoNicknamePopupTest, AFailedSendWaitsAtTheRetryPromptAndTheResentNameIsStored) {
+    rs.SetFault(kRoute, tools::Fault{.status = 500, .times = 1});
+    Submit("Alpha");
+    Answer(true);
+    ASSERT_TRUE(w->h.RunUntil([this] { return m->IsAlertShown(); }, 30, "the retry prompt"));
+    w->h.StepSeconds(0.5);
+    EXPECT_TRUE(p->IsConfirming()) << "the popup's routine still waits for its answer";
+    EXPECT_FALSE(p->_IsNickSet());
+    EXPECT_EQ(Sent().size(), 1u) << "nothing goes again before the player confirms";
+    ASSERT_NE(m->GetOneButtonAlert(), nullptr);
+    m->GetOneButtonAlert()->OKClick();
+    AwaitAnswer();
+    EXPECT_EQ(Sent().size(), 2u);
+    EXPECT_TRUE(p->_IsNickSet());
+    EXPECT_EQ(ServerData::Instance->User->user_nick, "Alpha");
+    EXPECT_FALSE(PopupOpen());
 }
 
 TEST_F(TutoNicknamePopupTest, OkIsIgnoredWhileTheRequestIsUnderWay) {
