@@ -1,7 +1,5 @@
 #include "engine/testing/WavBytes.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -68,14 +66,6 @@ std::vector<uint8_t> MakeWav(const WavFormat& f, int frames, const WavSample& sa
     }
     if (dataBytes & 1) out.push_back(0);  // chunks are padded to even sizes
     return out;
-}
-
-std::shared_ptr<AudioClip> MakeClip(std::string name, double seconds, const WavFormat& format,
-                                    const WavSample& sample) {
-    int frames = static_cast<int>(std::lround(seconds * format.rate));
-    auto decoded = AudioClip::Decode(MakeWav(format, frames, sample), std::move(name));
-    EXPECT_TRUE(decoded.ok()) << decoded.error();
-    return decoded ? decoded.value() : nullptr;
 }
 
 }  // namespace engine::testing
