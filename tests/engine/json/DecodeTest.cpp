@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -233,6 +235,27 @@ TEST(JsonDecode, ReplacingAListKeepsRowsOthersHold) {
     ASSERT_EQ(rp.data.size(), 1u);
     EXPECT_EQ(rp.data[0]->seq, 3);
     EXPECT_EQ(held->seq, 2);
+}
+
+TEST(JsonDecode, AHeldRowKeepsOnlyABoundedBlockOfItsOldListAlive) {
+    constexpr std::size_t kRows = 1000;
+    std::string text = R"({"data":[)";
+    for (std::size_t i = 0; i < kRows; ++i) text += (i ? ",{\"seq\":" : "{\"seq\":") + std::to_string(i) + "}";
+    text += "]}";
+    InvenRp rp;
+    ASSERT_TRUE(Decode(text, rp));
+    ASSERT_EQ(rp.data.size(), kRows);
+    std::vector<std::weak_ptr<UserCharInven_Info>> watch(rp.data.begin(), rp.data.end());
+    const Ref<UserCharInven_Info> held = rp.data[kRows / 2];
+    ASSERT_TRUE(Decode(R"({"data":[{"seq":-1}]})", rp));
+    ASSERT_EQ(rp.data.size(), 1u);
+    EXPECT_EQ(held->seq, static_cast<int>(kRows / 2));
+    // A row shares its allocation with its block; no other row of the old list is kept.
+    const std::size_t alive =
+        static_cast<std::size_t>(std::count_if(watch.begin(), watch.end(), [](const auto& w) { return !w.expired(); }));
+    EXPECT_GE(alive, 1u);
+    EXPECT_LE(alive, engine::json::detail::RowBlockRows<UserCharInven_Info>());
+    EXPECT_LE(alive * sizeof(UserCharInven_Info), std::max(engine::json::detail::kRowBlockBytes, sizeof(UserCharInven_Info)));
 }
 
 TEST(JsonDecode, TopLevelValuesOfEveryKind) {
