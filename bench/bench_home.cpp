@@ -101,13 +101,16 @@ void RunHome(benchmark::State& state, bool specialShop) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) w.Frame();
     const double ns = NsPerFrame(state, std::chrono::steady_clock::now() - start);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+    // Read once: adding a counter allocates.
+    const auto allocs = static_cast<double>(g_allocations - before);
+    state.counters["allocs"] = allocs;
+    state.counters["allocs_per_frame"] = allocs / static_cast<double>(state.iterations());
     if (g_emptyFrameNs > 0) state.counters["x_empty_frame"] = ns / g_emptyFrameNs;
 }
 
 void BM_HomeIdleFrame(benchmark::State& state) { RunHome(state, false); }
-BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMicrosecond);
+// A fixed million frames, so "no allocation" covers every timer of the screen firing many times.
+BENCHMARK(BM_HomeIdleFrame)->Iterations(1'000'000)->Unit(benchmark::kMicrosecond);
 
 void BM_HomeFrameWithSpecialShopCountdown(benchmark::State& state) { RunHome(state, true); }
 BENCHMARK(BM_HomeFrameWithSpecialShopCountdown)->Unit(benchmark::kMicrosecond);

@@ -504,9 +504,9 @@ void BM_TypedDecode(benchmark::State& state) {
 BENCHMARK(BM_TypedDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Alternates parse-only and typed passes over the same bytes, so drift of a shared machine hits
-// both alike.
+// both alike. Argument 1: every object's keys shuffled.
 void BM_TypedVsParse(benchmark::State& state) {
-    const AnswerSet& set = Answers();
+    const AnswerSet& set = state.range(0) ? ShuffledAnswers() : Answers();
     using Clock = std::chrono::steady_clock;
     Clock::duration parse{}, typed{}, freed{};
     Decoded keep;
@@ -529,7 +529,8 @@ void BM_TypedVsParse(benchmark::State& state) {
     state.counters["typed/parse"] = mbps(typed) / mbps(parse);
     // Replacing every table at once also frees the old rows.
     state.counters["typed+free/parse"] = mbps(typed + freed) / mbps(parse);
+    state.SetLabel(state.range(0) ? "keys shuffled" : "keys in declaration order");
 }
-BENCHMARK(BM_TypedVsParse)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TypedVsParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

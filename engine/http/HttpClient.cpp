@@ -5,6 +5,7 @@
 #include "engine/http/Transfer.h"
 
 #include <curl/curl.h>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <system_error>
@@ -28,6 +29,10 @@ constexpr long kConnectionsPerHost = 6;
 // Idle connections kept for reuse, all hosts together (curl's default shrinks as transfers end).
 constexpr long kKeptConnections = 32;
 constexpr auto kConnectRetryPause = std::chrono::milliseconds(50);
+// Bodies kept in memory end with at least this many spare bytes when their length was announced.
+constexpr std::size_t kBodyPadding = HttpClient::kBodyPadding;
+static_assert(kBodyPadding >= simdjson::SIMDJSON_PADDING);
+constexpr int64_t kMaxBodyReserve = 64ll << 20;
 
 int g_curlUsers = 0;
 
@@ -109,6 +114,13 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         // An error page never lands in the file: it stays in the result's body.
         if (t.toFile() && status / 100 == 2 && !OpenPartFile(t)) return 0;
+        // One allocation for the whole body instead of regrowing it as the pieces arrive, with
+        // the spare bytes the JSON parser needs to read the answer where it lies. The announced
+        // length is the sender's word, so a huge claim reserves no more than a cap.
+        if (!t.toFile() && t.total > 0) {
+            const auto announced = static_cast<std::size_t>(std::min<int64_t>(t.total, kMaxBodyReserve));
+            t.result.body.reserve(announced + kBodyPadding);
+        }
     }
     if (t.out) {
         if (std::fwrite(data, 1, length, t.out) != length) {

@@ -2,6 +2,7 @@
 #include "engine/http/AllowedBases.h"
 #include "engine/http/Request.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,11 @@ class HttpClient {
 public:
     // The app's client; tests may also make their own.
     static HttpClient& Instance();
+
+    // A body kept in memory whose length the server announced arrives in one allocation with at
+    // least this many bytes to spare after it (the JSON parser's padding), so it can be parsed
+    // where it lies.
+    static constexpr std::size_t kBodyPadding = 64;
 
     HttpClient();
     ~HttpClient();

@@ -8,8 +8,11 @@
 
 #include <boost/mp11/algorithm.hpp>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +32,7 @@ constexpr std::string_view IntegerName() {
 }
 
 template <typename I>
-bool ReadInteger(Value v, I& out, DecodeContext& ctx) {
+GC_JSON_INLINE bool ReadInteger(Value v, I& out, DecodeContext& ctx) {
     switch (v.kind()) {
         case Value::kInt64: {
             const std::int64_t n = v.Int64();
@@ -48,7 +51,7 @@ bool ReadInteger(Value v, I& out, DecodeContext& ctx) {
 }
 
 template <typename F>
-bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
+GC_JSON_INLINE bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
     constexpr std::string_view kName = std::is_same_v<F, float> ? "float" : "double";
     switch (v.kind()) {
         case Value::kInt64: out = static_cast<F>(v.Int64()); return true;
@@ -67,19 +70,32 @@ bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
     }
 }
 
-template <typename T, typename D>
-bool ReadMember(Value v, T& out, DecodeContext& ctx) {
-    return ReadValue(v, out.*D::pointer, ctx);
+GC_JSON_INLINE bool ReadString(Value v, std::string& out, DecodeContext& ctx) {
+    if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
+    const std::string_view text = v.String();
+    // A fresh member, as in every new row, takes the library's short append path rather than its
+    // general replace; both reuse the capacity the string already has.
+    if (out.empty()) out.append(text.data(), text.size());
+    else out.assign(text.data(), text.size());
+    return true;
 }
 
-// Per record type: the key index and one reader per member, in declaration order.
+// The scalars read in place, the rest through ReadValue.
+template <typename T>
+GC_JSON_INLINE bool ReadDirect(Value v, T& out, DecodeContext& ctx) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) return ReadInteger(v, out, ctx);
+    else if constexpr (std::is_floating_point_v<T>) return ReadFloating(v, out, ctx);
+    else if constexpr (std::is_same_v<T, std::string>) return ReadString(v, out, ctx);
+    else return ReadValue(v, out, ctx);
+}
+
+// Per record type: the index of its member names, in declaration order.
 template <typename T>
 class MemberTable {
 public:
     using Ds = Members<T>;
     static constexpr std::size_t kSize = boost::mp11::mp_size<Ds>::value;
     static_assert(kSize <= KeyIndex::kMaxKeys, "too many members for one record");
-    using Reader = bool (*)(Value, T&, DecodeContext&);
 
     static const MemberTable& Get() {
         static const MemberTable table;
@@ -87,7 +103,6 @@ public:
     }
 
     KeyIndex index;
-    std::array<Reader, kSize> readers{};
 
 private:
     static constexpr std::array<std::string_view, kSize> Names() {
@@ -98,29 +113,99 @@ private:
     }
     static constexpr std::array<std::string_view, kSize> kNames = Names();
 
-    MemberTable() : index(kNames) {
-        std::size_t i = 0;
-        boost::mp11::mp_for_each<Ds>([&](auto d) { readers[i++] = &ReadMember<T, decltype(d)>; });
+    MemberTable() : index(kNames) {}
+};
+
+// A member's name as the key test below compares it: the length and the first sixteen bytes,
+// zero past the end, folded at compile time.
+template <typename D>
+struct KeyName {
+    static constexpr std::string_view kText = D::name;
+    static constexpr std::uint64_t Word(std::size_t from) {
+        std::uint64_t w = 0;
+        for (std::size_t i = 0; i < 8 && from + i < kText.size(); ++i)
+            w |= static_cast<std::uint64_t>(static_cast<unsigned char>(kText[from + i])) << (8 * i);
+        return w;
+    }
+    static constexpr std::uint64_t kHead = Word(0);
+    static constexpr std::uint64_t kTail = Word(8);
+    static constexpr std::uint64_t Mask(std::size_t n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; }
+    static constexpr std::uint64_t kHeadMask = Mask(kText.size());
+    static constexpr std::uint64_t kTailMask = kText.size() > 8 ? Mask(kText.size() - 8) : 0;
+
+    // `key` lies in the parser's string buffer, which is readable sixteen bytes past any key.
+    static bool Is(std::string_view key) {
+        static_assert(std::endian::native == std::endian::little);
+        if (key.size() != kText.size()) return false;
+        std::uint64_t head, tail;
+        std::memcpy(&head, key.data(), 8);
+        std::memcpy(&tail, key.data() + 8, 8);
+        if (((head & kHeadMask) ^ kHead) | ((tail & kTailMask) ^ kTail)) return false;
+        if constexpr (kText.size() > KeyIndex::kKeyPadding) {
+            return std::memcmp(key.data() + KeyIndex::kKeyPadding, kText.data() + KeyIndex::kKeyPadding,
+                               kText.size() - KeyIndex::kKeyPadding) == 0;
+        }
+        return true;
     }
 };
 
+// Walks the members in declaration order and expects each key to name the member due next, so
+// answers in the usual order cost one inline comparison per key and a direct read of the member.
+// A key that names another member goes through the index: a later member means those between
+// are absent, an earlier one (keys out of order, a repeated key) is read where it stands. Keys
+// left when the members run out (repeats, out of order) take the general loop.
 template <typename T>
 bool ReadObject(Value v, T& out, DecodeContext& ctx) {
     if (v.kind() != Value::kObject) return ctx.WrongType("object", v.kind());
-    const MemberTable<T>& table = MemberTable<T>::Get();
-    std::size_t hint = 0;
+    using Table = MemberTable<T>;
+    const Table& table = Table::Get();
     const std::size_t end = v.End();
-    for (Value key = v.First(); key.index() < end;) {
+    Value key = v.First();
+    std::size_t next = 0;  // the member the walk expects
+    bool ok = true;
+    // The value that follows `at`, read into member i; false on failure. A switch over the
+    // members, so each case reads its member in place.
+    const auto readAt = [&](int i, Value at) {
+        if (at.IsNull()) return true;
+        return boost::mp11::mp_with_index<Table::kSize>(static_cast<std::size_t>(i), [&](auto I) {
+            using D = boost::mp11::mp_at_c<typename Table::Ds, decltype(I)::value>;
+            if (ReadDirect(at, out.*D::pointer, ctx)) return true;
+            ctx.AtKey(KeyName<D>::kText);
+            return false;
+        });
+    };
+    boost::mp11::mp_for_each<boost::mp11::mp_iota_c<Table::kSize>>([&](auto I) {
+        constexpr std::size_t kI = decltype(I)::value;
+        using D = boost::mp11::mp_at_c<typename Table::Ds, kI>;
+        while (ok && next == kI && key.index() < end) {
+            const Value value = key.Next();
+            const std::string_view name = key.String();
+            if (KeyName<D>::Is(name)) {
+                key = value.Next();
+                next = kI + 1;
+                if (!value.IsNull() && !ReadDirect(value, out.*D::pointer, ctx)) {
+                    ctx.AtKey(KeyName<D>::kText);
+                    ok = false;
+                }
+                return;
+            }
+            const int i = table.index.FindPadded(name, kI + 1 < Table::kSize ? kI + 1 : 0);
+            if (i > static_cast<int>(kI)) {
+                next = static_cast<std::size_t>(i);  // the members before it are absent
+                return;
+            }
+            key = value.Next();
+            if (i >= 0) ok = readAt(i, value);  // an earlier member; unknown keys are ignored
+        }
+    });
+    if (!ok) return false;
+    for (std::size_t hint = 0; key.index() < end;) {
         const Value value = key.Next();
         const int i = table.index.FindPadded(key.String(), hint);  // keys sit in the padded string buffer
         key = value.Next();
         if (i < 0) continue;  // keys the record does not declare are ignored
         hint = static_cast<std::size_t>(i) + 1;
-        if (value.IsNull()) continue;  // null reads as absent: the member keeps its default
-        if (!table.readers[i](value, out, ctx)) {
-            ctx.AtKey(table.index.Name(i));
-            return false;
-        }
+        if (!readAt(i, value)) return false;
     }
     return true;
 }
@@ -149,21 +234,45 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
     return true;
 }
 
+// Rows of a list are made in blocks of consecutive rows, one allocation per block, each row's Ref
+// sharing its block's ownership. A row a reader still holds keeps only its own block alive when
+// the list is replaced: at most kRowBlockRows rows, and no more than kRowBlockBytes of rows
+// unless a single row is larger.
+inline constexpr std::size_t kRowBlockBytes = 16 * 1024;
+inline constexpr std::size_t kRowBlockRows = 64;
+
+template <typename T>
+constexpr std::size_t RowBlockRows() {
+    const std::size_t byBytes = kRowBlockBytes / sizeof(T);
+    return byBytes == 0 ? 1 : byBytes < kRowBlockRows ? byBytes : kRowBlockRows;
+}
+
 template <typename T>
 bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
     if (v.kind() != Value::kArray) return ctx.WrongType("array", v.kind());
     auto& rows = out.rows();  // present from here on, even when empty
     rows.clear();
-    rows.reserve(v.CountHint());
+    const std::size_t count = v.CountHint();  // exact below 2^24 entries; a lower bound above
+    rows.reserve(count);
+    constexpr std::size_t kBlock = RowBlockRows<T>();
+    std::shared_ptr<T[]> block;
+    std::size_t used = 0;
+    std::size_t size = 0;
     std::size_t i = 0;
     const std::size_t end = v.End();
     for (Value item = v.First(); item.index() < end; item = item.Next(), ++i) {
         // A list holds rows; a null in its place would be a hole every reader trips on.
         bool ok = !item.IsNull() || ctx.WrongType("object", item.kind());
         if (ok) {
-            auto row = std::make_shared<T>();
-            ok = ReadValue(item, *row, ctx);
-            rows.push_back(std::move(row));
+            if (used == size) {
+                size = i < count ? std::min(kBlock, count - i) : 1;
+                block = std::make_shared<T[]>(size);
+                used = 0;
+            }
+            T& row = block[used];
+            rows.emplace_back(block, &row);
+            ++used;
+            ok = ReadValue(item, row, ctx);
         }
         if (!ok) {
             ctx.AtIndex(i);
@@ -219,9 +328,7 @@ bool ReadValue(Value v, T& out, DecodeContext& ctx) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return ReadFloating(v, out, ctx);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
-        out.assign(v.String());  // reuses the capacity a string already has
-        return true;
+        return ReadString(v, out, ctx);
     } else if constexpr (IsOptional<T>::value) {
         if (v.IsNull()) {
             out.reset();

@@ -15,6 +15,9 @@
 
 namespace engine::json::detail {
 
+// The readers walk millions of values per answer set; these accessors must inline into them.
+#define GC_JSON_INLINE [[gnu::always_inline]] inline
+
 class Value {
 public:
     enum Kind : char {
@@ -34,13 +37,13 @@ public:
     // The value a DOM element stands for (the element's document must still be alive).
     explicit Value(simdjson::dom::element element);
 
-    char kind() const { return static_cast<char>(word() >> 56); }
-    bool IsNull() const { return kind() == kNull; }
+    GC_JSON_INLINE char kind() const { return static_cast<char>(word() >> 56); }
+    GC_JSON_INLINE bool IsNull() const { return kind() == kNull; }
 
-    std::int64_t Int64() const { return std::bit_cast<std::int64_t>(tape_[index_ + 1]); }
-    std::uint64_t UInt64() const { return tape_[index_ + 1]; }
-    double Double() const { return std::bit_cast<double>(tape_[index_ + 1]); }
-    std::string_view String() const {
+    GC_JSON_INLINE std::int64_t Int64() const { return std::bit_cast<std::int64_t>(tape_[index_ + 1]); }
+    GC_JSON_INLINE std::uint64_t UInt64() const { return tape_[index_ + 1]; }
+    GC_JSON_INLINE double Double() const { return std::bit_cast<double>(tape_[index_ + 1]); }
+    GC_JSON_INLINE std::string_view String() const {
         const std::uint8_t* at = strings_ + (word() & kPayload);
         std::uint32_t length;
         std::memcpy(&length, at, sizeof length);
@@ -48,12 +51,12 @@ public:
     }
 
     // Entries of an array or fields of an object; exact below 2^24, a lower bound above.
-    std::size_t CountHint() const { return (word() >> 32) & 0xFFFFFF; }
+    GC_JSON_INLINE std::size_t CountHint() const { return (word() >> 32) & 0xFFFFFF; }
     // First entry (or first key) of a container, and the index of its closing word.
-    Value First() const { return At(index_ + 1); }
-    std::size_t End() const { return static_cast<std::uint32_t>(word()) - 1; }
+    GC_JSON_INLINE Value First() const { return At(index_ + 1); }
+    GC_JSON_INLINE std::size_t End() const { return static_cast<std::uint32_t>(word()) - 1; }
     // The value after this one, skipping whatever this one contains.
-    Value Next() const {
+    GC_JSON_INLINE Value Next() const {
         switch (kind()) {
             case kObject:
             case kArray: return At(static_cast<std::uint32_t>(word()));
@@ -63,15 +66,15 @@ public:
             default: return At(index_ + 1);
         }
     }
-    std::size_t index() const { return index_; }
+    GC_JSON_INLINE std::size_t index() const { return index_; }
 
 private:
     static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
 
     Value(const std::uint64_t* tape, const std::uint8_t* strings, std::size_t index)
         : tape_(tape), strings_(strings), index_(index) {}
-    Value At(std::size_t index) const { return Value(tape_, strings_, index); }
-    std::uint64_t word() const { return tape_[index_]; }
+    GC_JSON_INLINE Value At(std::size_t index) const { return Value(tape_, strings_, index); }
+    GC_JSON_INLINE std::uint64_t word() const { return tape_[index_]; }
 
     const std::uint64_t* tape_;
     const std::uint8_t* strings_;

@@ -71,6 +71,12 @@ uint32_t TweenManager::Allocate(Object* target, bool root) {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.push_back(std::make_unique<Core>());
         slots_.back()->generation = generationBase_;
+        // No list of slots holds more entries than there are slots: growing them with the slots
+        // keeps the start and end of a tween, in a frame that allocates nothing else, from
+        // allocating.
+        for (std::vector<uint32_t>* list : {&free_, &roots_, &pendingFree_}) {
+            if (list->capacity() < slots_.capacity()) list->reserve(slots_.capacity());
+        }
     }
     Core& c = *slots_[slot];
     std::vector<Child> children = std::move(c.children);  // keeps its capacity

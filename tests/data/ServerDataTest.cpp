@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/ServerData.h"
+#include "engine/json/Json.h"
 #include "tests/data/StoreFixture.h"
 
 namespace {
@@ -109,6 +110,45 @@ TEST_F(ServerDataTest, ALaterAnswerReplacesTheListWholeWithoutMerging) {
     EXPECT_EQ(held->seq, 2);
     EXPECT_EQ(held->cha_id, "ch1002");
     EXPECT_EQ(store.userProgressNum, 2);
+}
+
+// Decoded rows share allocations with their neighbours; a screen's row must outlive them all.
+TEST_F(ServerDataTest, ADecodedRowAScreenHoldsSurvivesItsTablesReplacement) {
+    const auto answer = [](int first, int rows) {
+        std::string text = R"({"ErrorCode":100,"msg":"","data":[)";
+        for (int i = 0; i < rows; ++i) {
+            if (i > 0) text += ',';
+            const int seq = first + i;
+            // Texts past the short-string size live on the heap, where a use after free shows.
+            text += R"({"seq":)" + std::to_string(seq) + R"(,"armory_id":"ar)" + std::to_string(seq) +
+                    R"(","level":7,"get_date":"2024-03-09 07:05:03 armory of row )" + std::to_string(seq) + R"("})";
+        }
+        return text + "]}";
+    };
+    std::vector<engine::Ref<UserArmoryInven_Info>> held;
+    {
+        UserArmoryInvenInfo_Rp rp;
+        ASSERT_TRUE(engine::json::Decode(answer(1, 300), rp));
+        store.SetUserArmoryInvenInfo(rp);
+    }
+    for (std::size_t i : {0u, 150u, 299u}) held.push_back(store.List_User_Armory[i]);
+    held[1]->level = 9;  // a screen's patch to the row it holds
+    for (int round = 0; round < 3; ++round) {
+        UserArmoryInvenInfo_Rp rp;
+        ASSERT_TRUE(engine::json::Decode(answer(1000 * (round + 1), 5), rp));
+        store.SetUserArmoryInvenInfo(rp);
+    }
+    ASSERT_EQ(store.List_User_Armory.size(), 5u);
+    EXPECT_EQ(store.List_User_Armory[0]->seq, 3000);
+    const int seqs[] = {1, 151, 300};
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        SCOPED_TRACE(seqs[i]);
+        EXPECT_EQ(held[i]->seq, seqs[i]);
+        EXPECT_EQ(held[i]->armory_id, "ar" + std::to_string(seqs[i]));
+        EXPECT_EQ(held[i]->get_date, "2024-03-09 07:05:03 armory of row " + std::to_string(seqs[i]));
+    }
+    EXPECT_EQ(held[0]->level, 7);
+    EXPECT_EQ(held[1]->level, 9);
 }
 
 TEST_F(ServerDataTest, AnAnswerWithoutDataLeavesTheListAbsent) {

@@ -106,6 +106,19 @@ TEST_F(HttpClientTest, AnswerBodyComesBackUnchanged) {
     }
 }
 
+TEST_F(HttpClientTest, AnAnnouncedBodyKeepsTheParsersPaddingSpare) {
+    // Sizes where growing by appends alone would leave less than the padding spare.
+    for (const std::size_t size : {std::size_t{1}, std::size_t{65530}}) {
+        const std::string body(size, 'x');
+        server.SetAnswer("common/sized", body);
+        Request get = client.Get(server.baseUrl() + "common/sized");
+        ASSERT_TRUE(PumpUntil(client, [&] { return get.done(); })) << size;
+        ASSERT_TRUE(get.result().ok) << get.result().error;
+        EXPECT_EQ(get.result().body, body);
+        EXPECT_GE(get.result().body.capacity(), size + HttpClient::kBodyPadding) << size;
+    }
+}
+
 TEST_F(HttpClientTest, PumpReturnsAtOnceWhileTheServerIsSlow) {
     server.SetAnswer("common/slow", "{}");
     server.SetFault("common/slow", {.delayMs = 300});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +57,40 @@ TEST(JsonDecode, UnknownKeysAreIgnoredWhateverTheirValue) {
     EXPECT_EQ(row.cha_id, "ch0002");
     EXPECT_EQ(row.level, 12);
     EXPECT_TRUE(row.is_tta.empty());
+}
+
+TEST(JsonDecode, AnyKeyOrderGivesTheSameRowAndARepeatedKeyKeepsItsLastValue) {
+    struct Case {
+        const char* text;
+        int seq, user_seq;
+        const char* cha_id;
+        int level;
+        const char* get_date;
+    };
+    const Case cases[] = {
+        {R"({"seq":1,"user_seq":2,"cha_id":"c","level":4,"get_date":"d"})", 1, 2, "c", 4, "d"},
+        {R"({"get_date":"d","level":4,"cha_id":"c","user_seq":2,"seq":1})", 1, 2, "c", 4, "d"},
+        {R"({"seq":1,"x":0,"cha_id":"c","zz":[1],"get_date":"d"})", 1, 0, "c", 0, "d"},
+        {R"({"x":{"seq":5},"level":4,"seq":1})", 1, 0, "", 4, ""},
+        {R"({"seq":9,"user_seq":2,"seq":1,"cha_id":"c"})", 1, 2, "c", 0, ""},
+        {R"({"seq":1,"user_seq":2,"cha_id":"c","level":4,"get_date":"d","seq":7,"cha_id":"e"})", 7, 2, "e", 4, "d"},
+        {R"({"seq":1,"user_seq":null,"cha_id":null,"level":4})", 1, 0, "", 4, ""},
+        {R"({"level":4,"level":5,"seq":1,"seq":2})", 2, 0, "", 5, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        UserCharInven_Info row;
+        ASSERT_TRUE(Decode(c.text, row)) << Decode(c.text, row).ToString();
+        EXPECT_EQ(row.seq, c.seq);
+        EXPECT_EQ(row.user_seq, c.user_seq);
+        EXPECT_EQ(row.cha_id, c.cha_id);
+        EXPECT_EQ(row.level, c.level);
+        EXPECT_EQ(row.get_date, c.get_date);
+    }
+    // A failure is named by the first bad key in the text, whatever the member order.
+    UserCharInven_Info row;
+    const Status s = Decode(R"({"level":4,"cha_id":7,"seq":"x"})", row);
+    EXPECT_EQ(s.error().path, "cha_id");
 }
 
 TEST(JsonDecode, AbsentAndNullMembersKeepWhatTheyHeld) {
@@ -233,6 +269,27 @@ TEST(JsonDecode, ReplacingAListKeepsRowsOthersHold) {
     ASSERT_EQ(rp.data.size(), 1u);
     EXPECT_EQ(rp.data[0]->seq, 3);
     EXPECT_EQ(held->seq, 2);
+}
+
+TEST(JsonDecode, AHeldRowKeepsOnlyABoundedBlockOfItsOldListAlive) {
+    constexpr std::size_t kRows = 1000;
+    std::string text = R"({"data":[)";
+    for (std::size_t i = 0; i < kRows; ++i) text += (i ? ",{\"seq\":" : "{\"seq\":") + std::to_string(i) + "}";
+    text += "]}";
+    InvenRp rp;
+    ASSERT_TRUE(Decode(text, rp));
+    ASSERT_EQ(rp.data.size(), kRows);
+    std::vector<std::weak_ptr<UserCharInven_Info>> watch(rp.data.begin(), rp.data.end());
+    const Ref<UserCharInven_Info> held = rp.data[kRows / 2];
+    ASSERT_TRUE(Decode(R"({"data":[{"seq":-1}]})", rp));
+    ASSERT_EQ(rp.data.size(), 1u);
+    EXPECT_EQ(held->seq, static_cast<int>(kRows / 2));
+    // A row shares its allocation with its block; no other row of the old list is kept.
+    const std::size_t alive =
+        static_cast<std::size_t>(std::count_if(watch.begin(), watch.end(), [](const auto& w) { return !w.expired(); }));
+    EXPECT_GE(alive, 1u);
+    EXPECT_LE(alive, engine::json::detail::RowBlockRows<UserCharInven_Info>());
+    EXPECT_LE(alive * sizeof(UserCharInven_Info), std::max(engine::json::detail::kRowBlockBytes, sizeof(UserCharInven_Info)));
 }
 
 TEST(JsonDecode, TopLevelValuesOfEveryKind) {
