@@ -4,6 +4,7 @@
 #include "boot/BootPopups.h"
 #include "boot/StartScene.h"
 #include "story/StoryPopups.h"
+#include "units/Command.h"
 #include "ui/UIScene.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -17,6 +18,7 @@ void RegisterGame() {
     StartScene::Register();
     UIScene::Register();
     battle::BattleScene::Register();
+    units::RegisterCommandMaker();
 }
 
 }  // namespace app
