@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "units/BaseArmory.h"
+#include "units/UnitTables.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,11 +24,6 @@ engine::Ref<T> FindFirst(const engine::List<T>& list, Pred pred) {
     for (const auto& row : list)
         if (row && pred(*row)) return row;
     return nullptr;
-}
-
-engine::Ref<Skill_Info> FindSkill(const std::string& id) {
-    if (!ServerData::Instance) return nullptr;
-    return FindFirst(ServerData::Instance->List_Skill, [&](const Skill_Info& s) { return s.id == id; });
 }
 
 // A parameter of a skill row, read once while still 0.

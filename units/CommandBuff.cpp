@@ -1,7 +1,6 @@
 // The buffs on a unit, their stat changes, the attack-end effects and the end of a turn.
-#include "data/AmiscTexts.h"
-#include "data/ServerData.h"
 #include "units/Command.h"
+#include "units/UnitTables.h"
 #include "units/skills/BaseSkill.h"
 
 #include <algorithm>
@@ -9,10 +8,6 @@
 namespace units {
 
 namespace {
-
-std::string SkillName(const std::string& id) {
-    return Define::Amisc::GetLocalizedString(Define::Localized::CHA_SKILL, id, false);
-}
 
 bool Holds(const std::vector<Command::BuffRef>& list, const Command::BuffRef& buff) {
     return std::find(list.begin(), list.end(), buff) != list.end();
@@ -173,12 +168,7 @@ void Command::BattleEnd() {
 void Command::RunPassive(const std::string& skill_id) {
     auto order = std::make_shared<battle::Battle_Info>();
     order->Attacker = this;
-    if (ServerData::Instance)
-        for (const auto& row : ServerData::Instance->List_Skill)
-            if (row && row->id == skill_id) {
-                order->skill_info = row;
-                break;
-            }
+    order->skill_info = FindSkill(skill_id);
     if (auto skill = BaseSkill::GetSkill(order)) skill->Execute();
 }
 

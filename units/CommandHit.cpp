@@ -7,26 +7,12 @@
 #include "engine/core/Random.h"
 #include "units/BaseArmory.h"
 #include "units/Command.h"
+#include "units/UnitTables.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace units {
-
-namespace {
-
-std::string SkillName(const std::string& id) {
-    return Define::Amisc::GetLocalizedString(Define::Localized::CHA_SKILL, id, false);
-}
-
-engine::Ref<MedalEffect_Info> FindMedalEffect(const std::string& id) {
-    if (!ServerData::Instance) return nullptr;
-    for (const auto& row : ServerData::Instance->List_MedalEffect)
-        if (row && row->id == id) return row;
-    return nullptr;
-}
-
-}  // namespace
 
 std::vector<const ArmorySA_Info*> Command::SpecialAbilities(const char* id) const {
     std::vector<const ArmorySA_Info*> out;
@@ -140,17 +126,8 @@ void Command::Hit_Lightning(float thunder_damage) {
     for (const ArmorySA_Info* sa : SpecialAbilities("sa0024"))
         damage = std::max(0.0f, damage + Define::Amisc::CalcValue(2, sa->is_percent_1, sa->param1, damage));
     if (command_info) {
-        for (const auto& medal : {command_info->medal01_info, command_info->medal02_info}) {
-            if (!medal) continue;
-            const std::pair<const std::string*, std::pair<int, int>> slots[] = {
-                {&medal->me_id_1, {medal->is_percent_1, medal->param1}},
-                {&medal->me_id_2, {medal->is_percent_2, medal->param2}}};
-            for (const auto& [me_id, value] : slots) {
-                auto effect = FindMedalEffect(*me_id);
-                if (effect && effect->id == "me4001")
-                    damage += Define::Amisc::CalcValue(effect->is_add_type, value.first, value.second, damage);
-            }
-        }
+        for (const auto& slot : MedalEffects(*command_info, "me4001"))
+            damage += Define::Amisc::CalcValue(slot.is_add_type, slot.is_percent, slot.param, damage);
     }
     view.DamageText(*this, Damage_Info(Damage_Info::Type::Hit, nullptr, nullptr, damage));
     hit_Amount += static_cast<int>(std::trunc(damage));

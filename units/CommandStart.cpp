@@ -2,8 +2,8 @@
 // the terrain of its tile, its special abilities and its medals.
 #include "data/AmiscStats.h"
 #include "data/AmiscTexts.h"
-#include "data/ServerData.h"
 #include "units/Command.h"
+#include "units/UnitTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +21,6 @@ bool AddedAtSetUp(const std::string& id) {
     static const char* const ids[] = {"sk1000", "sk1001", "sk1002", "sk1003", "sk1004", "sk1005",
                                       "sk1006", "sk1007", "sk1008", "sk1010", "sk1011", "sk1013"};
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
-engine::Ref<MedalEffect_Info> FindMedalEffect(const std::string& id) {
-    if (!ServerData::Instance) return nullptr;
-    for (const auto& row : ServerData::Instance->List_MedalEffect)
-        if (row && row->id == id) return row;
-    return nullptr;
 }
 
 }  // namespace
@@ -71,19 +64,10 @@ void Command::ApplyWE(const std::string& wt_id, int param) {
         weatherLine("st0011", 1);
     } else if (wt_id == "wt0011") {
         if (!command_info) return;
-        for (const auto& medal : {command_info->medal01_info, command_info->medal02_info}) {
-            if (!medal) continue;
-            const std::pair<const std::string*, std::pair<int, int>> slots[] = {
-                {&medal->me_id_1, {medal->is_percent_1, medal->param1}},
-                {&medal->me_id_2, {medal->is_percent_2, medal->param2}}};
-            for (const auto& [me_id, value] : slots) {
-                auto effect = FindMedalEffect(*me_id);
-                if (!effect || effect->id != "me5001") continue;
-                for (int i = 0; i < 3; ++i)
-                    if (Weapon_Stat* w = GetWeaponStat(i))
-                        w->hit += CalcValue(effect->is_add_type, value.first, value.second, w->hit);
-                BroadCast_Night(medal->id);
-            }
+        for (const auto& slot : MedalEffects(*command_info, "me5001")) {
+            for (int i = 0; i < 3; ++i)
+                if (Weapon_Stat* w = GetWeaponStat(i)) w->hit += CalcValue(slot.is_add_type, slot.is_percent, slot.param, w->hit);
+            BroadCast_Night(slot.medal_id);
         }
         for (const ArmorySA_Info* sa : SpecialAbilities(nullptr)) {
             if (sa->type != 5) continue;

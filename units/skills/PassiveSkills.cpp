@@ -1,9 +1,9 @@
 #include "units/skills/PassiveSkills.h"
 
 #include "battle/B_BattleManager.h"
-#include "data/AmiscTexts.h"
 #include "engine/core/Routine.h"
 #include "units/Command.h"
+#include "units/UnitTables.h"
 
 #include <charconv>
 
@@ -28,10 +28,6 @@ int ValuePair(int n) {
         case 9: return 2;
         default: return 1;
     }
-}
-
-std::string SkillName(const std::string& id) {
-    return Define::Amisc::GetLocalizedString(Define::Localized::CHA_SKILL, id, false);
 }
 
 std::shared_ptr<BaseBuff> NewBuff(const std::string& id, Define::BuffType1 kind, Define::BuffType2 good, int turn) {
