@@ -45,6 +45,8 @@ public:
     // Buffs of passive skills outlast any battle.
     static constexpr int kPassiveTurns = 9999;
     static constexpr float kMaxHp = 99999;
+    // The weapon type remembered when none is.
+    static inline const std::string kNoWeaponType = "0";
 
     // Table parameters shared by every unit, read from the skill table when a unit is made and
     // while still 0.
@@ -73,7 +75,7 @@ public:
     int attack_count = 0;
     int no_hit_turn = 0;
     bool is_hit = false;
-    std::string hit_wp_type_id = "0";
+    std::string hit_wp_type_id = kNoWeaponType;
     int hit_wp_type_turn = 0;
     int skill_Count = 0;
     int attack_Amount = 0;

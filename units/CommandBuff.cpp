@@ -162,7 +162,7 @@ void Command::BattleEnd() {
     attack_pileup_turn = std::clamp(attack_pileup_turn - 1, 0, 9999);
     if (attack_pileup_turn == 0) attack_pileup_count = 0;
     hit_wp_type_turn = std::clamp(hit_wp_type_turn - 1, 0, 9999);
-    if (hit_wp_type_turn == 0) hit_wp_type_id = "0";
+    if (hit_wp_type_turn == 0) hit_wp_type_id = kNoWeaponType;
 }
 
 void Command::RunPassive(const std::string& skill_id) {

@@ -170,6 +170,22 @@ TEST_F(CommandTest, PreviewCountsOtherAttackersAndOnlyTheOrderBeingSetOfItsOwn) 
     units::UnitView::Set(&view);
 }
 
+TEST_F(CommandTest, PreviewOfAWeaponThatCannotHitIsZero) {
+    DamageFactor_Info n1;
+    n1.name = "n1";
+    n1.value = 1;
+    store->List_DamageFactor = engine::List<DamageFactor_Info>({battle_test::Row(n1)});
+    Command* a = Unit(Side::Alians);
+    Command* target = Unit(Side::Enemy, "ch0002");
+    a->command_stat.weapon_stat[0]->hit = 0;
+    target->command_stat.armory_stat.avoid = 0;
+    EXPECT_FLOAT_EQ(a->CalcPreDamage(*target, 0), 0);  // 0 / 0 chance: no damage, not NaN
+    a->command_stat.weapon_stat[0]->hit = 50;
+    target->command_stat.armory_stat.def = 100;
+    EXPECT_FLOAT_EQ(a->CalcPreDamage(*target, 0), 50);  // full chance, half through the defence
+    EXPECT_FLOAT_EQ(a->CalcPreDamage(*target, 2), 0);   // an empty slot
+}
+
 TEST_F(CommandTest, BackWithoutALiftReturnsToTheUnitLayer) {
     ui->_UnitLayer = engine::GameObject::Create("Units", root->transform())->transform();
     Command* unit = Unit(Side::Alians);
