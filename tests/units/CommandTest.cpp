@@ -186,6 +186,34 @@ TEST_F(CommandTest, PreviewOfAWeaponThatCannotHitIsZero) {
     EXPECT_FLOAT_EQ(a->CalcPreDamage(*target, 2), 0);   // an empty slot
 }
 
+TEST_F(CommandTest, FogSidesAreSetOnlyWhenTheBattleUsesFogAndWeather) {
+    view.fog = true;
+    Command* plain = Unit(Side::Alians);
+    EXPECT_EQ(plain->fog_player, 0);  // no weather: no fog for this battle
+    data->weather_info = battle_test::Row(Weather_Info{});
+    Command* ally = Unit(Side::Alians, "ch0002");
+    Command* enemy = Unit(Side::Enemy, "ch0003");
+    EXPECT_EQ(ally->fog_player, 1);
+    EXPECT_EQ(enemy->fog_player, 2);
+    view.fog = false;
+    EXPECT_EQ(Unit(Side::Enemy, "ch0004")->fog_player, 0);
+}
+
+TEST_F(CommandTest, TurnStartClearsTheFlagsOfTheLivingOnly) {
+    Command* unit = Unit(Side::Alians);
+    Command* fallen = Unit(Side::Alians, "ch0002");
+    for (Command* u : {unit, fallen}) {
+        u->is_hit = u->NowAttack = u->NowSkill = true;
+        u->AddBuff(Buff(BuffType1::Hit_Up, 0));
+        u->list_buff[0]->isCalled = true;
+    }
+    fallen->state = State::Dead;
+    unit->BattleReady();
+    fallen->BattleReady();
+    EXPECT_FALSE(unit->is_hit || unit->NowAttack || unit->NowSkill || unit->list_buff[0]->isCalled);
+    EXPECT_TRUE(fallen->is_hit && fallen->NowAttack && fallen->NowSkill && fallen->list_buff[0]->isCalled);
+}
+
 TEST_F(CommandTest, BackWithoutALiftReturnsToTheUnitLayer) {
     ui->_UnitLayer = engine::GameObject::Create("Units", root->transform())->transform();
     Command* unit = Unit(Side::Alians);
