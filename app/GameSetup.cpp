@@ -20,6 +20,7 @@
 #include "net/Server.h"
 #include "story/StoryPopups.h"
 #include "ui/B_SoundManager.h"
+#include "units/Command.h"
 #include "ui/UIScene.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -83,6 +84,8 @@ void RegisterGame() {
     UIScene::Register();
     // Started on its own (`--scene TestBattle2`), the battle makes this run's services itself.
     battle::BattleScene::Register(&SpawnRunServices);
+    // The battle places the units' own Command on its tiles.
+    units::RegisterCommandMaker();
 
     static MenuBattleAlerts battleAlerts;
     net::Service<net::BattleAlerts>::Register(&battleAlerts);

@@ -44,6 +44,14 @@ engine::Routine B_BattleManager::PlayTurn() {
     // Orders are fired here as the turn clock reaches them; an empty queue ends the turn at once.
     if (queued_orders > 0) engine::Log::Warning("{} queued orders wait for the turn playback", queued_orders);
     queued_orders = 0;
+    // Orders left unplayed are dropped with the turn, and with them the counterattacks they held.
+    for (const auto& order : list_battle) {
+        if (order && order->Attacker) order->Attacker->WillCA = false;
+    }
+    list_battle.clear();
+    for (BattleUnit* u : list_all_cmd) {
+        if (!u->IsDead()) u->BuffFinish();
+    }
     ++battle_turn;
     for (BattleUnit* u : list_all_cmd) {
         if (!u->IsDead()) u->BattleEnd();

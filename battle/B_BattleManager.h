@@ -2,9 +2,11 @@
 // The battle's units of both sides and its turn counter, and the playback of a turn. Turn
 // playback (orders fired on the turn clock, damage, buffs) belongs to the playback's own code; with
 // no order queue filled yet a turn plays out at once and hands back to the step machine.
+#include "battle/Battle_Info.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
+#include <memory>
 #include <vector>
 
 namespace battle {
@@ -24,6 +26,15 @@ public:
     int battle_turn = 1;
     // Orders queued for this turn's playback.
     int queued_orders = 0;
+    std::vector<std::shared_ptr<Battle_Info>> list_battle;
+    // The current second of the turn timeline; every new buff takes it as its start.
+    static inline float battle_time = 0;
+    // The skill point gauges of the two sides, 0 to 100.
+    int SkillPoint_Aliance = 0;
+    int SkillPoint_Enemy = 0;
+
+    // The running number of the next order made.
+    int NextOrderIdx() { return ++order_idx_; }
 
     void AddUnit(BattleUnit* unit);
     void RemoveUnit(BattleUnit* unit);
@@ -38,6 +49,7 @@ public:
 private:
     engine::Routine PlayTurn();
     bool playing_ = false;
+    int order_idx_ = 0;
 };
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 // A step ends with Next(step): the caller names the step it ends, so a second press, or a delayed
 // Next meeting a button's, cannot skip a step.
 #include "battle/BattleResult.h"
+#include "battle/Battle_Info.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +75,8 @@ public:
     Step cur_step = Step::None;
     Type cur_type = Type::Stage;
     bool is_auto = false;
+    // The attack order the player is setting up, none when none.
+    std::shared_ptr<Battle_Info> cur_battle_info;
     std::chrono::system_clock::time_point stage_start_time;
     // Set when the scene was started without the start screen: it signs in and loads the store
     // itself first.

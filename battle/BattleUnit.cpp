@@ -12,12 +12,13 @@ BattleUnit::Maker& CurrentMaker() {
 }
 }  // namespace
 
-void BattleUnit::SetInfo(HexTile* onTile, std::shared_ptr<Command_Info> info, Side unitSide, bool) {
+bool BattleUnit::SetInfo(HexTile* onTile, std::shared_ptr<Command_Info> info, Side unitSide, bool) {
     tile = onTile;
     command_info = std::move(info);
     side = unitSide;
     state = State::None;
     if (tile) tile->_command = this;
+    return true;
 }
 
 void BattleUnit::Remove() {

@@ -25,11 +25,17 @@ public:
     State state = State::None;
     HexTile* tile = nullptr;
     std::shared_ptr<Command_Info> command_info;
+    // Playback flags: an attack (or counterattack) of the unit is being played, a skill of it is
+    // being played, a counterattack of it is queued this turn.
+    bool NowAttack = false;
+    bool NowSkill = false;
+    bool WillCA = false;
 
     bool IsDead() const { return state == State::Dead; }
 
-    // Binds the new unit to its tile.
-    virtual void SetInfo(HexTile* onTile, std::shared_ptr<Command_Info> info, Side unitSide, bool isSelect);
+    // Binds the new unit to its tile; false when the unit cannot fight (the tile then stays free
+    // and the caller drops the unit object).
+    virtual bool SetInfo(HexTile* onTile, std::shared_ptr<Command_Info> info, Side unitSide, bool isSelect);
     // Leaves the tile: clears its unit and isSet. The unit object itself is the caller's.
     virtual void Remove();
     // Battle-start effects on the unit's stats.
@@ -38,6 +44,8 @@ public:
     virtual void ApplaySAInitEffect() {}
     // Turn bookkeeping of a living unit, and the end-of-turn handling of a dead one.
     virtual void BattleReady() {}
+    // The end-of-playback count-down of the unit's buffs, before the turn counter grows.
+    virtual void BuffFinish() {}
     virtual void BattleEnd() {}
     virtual void Dead02() {}
     // A standard-attack order of this unit is queued.

@@ -188,7 +188,12 @@ BattleUnit* HexTile::Place(Side side, std::shared_ptr<Command_Info> unitInfo, bo
     BattleUnit* unit = ui ? ui->InstantiateCommand(side) : BattleUnit::Make(side, transform());
     if (!unit) return nullptr;
     unit->transform()->SetPosition(transform()->position());
-    unit->SetInfo(this, std::move(unitInfo), side, isSelect);
+    if (!unit->SetInfo(this, std::move(unitInfo), side, isSelect)) {
+        // The unit said why; the tile stays free.
+        if (_command == unit) _command = nullptr;
+        engine::Destroy(unit->gameObject());
+        return nullptr;
+    }
     _command = unit;
     isSet = true;
     if (B_BattleManager* bm = BattleManager()) bm->AddUnit(unit);

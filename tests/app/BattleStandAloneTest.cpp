@@ -4,6 +4,7 @@
 #include "app/GameSetup.h"
 #include "battle/B_BattleManager.h"
 #include "battle/B_Controller.h"
+#include "battle/HexTile.h"
 #include "data/PlayerPrefsKey.h"
 #include "data/ServerData.h"
 #include "engine/core/Scene.h"
@@ -11,6 +12,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/Harness.h"
 #include "tools/server/RecordedServer.h"
+#include "units/Command.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,16 @@ TEST_F(BattleStandAloneTest, SignsUpLoadsTheStoreAndPlaysAStageOfTheFirstCountry
     battle::B_BattleManager* bm = battle()->_BattleManager;
     EXPECT_EQ(bm->list_aliance_cmd.size(), 3u) << "the sample player's first team";
     EXPECT_EQ(bm->list_enemy_cmd.size(), 3u) << "the first wave of the stage";
+    // The game's set-up gives the battle its units: live stats from the sample tables, on their tiles.
+    for (battle::BattleUnit* unit : bm->list_all_cmd) {
+        auto* command = dynamic_cast<units::Command*>(unit);
+        ASSERT_NE(command, nullptr);
+        EXPECT_GT(command->max_hp, 0) << command->CharId();
+        EXPECT_FLOAT_EQ(command->command_stat.armory_stat.hp, command->max_hp) << command->CharId();
+        EXPECT_TRUE(command->GetWeaponStat(0) || command->GetWeaponStat(1) || command->GetWeaponStat(2));
+        ASSERT_NE(command->tile, nullptr);
+        EXPECT_EQ(command->tile->_command, unit);
+    }
 
     // Until the turn playback fires orders, nobody falls: the stage ends in a draw.
     ASSERT_TRUE(h.RunUntil([&] { return battle()->outcome().has_value(); }, 400, "the outcome"));

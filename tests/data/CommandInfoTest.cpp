@@ -298,4 +298,29 @@ TEST_F(CommandInfoTest, ArenaOpponentUsesTheRowsThatCameWithIt) {
     for (const auto& weapon : unarmed.weapon_info) EXPECT_EQ(weapon, nullptr);
 }
 
+TEST_F(CommandInfoTest, StageEnemyScalingInSinglePrecisionOnNormalAndHardStages) {
+    struct Case {
+        int hp;
+        float factor;
+        bool hard;
+        int expected;
+    };
+    const Case cases[] = {
+        {1005, 1.5f, false, 1155},  // 150.75 truncated
+        {1000, 2.0f, true, 1300},   // the hard copy scales by 3
+        {100, 0.7f, false, 107},    // 70 * 0.1 in floats is 7.0000001; in doubles it would be 6.99...
+        {100, -5.0f, false, 50},
+        {100, 0.0f, true, 100},
+    };
+    for (const auto& c : cases) {
+        store.List_Armory[0]->hp = c.hp;
+        auto enemy = engine::MakeRef<Enemy_Info>();
+        enemy->armory_id = "ar0100";
+        enemy->hp = c.factor;
+        const Command_Info info(c.hard ? enemy->HardMode() : enemy);
+        EXPECT_EQ(info.armory_info->hp, c.expected) << c.hp << " x " << c.factor << (c.hard ? " hard" : "");
+        EXPECT_EQ(store.List_Armory[0]->hp, c.hp);
+    }
+}
+
 }  // namespace

@@ -111,7 +111,7 @@ const std::map<std::string, Check>& Checks() {
         E(r::url_info_stage_mission_reward), E(r::url_info_stage_turn_enemy), E(r::url_info_terrain),
         E(r::url_info_terrain_effect), E(r::url_info_user_level), E(r::url_info_version), E(r::url_info_weapon),
         E(r::url_info_weapon_type), E(r::url_info_weather), E(r::url_notice_list), E(r::url_os_asset_download),
-        E(r::url_shop_info), E(r::url_special_shop_info), E(r::url_server_now_time), E(r::url_free_gacha_state),
+        E(r::url_shop_info), E(r::url_special_shop_info), E(r::url_stage_start), E(r::url_server_now_time), E(r::url_free_gacha_state),
         E(r::url_login), E(r::url_nick_change), E(r::url_sign_up), E(r::url_user_achiev), E(r::url_user_armory_inven_info),
         E(r::url_user_attendance), E(r::url_user_blueprint_inven_info), E(r::url_user_book),
         E(r::url_user_bp_puzzle_inven_info), E(r::url_user_building_info), E(r::url_user_cha_inven_info),

@@ -1,0 +1,65 @@
+#pragma once
+// What a unit's rules show: floating numbers, ticker lines, speech, its badge, buff labels,
+// effects, sounds and the fog of war. The rules run and are tested without any of it (the
+// battle display installs the view that draws them); the view installed by default shows nothing.
+#include "data/BuffType.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace units {
+
+class Command;
+struct BaseBuff;
+struct Damage_Info;
+
+// A ticker parameter: a commander, stat, weapon or skill id or a text; a direction; an amount.
+using TickerParam = std::variant<std::string, int, float>;
+
+enum class SpeechType { Attack = 0, Hit = 1, Dead = 2 };
+
+class UnitView {
+public:
+    virtual ~UnitView() = default;
+
+    // The installed view; the silent one when none is.
+    static UnitView& Get();
+    // Not owned; null restores the silent view.
+    static void Set(UnitView* view);
+
+    // Fog of war: whether the battle uses it, the sides a unit's sight and visibility serve
+    // (1 ally, 2 enemy, 3 both).
+    virtual bool FogActive() const { return false; }
+    virtual void SetFogOfWar(Command&, int /*player*/) {}
+    virtual void Reveal(Command&) {}
+
+    virtual void DamageText(Command&, const Damage_Info&) {}
+    virtual void MissText(Command&) {}
+    virtual void RecText(Command&, float /*amount*/) {}
+    virtual void Ticker(std::string_view /*id*/, std::vector<TickerParam> /*params*/) {}
+    virtual void Talk(Command&, SpeechType) {}
+
+    // The HP badge: set up, reset for a new turn, action time, damage preview, buff icons.
+    virtual void SetBadge(Command&) {}
+    virtual void ResetBadge(Command&) {}
+    virtual void SetSpeed(Command&, float /*seconds*/) {}
+    virtual void SetPreDamage(Command&, float /*damage*/) {}
+    virtual void BuffAdded(Command&, const BaseBuff&) {}
+    virtual void BuffRemoved(Command&, const BaseBuff&) {}
+    virtual void BuffText(Command&, Define::BuffType1, float /*delay*/) {}
+
+    // Death (grey picture, "Dead" effect, fades, the fallen ally's cut-in or the enemy count),
+    // revival (undoing it) and removal of the unit's display objects.
+    virtual void Dead(Command&) {}
+    virtual void Revived(Command&) {}
+    virtual void Removed(Command&) {}
+
+    // A pooled effect at the unit (kept until released by name when `kept`), a skill sound.
+    virtual void PlaceEffect(Command&, std::string_view /*name*/, bool /*kept*/) {}
+    virtual void ReleaseEffect(Command&, std::string_view /*name*/) {}
+    virtual void PlaySkillSound(std::string_view /*clip*/) {}
+};
+
+}  // namespace units
