@@ -109,6 +109,7 @@ void AutoPlay::OpenSettings(const MainPanel& home, double now) {
         // Long enough for the popup's pop to settle.
         if (now - openedAt_ < 1) return;
         engine::Log::Info("opened: settings");
+        g_reachedHome = true;
         engine::Application::Quit();
         SetEnabled(false);
         return;

@@ -38,6 +38,8 @@
 //   net::BattleAlerts          MenuBattleAlerts: the menu's alerts until the battle has its HUD
 //   boot::ITutorialGuides      the saved guide bits, until the tutorial manager exists
 //   boot::INoticeLists         empty lists, until the notice screens exist
+//   battle::BattleUnit maker   units::Command, the battle unit with its live stats
+//   battle::IBattleResultPanel the plain result panel, until the campaign registers its own
 // Provided by a scene's objects while they exist:
 //   net::MenuAlerts, Define::IPopupAlerts   PopupManager of "StartScene", then of "UIScene"
 //   boot::IStartLoginBox       LoginBox of "StartScene"
