@@ -30,11 +30,16 @@ void AssetBundleManager::OnDestroy() {
     Define::AssetSource::Unregister(this);
 }
 
-std::vector<const engine::Bundle*> AssetBundleManager::bundles() const {
+namespace {
+std::vector<const engine::Bundle*> BundlesOf(const auto& list) {
     std::vector<const engine::Bundle*> out;
-    for (const LoadedBundle& b : m_AssetBundleCache) out.push_back(b.bundle.get());
+    for (const auto& b : list) out.push_back(b.bundle.get());
     return out;
 }
+}  // namespace
+
+std::vector<const engine::Bundle*> AssetBundleManager::bundles() const { return BundlesOf(m_AssetBundleCache); }
+std::vector<const engine::Bundle*> AssetBundleManager::battleBundles() const { return BundlesOf(m_BattleCache); }
 
 const Download_Info* AssetBundleManager::DownloadList() const {
     return ServerData::Instance ? ServerData::Instance->_DownloadInfo.get() : nullptr;

@@ -150,6 +150,8 @@ public:
     void UnLoadAll() override;
     // The general cache in load order, as the lookups of the data layer search it.
     std::vector<const engine::Bundle*> bundles() const override;
+    // The battle list, as the tile lookup of the data layer searches it.
+    std::vector<const engine::Bundle*> battleBundles() const override;
 
     // ---- lookups ----
     // T: engine::Texture2D, engine::Sprite, engine::AudioClip or TextAsset. For each bundle of the

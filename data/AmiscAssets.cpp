@@ -241,7 +241,13 @@ TextureRef GetCountryMapSmallTexture(std::string_view countryMapId) {
 TextureRef GetCountryFlagTexture(std::string_view countryMapId) { return GetTexture(countryMapId); }
 TextureRef GetWeatherTexture(std::string_view weatherId) { return GetTexture(weatherId); }
 
-SpriteRef GetTileSprite(std::string_view tileImageName) { return GetSprite(tileImageName); }
+// The terrain table names tiles by file. The battle map draws them from the battle bundles; a
+// screen outside a battle finds them only if a main bundle carries them too.
+SpriteRef GetTileSprite(std::string_view tileImageName) {
+    const std::string name = Strip(tileImageName);
+    if (auto sprite = GetSprite(name)) return sprite;
+    return GetSpriteFromBattleCache(name, {"png", "jpg"});
+}
 
 SpriteRef GetTileEffectiveSprite(std::string_view statId, bool positive) {
     return GetSprite(std::string(statId) + (positive ? "_pos" : "_neg"));

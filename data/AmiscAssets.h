@@ -95,6 +95,7 @@ TextureRef GetCountryFlagTexture(std::string_view countryMapId);
 TextureRef GetWeatherTexture(std::string_view weatherId);
 
 // Battle tiles and buffs.
+// The terrain's tile_img_name without ".png", from the main bundles, else the battle bundles.
 SpriteRef GetTileSprite(std::string_view tileImageName);
 // The stat id + "_pos" or "_neg".
 SpriteRef GetTileEffectiveSprite(std::string_view statId, bool positive);

@@ -22,12 +22,15 @@ struct Found {
     const engine::AssetInfo* asset = nullptr;
 };
 
+enum class Cache { Main, Battle };
+
 // Bundles in their order first, then the extensions in the order asked for.
-Found FindInCache(std::string_view name, std::initializer_list<std::string_view> extensions) {
+Found FindInCache(std::string_view name, std::initializer_list<std::string_view> extensions,
+                  Cache cache = Cache::Main) {
     if (name.empty()) return {};
     const IAssetSource* source = AssetSource::Require("an asset lookup");
     if (!source) return {};
-    for (const engine::Bundle* bundle : source->bundles()) {
+    for (const engine::Bundle* bundle : cache == Cache::Main ? source->bundles() : source->battleBundles()) {
         if (!bundle || !bundle->IsLoaded()) continue;
         for (std::string_view extension : extensions) {
             if (const engine::AssetInfo* asset = bundle->Find(name, extension)) return {source, bundle, asset};
@@ -60,13 +63,24 @@ std::shared_ptr<engine::AudioClip> GetAudioClipFromCache(std::string_view name,
     return clip.value();
 }
 
-std::shared_ptr<engine::Sprite> GetSpriteFromCache(std::string_view name,
-                                                   std::initializer_list<std::string_view> extensions) {
-    auto texture = GetTextureFromCache(name, extensions);
+namespace {
+std::shared_ptr<engine::Sprite> SpriteOf(const Found& f) {
+    auto texture = f.asset ? f.source->LoadTexture(*f.bundle, *f.asset) : nullptr;
     if (!texture) return nullptr;
     auto sprite = engine::Sprite::FromTexture(texture);
     sprite->SetName(texture->name());
     return sprite;
+}
+}  // namespace
+
+std::shared_ptr<engine::Sprite> GetSpriteFromCache(std::string_view name,
+                                                   std::initializer_list<std::string_view> extensions) {
+    return SpriteOf(FindInCache(name, extensions));
+}
+
+std::shared_ptr<engine::Sprite> GetSpriteFromBattleCache(std::string_view name,
+                                                         std::initializer_list<std::string_view> extensions) {
+    return SpriteOf(FindInCache(name, extensions, Cache::Battle));
 }
 
 }  // namespace Define

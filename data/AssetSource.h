@@ -24,6 +24,9 @@ public:
     // The bundles of the general cache in the order they were opened. Null or unloaded entries
     // are allowed and find nothing.
     virtual std::vector<const engine::Bundle*> bundles() const = 0;
+    // The bundles a battle scene loads, in load order, while they are loaded; a source without
+    // battle bundles has none.
+    virtual std::vector<const engine::Bundle*> battleBundles() const { return {}; }
     // Unloads the tutorial bundles, keeping the assets already taken from them.
     virtual void UnLoadTutorial() = 0;
     // Unloads every cached bundle with its loaded assets and empties the caches.
@@ -48,5 +51,8 @@ std::shared_ptr<engine::AudioClip> GetAudioClipFromCache(std::string_view name,
 // The same texture as a sprite of its whole area.
 std::shared_ptr<engine::Sprite> GetSpriteFromCache(std::string_view name,
                                                    std::initializer_list<std::string_view> extensions);
+// A sprite found the same way in the battle bundles; absent while they are not loaded.
+std::shared_ptr<engine::Sprite> GetSpriteFromBattleCache(std::string_view name,
+                                                         std::initializer_list<std::string_view> extensions);
 
 }  // namespace Define

@@ -29,11 +29,13 @@ public:
     // Not owned; null restores the silent view.
     static void Set(UnitView* view);
 
-    // Fog of war: whether the battle uses it, the sides a unit's sight and visibility serve
-    // (1 ally, 2 enemy, 3 both).
-    virtual bool FogActive() const { return false; }
-    virtual void SetFogOfWar(Command&, int /*player*/) {}
-    virtual void Reveal(Command&) {}
+    // Fog of war: whether the battle shows it, and the sides a unit's sight and visibility serve
+    // (1 ally, 2 enemy, 3 both): the set-up gives the unit an observed body and its armory a
+    // sight of range 50; a reveal opens both to both sides. Each acts only while the battle
+    // display shows the fog.
+    virtual bool FogActive() const;
+    virtual void SetFogOfWar(Command&, int player);
+    virtual void Reveal(Command&);
 
     virtual void DamageText(Command&, const Damage_Info&) {}
     virtual void MissText(Command&) {}

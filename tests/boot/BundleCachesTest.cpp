@@ -1,3 +1,4 @@
+#include "data/AmiscAssets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Texture.h"
@@ -149,6 +150,28 @@ TEST_F(BundleCaches, PerSceneLoadsFillTheirListsByPrefixAndLanguage) {
     // Loading a scene's bundles again does not list them twice.
     EXPECT_EQ(RunSceneLoad(m->TutorialLoad(Report())), std::optional<bool>(true));
     EXPECT_EQ(m->BundleNames(CacheList::Tutorial), (std::vector<std::string>{"tutorial_01"}));
+}
+
+// The terrain table names tiles by file; the battle map finds them in the battle bundles while
+// those are loaded, and keeps any tile a main bundle carries at every time.
+TEST_F(BundleCaches, TileLookupsReadTheBattleListWhileItIsLoaded) {
+    PutBundle("common_a", 1, {{"tile_2_1.png", MakePng(4)}});
+    PutBundle("battle_tiles", 1, {{"tile_1_1.png", MakePng(7)}, {"tile_2_1.png", MakePng(5)}});
+    PutVideos();
+    Publish();
+    AssetBundleManager* m = Start();
+    const auto width = [](std::string_view name) {
+        auto sprite = Define::Amisc::GetTileSprite(name);
+        return sprite ? sprite->texture()->width() : 0;
+    };
+    EXPECT_EQ(width("tile_1_1.png"), 0) << "no battle bundle loaded yet";
+    EXPECT_EQ(RunSceneLoad(m->BattleLoad(Report())), std::optional<bool>(true));
+    EXPECT_EQ(width("tile_1_1.png"), 7);
+    EXPECT_EQ(width("tile_2_1.png"), 4) << "a main bundle's tile comes first";
+    EXPECT_EQ(width("tile_3_1.png"), 0);
+    m->UnLoadBattle();
+    EXPECT_EQ(width("tile_1_1.png"), 0);
+    EXPECT_EQ(width("tile_2_1.png"), 4);
 }
 
 TEST_F(BundleCaches, ALoadWithNothingToLoadCallsBackAtOnce) {

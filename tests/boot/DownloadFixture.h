@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -154,27 +155,35 @@ protected:
         return m;
     }
 
+    // The callbacks own what they write: a manager may call back after the wait gave up (a slow
+    // machine) or later in the test, when this call's locals are long gone.
     std::string SizeText(AssetBundleManager* m) {
-        std::string text;
-        bool answered = false;
-        m->GetDownloadSize([&](const std::string& t) {
-            EXPECT_FALSE(answered) << "the size action runs once";
-            text = t;
-            answered = true;
+        struct Answer {
+            std::string text;
+            bool answered = false;
+        };
+        auto answer = std::make_shared<Answer>();
+        m->GetDownloadSize([answer](const std::string& t) {
+            EXPECT_FALSE(answer->answered) << "the size action runs once";
+            answer->text = t;
+            answer->answered = true;
         });
-        EXPECT_TRUE(h.RunUntil([&] { return answered; }, 20, "size text"));
-        return text;
+        EXPECT_TRUE(h.RunUntil([answer] { return answer->answered; }, 20, "size text"));
+        return answer->text;
     }
 
     AssetBundleManager::LoadOutcome LoadAll(AssetBundleManager* m) {
-        AssetBundleManager::LoadOutcome outcome;
-        bool ended = false;
-        m->Load([&](const AssetBundleManager::LoadOutcome& o) {
-            outcome = o;
-            ended = true;
+        struct End {
+            AssetBundleManager::LoadOutcome outcome;
+            bool ended = false;
+        };
+        auto end = std::make_shared<End>();
+        m->Load([end](const AssetBundleManager::LoadOutcome& o) {
+            end->outcome = o;
+            end->ended = true;
         });
-        EXPECT_TRUE(h.RunUntil([&] { return ended; }, 60, "end of the load"));
-        return outcome;
+        EXPECT_TRUE(h.RunUntil([end] { return end->ended; }, 60, "end of the load"));
+        return end->outcome;
     }
 
     // Size check and load, as the start-up runs them.

@@ -45,28 +45,41 @@ std::vector<std::uint8_t> Bytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The generated bundles, opened as the start-up would: the main ones, then those the scenes load.
+using Names = std::initializer_list<const char*>;
+
+// The generated bundles, opened as the start-up would: the main ones, then those the scenes load;
+// and, apart, the bundles a battle scene loads.
 class GeneratedBundles final : public Define::IAssetSource {
 public:
-    explicit GeneratedBundles(const fs::path& folder) {
-        for (const char* name : {"ui_common", "ui_armory", "ui_local.kr", "battle_common", "story_common"}) {
-            auto opened = engine::Bundle::OpenFile(folder / name);
-            EXPECT_TRUE(opened.ok()) << name;
-            if (opened.ok()) bundles_.push_back(std::make_unique<engine::Bundle>(std::move(opened).value()));
-        }
+    explicit GeneratedBundles(const fs::path& folder,
+                              Names main = {"ui_common", "ui_armory", "ui_local.kr", "battle_common", "story_common"},
+                              Names battle = {}) {
+        Open(folder, main, bundles_);
+        Open(folder, battle, battleBundles_);
         Define::AssetSource::Register(this);
     }
     ~GeneratedBundles() override { Define::AssetSource::Unregister(this); }
-    std::vector<const engine::Bundle*> bundles() const override {
-        std::vector<const engine::Bundle*> out;
-        for (const auto& b : bundles_) out.push_back(b.get());
-        return out;
-    }
+    std::vector<const engine::Bundle*> bundles() const override { return Of(bundles_); }
+    std::vector<const engine::Bundle*> battleBundles() const override { return Of(battleBundles_); }
     void UnLoadTutorial() override {}
     void UnLoadAll() override {}
 
 private:
-    std::vector<std::unique_ptr<engine::Bundle>> bundles_;
+    using List = std::vector<std::unique_ptr<engine::Bundle>>;
+    static void Open(const fs::path& folder, Names names, List& into) {
+        for (const char* name : names) {
+            auto opened = engine::Bundle::OpenFile(folder / name);
+            EXPECT_TRUE(opened.ok()) << name;
+            if (opened.ok()) into.push_back(std::make_unique<engine::Bundle>(std::move(opened).value()));
+        }
+    }
+    static std::vector<const engine::Bundle*> Of(const List& list) {
+        std::vector<const engine::Bundle*> out;
+        for (const auto& b : list) out.push_back(b.get());
+        return out;
+    }
+    List bundles_;
+    List battleBundles_;
 };
 
 class SampleGameAssetsTest : public ::testing::Test {
@@ -172,7 +185,7 @@ TEST_F(SampleGameAssetsTest, TheClientsLookupsFindAPictureForEveryIdOfTheTables)
     for (const auto& w : Load(r::url_info_weather).data) {
         for (const auto* id : {&w->wt_id_1, &w->wt_id_2, &w->wt_id_3}) want(A::GetWeatherTexture(*id), "weather " + *id);
     }
-    for (const auto& t : Load(r::url_info_terrain).data) want(A::GetTileSprite(t->tile_img_name.substr(0, t->tile_img_name.size() - 4)), "tile " + t->id);
+    for (const auto& t : Load(r::url_info_terrain).data) want(A::GetTileSprite(t->tile_img_name), "tile " + t->id);
     for (const auto& b : Load(r::url_info_boss_speech).data) {
         want(A::GetBossIlluSprite(b->cha_id), "boss " + b->cha_id);
         want(A::GetBossIlluSprite(b->map_id), "boss of " + b->map_id);
@@ -181,6 +194,20 @@ TEST_F(SampleGameAssetsTest, TheClientsLookupsFindAPictureForEveryIdOfTheTables)
         want(A::GetBuffTexture(static_cast<Define::BuffType1>(k)), "buff " + std::to_string(k));
     ServerData::Instance = nullptr;
     EXPECT_TRUE(missing.empty()) << missing.size() << " pictures missing, first " << missing.front();
+}
+
+// The battle map draws each terrain's own tile, named by the table, from the battle bundle
+// alone, as the manager keeps it apart from the main ones.
+TEST_F(SampleGameAssetsTest, EveryTerrainsTileIsFoundInTheBattleBundleByItsTableName) {
+    const GeneratedBundles opened(Files() / "bundles", {"ui_common", "ui_armory", "ui_local.kr"}, {"battle_common"});
+    const auto terrain = Load(r::url_info_terrain).data;
+    ASSERT_FALSE(terrain.empty());
+    for (const auto& t : terrain) {
+        const auto tile = A::GetTileSprite(t->tile_img_name);
+        ASSERT_NE(tile, nullptr) << t->id << " " << t->tile_img_name;
+        EXPECT_EQ(tile->name() + ".png", t->tile_img_name);
+        EXPECT_EQ(tile->texture()->width(), 128);
+    }
 }
 
 // The click and the menu music are found by the sound manager's lookup and are real sound.
