@@ -3,6 +3,7 @@
 // effects, sounds and the fog of war. The rules run and are tested without any of it (the
 // battle display installs the view that draws them); the view installed by default shows nothing.
 #include "data/BuffType.h"
+#include "units/Damage_Info.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,6 @@ namespace units {
 
 class Command;
 struct BaseBuff;
-struct Damage_Info;
 
 // A ticker parameter: a commander, stat, weapon or skill id or a text; a direction; an amount.
 using TickerParam = std::variant<std::string, int, float>;
