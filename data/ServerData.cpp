@@ -1,16 +1,8 @@
 #include "data/ServerData.h"
 
-#include "data/SceneNames.h"
-
-#include <utility>
-
-#include "data/AmiscReboot.h"
-#include "data/AssetSource.h"
-#include "data/PopupAlerts.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/Input.h"
 
 void ServerData::SetProgress(const std::function<void()>& action, float& counter) {
     if (action) action();
@@ -330,56 +322,33 @@ void ServerData::SetUserPvpInfo(const UserPvpInfo_Rp& rp) {
 
 // ---------------------------------------------------------------- the server clock
 
-namespace {
-
-// While these are loaded the player may be idle for good reasons (start-up, loading, a battle).
-bool InSceneWithoutIdleReboot() {
-    namespace names = Define::SceneNames;
-    return engine::SceneManager::IsLoaded(names::StartScene) || engine::SceneManager::IsLoaded(names::LoadingScene) ||
-           engine::SceneManager::IsLoaded(names::BattleScene);
-}
-
-// A vanished popup stack ends the wait too; the routine then does not restart the game.
-bool IdleAlertAnswered() {
-    const Define::IPopupAlerts* alerts = Define::PopupAlerts::Get();
-    return !alerts || alerts->oneButtonAgree() != 0;
-}
-
-}  // namespace
-
-void ServerData::SetNowTimeRequest(NowTimeRequest request) { nowTimeRequest_ = std::move(request); }
-
 void ServerData::Awake() {
     Instance = this;
-    second = std::chrono::seconds(1);
+    clock_ = gameObject()->AddComponent<ServerClock>(*this);
 }
 
 void ServerData::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void ServerData::OnApplicationPause(bool paused) {
-    if (!paused) RefrashTime(true);
-}
-
-void ServerData::Update() {
-    if (engine::Input::primaryDown()) lastInputTime = curTime;
-    const int64_t idle = curTime.ToSeconds() - lastInputTime.ToSeconds();
-    if (idle > kIdleLimitSeconds && !lastInputRoutine && !InSceneWithoutIdleReboot())
-        lastInputRoutine = StartRoutine(OutRoutine(), "OutRoutine");
-}
-
 void ServerData::RefrashTime(bool active_loading) {
-    if (!nowTimeRequest_) {
-        engine::Log::Error("no server time request is registered; the clock is not re-read");
+    if (clock_) {
+        clock_->RefrashTime(active_loading);
         return;
     }
-    // The answer may come after a restart has destroyed this store.
+    // A store that never woke has no clock to tick; it still asks, and the answer sets its time.
     engine::Handle<ServerData> self(this);
-    const NowTimeRequest request = nowTimeRequest_;
-    request(active_loading, [self](std::string answer) {
-        if (ServerData* store = self.Get()) store->ApplyNowTime(answer);
+    ServerClock::SendNowTimeRequest(active_loading, [self](std::string answer) {
+        if (ServerData* store = self.Get()) store->SetNowTime(answer);
     });
+}
+
+bool ServerData::ApplyNowTime(std::string_view answer) {
+    if (!clock_) {
+        engine::Log::Error("the store has no clock; the server time is not applied");
+        return false;
+    }
+    return clock_->ApplyNowTime(answer);
 }
 
 bool ServerData::SetNowTime(std::string_view answer) {
@@ -391,39 +360,4 @@ bool ServerData::SetNowTime(std::string_view answer) {
     curTime = *time;
     lastInputTime = *time;
     return true;
-}
-
-bool ServerData::ApplyNowTime(std::string_view answer) {
-    if (!SetNowTime(answer)) return false;
-    CancelInvoke();
-    // Real time: the clock neither races in a sped-up battle nor stops at a time scale of 0.
-    InvokeRepeatingUnscaled("CalculateTime", 1.0f, 1.0f, [this] { CalculateTime(); });
-    return true;
-}
-
-void ServerData::CalculateTime() {
-    const engine::DateTime next = curTime.AddSeconds(second.count());
-    if (next.Date() != curTime.Date() && User) {
-        User->e_ticket_1 = User->e_ticket_2 = User->e_ticket_3 = User->e_ticket_4 = kDailyTickets;
-        User->charge_count_1 = User->charge_count_2 = User->charge_count_3 = User->charge_count_4 = kDailyCharges;
-    }
-    curTime = next;
-}
-
-engine::Routine ServerData::OutRoutine() {
-    if (engine::SceneManager::IsLoaded("TutoScene")) {
-        engine::SceneOperation unload = engine::SceneManager::UnloadSceneAsync("TutoScene");
-        while (!unload.done()) co_await engine::NextFrame();
-        if (Define::IAssetSource* assets = Define::AssetSource::Require("the idle reboot")) assets->UnLoadTutorial();
-    }
-    Define::IPopupAlerts* alerts = Define::PopupAlerts::Require("the idle reboot");
-    if (!alerts) co_return;
-    alerts->OpenOneButtonAlert("장시간 ~ 실행합니다.", "");
-    auto answered = engine::WaitUntil(&IdleAlertAnswered);
-    co_await answered;
-    if (!Define::PopupAlerts::Get()) {
-        engine::Log::Warning("the idle alert went away unanswered; the game is not restarted");
-        co_return;
-    }
-    Define::Amisc::Reboot();
 }

@@ -1,15 +1,15 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/ActionRecords.h"
 #include "data/EnvelopesTables.h"
 #include "data/EnvelopesUnion.h"
 #include "data/EnvelopesUser.h"
+#include "data/ServerClock.h"
 #include "engine/core/Behaviour.h"
 #include "engine/format/DateTime.h"
 #include "engine/json/Types.h"
@@ -19,9 +19,8 @@
 // is the row every reader sees; consumers search the lists themselves. Lists stay absent until their
 // first fill (only the four containers below exist empty from the start).
 //
-// As a behaviour it also keeps the server clock: re-read on request, advanced once a second of
-// real time in between, resetting the daily tickets when the date changes; and it restarts the
-// game after ten minutes on that clock without a press.
+// It keeps the copy of the server clock too; moving that clock and the idle reboot are the
+// behaviour of ServerClock, which the store adds to its own object.
 class ServerData : public engine::Behaviour {
 public:
     // Set in Awake, cleared in OnDestroy; every other part reaches the store through it.
@@ -158,45 +157,26 @@ public:
     float userProgressNum = 0;
 
     // The store's copy of the server clock (server local time), and its value at the player's last
-    // press or the last re-read.
+    // press or the last re-read. The clock behaviour keeps them moving.
     engine::DateTime curTime;
     engine::DateTime lastInputTime;
-    // The step of the clock.
-    std::chrono::seconds second{1};
-    // The idle-reboot routine once started; never cleared, so one store starts it at most once.
-    std::optional<engine::RoutineHandle> lastInputRoutine;
 
-    // Idle time on the store's clock after which the game restarts.
-    static constexpr int64_t kIdleLimitSeconds = 600;
-    // The daily values of the event tickets and of their recharges.
-    static constexpr int kDailyTickets = 5;
-    static constexpr int kDailyCharges = 3;
+    using NowTimeRequest = ServerClock::NowTimeRequest;
+    static void SetNowTimeRequest(NowTimeRequest request) { ServerClock::SetNowTimeRequest(std::move(request)); }
 
-    // Sends "common/server_now_time" with the overlay flag and calls back with the time text of a
-    // non-empty answer. Registered by the server client; the store never includes it.
-    using NowTimeRequest =
-        std::function<void(bool activeLoading, std::function<void(std::string answer)> onAnswer)>;
-    static void SetNowTimeRequest(NowTimeRequest request);
-
+    // Adds the clock behaviour beside the store.
     void Awake() override;
-    // The idle watch.
-    void Update() override;
     void OnDestroy() override;
-    // A return from the background re-reads the clock.
-    void OnApplicationPause(bool paused) override;
 
-    // Re-reads the clock; its answer goes to ApplyNowTime unless the store is gone by then.
+    // The clock on the store's object; null for a store that never woke (a bare test fixture).
+    ServerClock* Clock() const { return clock_; }
+    // Re-reads the clock (see ServerClock); a store without one only takes the answered time.
     void RefrashTime(bool active_loading);
-    // The re-read's answer: sets the clock and restarts the tick, so any number of re-reads leave
-    // one tick running. A text that is not a time leaves clock and tick as they were.
+    // The re-read's answer, through the clock.
     bool ApplyNowTime(std::string_view answer);
     // Sets curTime and lastInputTime from a time text without touching the tick (the start-up
     // load's answer). False, and nothing changed, for a text that is not a time.
     bool SetNowTime(std::string_view answer);
-    // The one-second tick; the tick that crosses midnight resets the daily tickets of User.
-    void CalculateTime();
-    // The idle reboot: leaves the tutorial, asks the player to confirm, then restarts the game.
-    engine::Routine OutRoutine();
 
     // Runs the action (if any), then counts one answer in `counter` and in progressNum, so a
     // waiter that sees a counter reach its total finds every field stored.
@@ -300,5 +280,5 @@ public:
     void ModifyStageInven(const engine::Ref<UserStage_Info>& row);
 
 private:
-    static inline NowTimeRequest nowTimeRequest_;
+    ServerClock* clock_ = nullptr;
 };

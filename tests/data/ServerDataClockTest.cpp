@@ -8,6 +8,7 @@
 #include "data/PopupAlerts.h"
 #include "data/ServerData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -78,11 +79,16 @@ protected:
     ServerData* store = nullptr;
 };
 
-TEST_F(ServerClockTest, TheStoreIsReachableWhileItsObjectLives) {
+TEST_F(ServerClockTest, TheStoreAndItsClockLiveAndGoWithTheirObject) {
     EXPECT_EQ(ServerData::Instance, store);
+    ASSERT_NE(store->Clock(), nullptr);
+    EXPECT_EQ(serverObject->GetComponent<ServerClock>(), store->Clock());
+    EXPECT_EQ(store->Clock()->second, std::chrono::seconds(1));
+    const engine::Handle<ServerClock> clock(store->Clock());
     engine::Destroy(serverObject);
     h.Step();
     EXPECT_EQ(ServerData::Instance, nullptr);
+    EXPECT_EQ(clock.Get(), nullptr);
 }
 
 TEST_F(ServerClockTest, AReReadSetsTheClockAndTicksOnceASecondFromThen) {
@@ -177,13 +183,13 @@ TEST_F(ServerClockTest, TheIdleRebootAsksAfterMoreThanTenMinutesOnTheStoresClock
     RunClockTo(At("2024-03-09 12:10:00"));
     h.StepSeconds(0.9);
     EXPECT_TRUE(alerts.opened.empty()) << "600 s idle is not yet too long";
-    EXPECT_FALSE(store->lastInputRoutine.has_value());
+    EXPECT_FALSE(store->Clock()->lastInputRoutine.has_value());
 
     RunClockTo(At("2024-03-09 12:10:01"));
     EXPECT_TRUE(alerts.opened.empty()) << "the watch sees the tick in the next frame";
     h.Step();
     EXPECT_EQ(alerts.opened, (std::vector<std::string>{"장시간 ~ 실행합니다.|"}));
-    ASSERT_TRUE(store->lastInputRoutine.has_value());
+    ASSERT_TRUE(store->Clock()->lastInputRoutine.has_value());
 
     h.StepSeconds(5);
     EXPECT_EQ(alerts.opened.size(), 1u) << "one store asks once";
@@ -215,7 +221,7 @@ TEST_P(IdleSceneTest, NoIdleRebootWhileTheSceneIsLoaded) {
     store->ApplyNowTime("2024-03-09 12:00:00");
     RunClockTo(At("2024-03-09 12:20:00"));
     EXPECT_TRUE(alerts.opened.empty());
-    EXPECT_FALSE(store->lastInputRoutine.has_value());
+    EXPECT_FALSE(store->Clock()->lastInputRoutine.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, IdleSceneTest, ::testing::Values("StartScene", "LoadingScene", "TestBattle2"));
@@ -274,7 +280,7 @@ TEST_F(RebootTest, TheRestartHidesTheViewAtOnce) {
 TEST_F(RebootTest, TheTutorialSceneIsLeftBeforeTheAlert) {
     engine::SceneRegistry::Register("TutoScene", 4, [](engine::Scene&) {});
     ASSERT_TRUE(engine::SceneManager::LoadScene("TutoScene", engine::LoadSceneMode::Additive));
-    h.RunUntil([&] { return store->lastInputRoutine.has_value(); }, 610, "the idle routine");
+    h.RunUntil([&] { return store->Clock()->lastInputRoutine.has_value(); }, 610, "the idle routine");
     EXPECT_TRUE(alerts.opened.empty());
     EXPECT_EQ(assets.tutorialUnloads, 0);
 
@@ -285,7 +291,7 @@ TEST_F(RebootTest, TheTutorialSceneIsLeftBeforeTheAlert) {
 
 TEST_F(RebootTest, WithoutAnAlertTheIdleRoutineDoesNotRestart) {
     Define::PopupAlerts::Unregister(&alerts);
-    h.RunUntil([&] { return store->lastInputRoutine.has_value(); }, 610, "the idle routine");
+    h.RunUntil([&] { return store->Clock()->lastInputRoutine.has_value(); }, 610, "the idle routine");
     h.StepSeconds(2);
     EXPECT_EQ(startScenes, 0);
     EXPECT_NE(ServerData::Instance, nullptr);

@@ -51,7 +51,6 @@ TEST_F(ServerDataTest, ANewStoreHasOnlyTheFourContainersAndNoRows) {
     EXPECT_EQ(store.dataListNum, 70);
     EXPECT_EQ(store.commonDataListNum, 53);
     EXPECT_EQ(store.userDataListNum, 17);
-    EXPECT_EQ(store.second, std::chrono::seconds(1));
 }
 
 TEST_F(ServerDataTest, SetProgressRunsTheActionBeforeItCounts) {
