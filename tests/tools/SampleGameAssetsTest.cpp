@@ -47,13 +47,13 @@ std::vector<std::uint8_t> Bytes(const fs::path& file) {
 
 using Names = std::initializer_list<const char*>;
 
-// The generated bundles, opened as the start-up would: the main ones, then those the scenes load;
-// and, apart, the bundles a battle scene loads.
+// The generated bundles, opened as the start-up would: the main ones, then those the menu scenes
+// load; and, apart, the bundles a battle scene loads, which the picture getters do not search.
 class GeneratedBundles final : public Define::IAssetSource {
 public:
     explicit GeneratedBundles(const fs::path& folder,
-                              Names main = {"ui_common", "ui_armory", "ui_local.kr", "battle_common", "story_common"},
-                              Names battle = {}) {
+                              Names main = {"ui_common", "ui_armory", "ui_local.kr"},
+                              Names battle = {"battle_common"}) {
         Open(folder, main, bundles_);
         Open(folder, battle, battleBundles_);
         Define::AssetSource::Register(this);
@@ -189,6 +189,10 @@ TEST_F(SampleGameAssetsTest, TheClientsLookupsFindAPictureForEveryIdOfTheTables)
     for (const auto& b : Load(r::url_info_boss_speech).data) {
         want(A::GetBossIlluSprite(b->cha_id), "boss " + b->cha_id);
         want(A::GetBossIlluSprite(b->map_id), "boss of " + b->map_id);
+    }
+    for (const auto& t : Load(r::url_info_terrain_effect).data) {
+        want(A::GetTileEffectiveSprite(t->st_id, true), "raised " + t->st_id);
+        want(A::GetTileEffectiveSprite(t->st_id, false), "lowered " + t->st_id);
     }
     for (int k = 1; k <= static_cast<int>(Define::BuffType1::Temp_Ammo); ++k)
         want(A::GetBuffTexture(static_cast<Define::BuffType1>(k)), "buff " + std::to_string(k));

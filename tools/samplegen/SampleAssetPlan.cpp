@@ -130,31 +130,34 @@ bool MakePlan(const std::filesystem::path& root, SamplePlan& plan, std::string& 
         ui.Add(Define::BuffType1Name(static_cast<BuffType1>(b)), 64, 64);
     for (int i = 1; i <= 7; ++i) ui.Add(fmt::format("loading_img{:02d}", i), 360, 640);
 
+    // The battle's unit, cut-in and effect-marker pictures and the bosses are read through the
+    // picture getters, which search the main bundles only; the battle and story bundles hold what
+    // their scenes alone read (the map tiles, the story backgrounds), loaded with the scene.
     Pictures& units = bundles["ui_armory"];
-    Pictures& battle = bundles["battle_common"];
     for (const auto& a : armory.data) {
         units.Add(a->id + "_icon");
         units.Add(a->id, 256, 192);
-        battle.Add(a->id + "_batt", 128, 128, "Armory/Battle/");
-        battle.Add(a->id + "_batt_body");
-        battle.Add(a->id + "_batt_head");
+        units.Add(a->id + "_batt", 128, 128, "Armory/Battle/");
+        units.Add(a->id + "_batt_body");
+        units.Add(a->id + "_batt_head");
     }
     for (const auto& c : characters.data) {
         const auto n = Number(c->id);
-        battle.Add("batt_char_cutscene_" + n, 256, 128);
-        battle.Add("char_icon_j" + n);
+        ui.Add("batt_char_cutscene_" + n, 256, 128);
+        ui.Add("char_icon_j" + n);
     }
-    for (const auto& t : terrain.data) battle.Add(Strip(t->tile_img_name), 128, 112);
     for (int s = 1; s <= 12; ++s) {
-        battle.Add(fmt::format("st{:04d}_pos", s), 48, 48);
-        battle.Add(fmt::format("st{:04d}_neg", s), 48, 48);
+        ui.Add(fmt::format("st{:04d}_pos", s), 48, 48);
+        ui.Add(fmt::format("st{:04d}_neg", s), 48, 48);
     }
+    Pictures& battle = bundles["battle_common"];
+    for (const auto& t : terrain.data) battle.Add(Strip(t->tile_img_name), 128, 112);
 
-    Pictures& story = bundles["story_common"];
     for (const auto& b : bosses.data) {
-        story.Add(fmt::format("char_boss{:02d}", std::stoi(b->cha_id.substr(2))), 256, 384);
-        story.Add(fmt::format("char_boss{:02d}", std::stoi(b->map_id.substr(2))), 256, 384);
+        ui.Add(fmt::format("char_boss{:02d}", std::stoi(b->cha_id.substr(2))), 256, 384);
+        ui.Add(fmt::format("char_boss{:02d}", std::stoi(b->map_id.substr(2))), 256, 384);
     }
+    Pictures& story = bundles["story_common"];
     for (int i = 1; i <= 3; ++i) story.Add(fmt::format("story_bg_{:02d}", i), 360, 640);
     Pictures& tutorial = bundles["tutorial_common"];
     for (const char* name : {"tuto_hand", "tuto_arrow", "tuto_frame"}) tutorial.Add(name);
