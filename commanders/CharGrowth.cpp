@@ -178,7 +178,7 @@ engine::Routine CharGrowth::CloseEffect() {
 
 void CharGrowth::OnHelpClick() {
     B_SoundManager::PlayClick();
-    if (PopupManager::Instance) PopupManager::Instance->OpenHelp("pt0001", true, false);
+    charui::OpenHelp("pt0001", true);
 }
 
 void CharGrowth::GrowthClick() {
@@ -294,7 +294,9 @@ engine::Routine CharGrowth::Growth() {
     ServerData* store = ServerData::Instance;
     if (!popups || !store || !store->User || !Server::Instance || !target_) co_return;
     ButtonAlert::Question q = popups->OpenButtonAlert("캐릭터 성장 경고", "");
-    co_await engine::WaitUntil([q] { return q.answered(); });
+    // Named, not a temporary of the co_await: the compiler destroys those twice.
+    auto answered = engine::WaitUntil([q] { return q.answered(); });
+    co_await answered;
     if (q.isAgree() != ButtonAlert::Check::Agree) co_return;
     if (store->User->money < cost_.money) {
         Alert("군자금 부족");
@@ -317,7 +319,7 @@ engine::Routine CharGrowth::Growth() {
     store->User->money -= spent;
     if (panel_ && panel_->w._TopGoods) panel_->w._TopGoods->RefreshGoods(true);
     if (w.growthEffect) w.growthEffect->Play();
-    co_await WaitEffect(std::move(*rp));
+    waitRoutine_ = StartRoutine(WaitEffect(std::move(*rp)), "WaitEffect");
 }
 
 engine::Routine CharGrowth::WaitEffect(CharacterGrowth_Rp answer) {

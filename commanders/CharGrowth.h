@@ -115,4 +115,5 @@ private:
     commanders::GrowthCost cost_;
     engine::RoutineHandle growthRoutine_;
     engine::RoutineHandle closeRoutine_;
+    engine::RoutineHandle waitRoutine_;
 };

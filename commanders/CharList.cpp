@@ -31,9 +31,7 @@ void Show(engine::GameObject* o, bool on) {
 void Interactable(engine::Button* b, bool on) {
     if (b) b->SetInteractable(on);
 }
-void Help(const char* page, bool isClick) {
-    if (PopupManager::Instance) PopupManager::Instance->OpenHelp(page, isClick, false);
-}
+void Help(const char* page, bool isClick) { charui::OpenHelp(page, isClick); }
 
 // A small mark at the corner of a button.
 engine::GameObject* Corner(engine::Button* b, const std::string& name, engine::Color color) {

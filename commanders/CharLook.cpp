@@ -1,9 +1,12 @@
 #include "commanders/CharLook.h"
 
+#include "ui/Define.h"
 #include "ui/PopupLook.h"
+#include "ui/PopupManager.h"
 #include "ui/UiServices.h"
 #include "ui/widgets/DisableButton.h"
 
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -67,6 +70,11 @@ template DisableButton* MakeButton<DisableButton>(const std::string&, engine::Tr
 engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 pos,
                        engine::Vec2 size, const std::string& labelKey, bool primary) {
     return MakeButton<engine::Button>(name, parent, anchor, pos, size, labelKey, primary);
+}
+
+void OpenHelp(const std::string& page, bool isClick) {
+    if (!PopupManager::Instance || !engine::Templates::Has(Define::PopupClass(Define::Popup::Help))) return;
+    PopupManager::Instance->OpenHelp(page, isClick, false);
 }
 
 engine::Text* LabelOf(engine::Button* button) {

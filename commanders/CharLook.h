@@ -34,6 +34,10 @@ B* MakeButton(const std::string& name, engine::Transform* parent, engine::Vec2 a
               engine::Vec2 size, const std::string& labelKey, bool primary);
 engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 pos,
                        engine::Vec2 size, const std::string& labelKey, bool primary);
+// The help page, once the help popup has a screen (a later screen builds it); until then the
+// request is dropped quietly rather than logged as an error on every visit.
+void OpenHelp(const std::string& page, bool isClick);
+
 // The label a MakeButton put on the button.
 engine::Text* LabelOf(engine::Button* button);
 

@@ -380,10 +380,10 @@ void CharacterPanel::UnequipArmoryClick() {
     B_SoundManager::PlayClick();
     Show(w._Obj_Option, false);
     const ServerData* store = ServerData::Instance;
-    if (!store || !Select_UserChar || IsRunning(routine_release_)) return;
+    if (!store || !Select_UserChar || IsRunning(routine_release_) || IsRunning(routine_unequip_)) return;
     Release release = CollectRelease(*store, Select_UserChar->seq);
     if (release.empty()) {
-        routine_release_ = StartRoutine(RequestUnEquip(Select_UserChar), "RequestUnEquip");
+        routine_unequip_ = StartRoutine(RequestUnEquip(Select_UserChar), "RequestUnEquip");
     } else {
         routine_release_ = StartRoutine(IETeamRelease(std::move(release), Select_UserChar), "IETeamRelease");
     }
@@ -393,7 +393,9 @@ engine::Routine CharacterPanel::IETeamRelease(Release release, engine::Ref<UserC
     PopupManager* popups = PopupManager::Instance;
     if (!popups) co_return;
     ButtonAlert::Question q = popups->OpenButtonAlert("병기해제_편성해제", "");
-    co_await engine::WaitUntil([q] { return q.answered(); });
+    // Named, not a temporary of the co_await: the compiler destroys those twice.
+    auto answered = engine::WaitUntil([q] { return q.answered(); });
+    co_await answered;
     if (q.isAgree() != ButtonAlert::Check::Agree) co_return;
     ServerData* store = ServerData::Instance;
     if (!store || !store->User || !Server::Instance) co_return;
@@ -414,7 +416,7 @@ engine::Routine CharacterPanel::IETeamRelease(Release release, engine::Ref<UserC
         store->UserPvpInfo = rp->data;
     }
     SetPlaceCharList();
-    co_await RequestUnEquip(commander);
+    routine_unequip_ = StartRoutine(RequestUnEquip(commander), "RequestUnEquip");
 }
 
 engine::Routine CharacterPanel::RequestUnEquip(engine::Ref<UserCharInven_Info> commander) {

@@ -130,4 +130,5 @@ private:
     std::vector<int> listUseChar_;
     engine::RoutineHandle routine_character_;
     engine::RoutineHandle routine_release_;
+    engine::RoutineHandle routine_unequip_;
 };
