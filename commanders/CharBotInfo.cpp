@@ -34,10 +34,10 @@ void Show(engine::Graphic* g, bool on) {
 std::string Total(float v) { return engine::FormatValue(engine::RoundHalfEvenToInt(v), "N0"); }
 
 CharBotInfo::ValueText Row(engine::Transform* parent, const std::string& label, float x, float y) {
-    charui::Label(label, parent, {0, 1}, {x + 40, y}, {80, 30}, PopupLook::kSmallSize)->SetText(label);
+    charui::Label(label, parent, {0, 1}, {x + 10, y}, {60, 28}, PopupLook::kSmallSize)->SetText(label);
     CharBotInfo::ValueText v;
-    v.SumVal = charui::Label("SumVal", parent, {0, 1}, {x + 130, y}, {100, 30}, PopupLook::kSmallSize);
-    v.PlusVal = charui::Label("PlusVal", parent, {0, 1}, {x + 210, y}, {80, 30}, PopupLook::kSmallSize);
+    v.SumVal = charui::Label("SumVal", parent, {0, 1}, {x + 70, y}, {90, 28}, PopupLook::kSmallSize);
+    v.PlusVal = charui::Label("PlusVal", parent, {0, 1}, {x + 160, y}, {70, 28}, PopupLook::kSmallSize);
     v.PlusVal->SetColor(engine::Color::FromHex(0x3CB371));
     return v;
 }
@@ -45,23 +45,23 @@ CharBotInfo::ValueText Row(engine::Transform* parent, const std::string& label, 
 }  // namespace
 
 CharBotInfo* CharBotInfo::Build(engine::Transform* parent) {
-    engine::RectTransform* root = charui::Panel("CharBotInfo", parent, {0.5f, 0}, {0, 150}, {720, 190}, PopupLook::kPanel);
+    engine::RectTransform* root = charui::Panel("CharBotInfo", parent, {0.5f, 0}, {0, 100}, {720, 190}, PopupLook::kPanel);
     CharBotInfo* board = root->gameObject()->AddComponent<CharBotInfo>();
     Widgets& w = board->w;
     const char* charLabels[] = {"AP", "LS", "SMT"};
     const char* armoryLabels[] = {"HP", "DEF", "AVO"};
     for (int i = 0; i < 3; ++i) {
-        w._Text_CharStat[static_cast<size_t>(i)] = Row(root, charLabels[i], 0, -24.0f - 32.0f * static_cast<float>(i));
-        w._Text_ArmoryStat[static_cast<size_t>(i)] = Row(root, armoryLabels[i], 250, -24.0f - 32.0f * static_cast<float>(i));
+        w._Text_CharStat[static_cast<size_t>(i)] = Row(root, charLabels[i], 0, -12.0f - 32.0f * static_cast<float>(i));
+        w._Text_ArmoryStat[static_cast<size_t>(i)] = Row(root, armoryLabels[i], 235, -12.0f - 32.0f * static_cast<float>(i));
     }
-    w._Image_Armory = charui::Picture("_Image_Armory", root, {1, 1}, {-170, -56}, {90, 90});
-    w._Image_Grade = charui::Picture("_Image_Grade", root, {1, 1}, {-200, -26}, {32, 32});
-    engine::RectTransform* skill = charui::Panel("_Skill", root, {1, 1}, {-60, -56}, {84, 84}, PopupLook::kBorder);
+    w._Image_Armory = charui::Picture("_Image_Armory", root, {1, 1}, {-200, -12}, {80, 80});
+    w._Image_Grade = charui::Picture("_Image_Grade", root, {1, 1}, {-252, -8}, {28, 28});
+    engine::RectTransform* skill = charui::Panel("_Skill", root, {1, 1}, {-100, -12}, {80, 80}, PopupLook::kBorder);
     w._Skill._Image_Skill = charui::Picture("_Image_Skill", skill, {0.5f, 0.5f}, {0, 0}, {76, 76});
     w._Skill._Button_Skill = skill->gameObject()->AddComponent<engine::Button>();
     for (int i = 0; i < 2; ++i) {
-        engine::RectTransform* m = charui::Panel("_Medal" + std::to_string(i + 1), root, {1, 0},
-                                                 {-110.0f + 70.0f * static_cast<float>(i), 36}, {64, 64}, PopupLook::kBorder);
+        engine::RectTransform* m = charui::Panel("_Medal" + std::to_string(i + 1), root, {1, 1},
+                                                 {-10, -12.0f - 88.0f * static_cast<float>(i)}, {64, 64}, PopupLook::kBorder);
         MedalItem& item = w._Medal[static_cast<size_t>(i)];
         item._Obj_None = charui::Label("_Obj_None", m, {0.5f, 0.5f}, {0, 0}, {64, 64}, PopupLook::kSmallSize)->gameObject();
         item._Obj_None->GetComponent<engine::Text>()->SetText("-");
@@ -70,7 +70,7 @@ CharBotInfo* CharBotInfo::Build(engine::Transform* parent) {
     }
     for (int i = 0; i < kTrainingCells; ++i) {
         engine::RectTransform* cell = charui::Box("TT" + std::to_string(i), root, {0, 0},
-                                                  {34.0f + 50.0f * static_cast<float>(i), 30}, {46, 46});
+                                                  {10.0f + 50.0f * static_cast<float>(i), 10}, {46, 46});
         TacticalTraining& t = w.TT[static_cast<size_t>(i)];
         t._parent = cell->gameObject();
         t._None = charui::Panel("_None", cell, {0.5f, 0.5f}, {0, 0}, {46, 46}, PopupLook::kDisabled)->gameObject();

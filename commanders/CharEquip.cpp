@@ -48,38 +48,38 @@ const Armory_Info* ArmoryOf(const ServerData& store, const UserArmoryInven_Info&
 }
 
 CharEquip::CharEquip_Stat Row(engine::Transform* parent, const std::string& label, float y) {
-    charui::Label(label, parent, {0.5f, 1}, {-240, y}, {120, 34}, PopupLook::kSmallSize)->SetText(label);
+    charui::Label(label, parent, {0.5f, 1}, {-240, y}, {120, 28}, PopupLook::kSmallSize)->SetText(label);
     CharEquip::CharEquip_Stat s;
-    s._Text_Before = charui::Label("_Text_Before", parent, {0.5f, 1}, {-110, y}, {130, 34}, PopupLook::kBodySize);
-    s._Text_After = charui::Label("_Text_After", parent, {0.5f, 1}, {40, y}, {130, 34}, PopupLook::kBodySize);
-    s._Text_Change = charui::Label("_Text_Change", parent, {0.5f, 1}, {200, y}, {150, 34}, PopupLook::kBodySize);
+    s._Text_Before = charui::Label("_Text_Before", parent, {0.5f, 1}, {-110, y}, {130, 28}, PopupLook::kSmallSize);
+    s._Text_After = charui::Label("_Text_After", parent, {0.5f, 1}, {40, y}, {130, 28}, PopupLook::kSmallSize);
+    s._Text_Change = charui::Label("_Text_Change", parent, {0.5f, 1}, {200, y}, {150, 28}, PopupLook::kSmallSize);
     return s;
 }
 
 }  // namespace
 
 CharEquip* CharEquip::Build(engine::Transform* parent, CharacterPanel* panel) {
-    engine::RectTransform* root = charui::Panel("CharEquip", parent, {0.5f, 1}, {0, -330}, {700, 460}, PopupLook::kPanel);
+    engine::RectTransform* root = charui::Panel("CharEquip", parent, {0.5f, 1}, {0, -190}, {700, 320}, PopupLook::kPanel);
     CharEquip* board = root->gameObject()->AddComponent<CharEquip>();
     board->panel_ = panel;
     Widgets& w = board->w;
-    w._Image_Icon = charui::Picture("_Image_Icon", root, {0, 1}, {70, -60}, {90, 90});
-    w._Image_Grade = charui::Picture("_Image_Grade", root, {0, 1}, {30, -20}, {32, 32});
-    w._Text_Lv = charui::Label("_Text_Lv", root, {0, 1}, {200, -40}, {140, 32}, PopupLook::kSmallSize);
-    w._Text_Name = charui::Label("_Text_Name", root, {0, 1}, {200, -76}, {140, 34}, PopupLook::kBodySize);
-    w._Image_Bf = charui::Picture("_Image_Bf", root, {0.5f, 1}, {40, -60}, {90, 90});
-    w._Image_BfRating = charui::Picture("_Image_BfRating", root, {0.5f, 1}, {0, -20}, {32, 32});
-    w._Text_BfLV = charui::Label("_Text_BfLV", root, {0.5f, 1}, {40, -118}, {90, 26}, PopupLook::kSmallSize);
-    charui::Label("Arrow", root, {0.5f, 1}, {130, -60}, {40, 40}, PopupLook::kTitleSize)->SetText("▶");
-    w._Image_Af = charui::Picture("_Image_Af", root, {0.5f, 1}, {220, -60}, {90, 90});
-    w._Image_AfRating = charui::Picture("_Image_AfRating", root, {0.5f, 1}, {180, -20}, {32, 32});
-    w._Text_AfLV = charui::Label("_Text_AfLV", root, {0.5f, 1}, {220, -118}, {90, 26}, PopupLook::kSmallSize);
-    w.BP = Row(root, "전투력", -170);
-    w.HP = Row(root, "HP", -214);
-    w.DEF = Row(root, "DEF", -258);
-    w.AVO = Row(root, "AVO", -302);
-    w._Button_Back = charui::Button("_Button_Back", root, {0.5f, 0}, {-130, 56}, {200, 72}, "뒤로", false);
-    w._Button_Equip = charui::Button("_Button_Equip", root, {0.5f, 0}, {130, 56}, {200, 72}, "병기 장착", true);
+    w._Image_Icon = charui::Picture("_Image_Icon", root, {0, 1}, {20, -20}, {80, 80});
+    w._Image_Grade = charui::Picture("_Image_Grade", root, {0, 1}, {10, -10}, {28, 28});
+    w._Text_Lv = charui::Label("_Text_Lv", root, {0, 1}, {110, -24}, {140, 30}, PopupLook::kSmallSize);
+    w._Text_Name = charui::Label("_Text_Name", root, {0, 1}, {110, -58}, {200, 34}, PopupLook::kBodySize);
+    w._Image_Bf = charui::Picture("_Image_Bf", root, {0.5f, 1}, {40, -20}, {80, 80});
+    w._Image_BfRating = charui::Picture("_Image_BfRating", root, {0.5f, 1}, {10, -10}, {28, 28});
+    w._Text_BfLV = charui::Label("_Text_BfLV", root, {0.5f, 1}, {40, -102}, {90, 24}, PopupLook::kSmallSize);
+    charui::Label("Arrow", root, {0.5f, 1}, {130, -40}, {40, 40}, PopupLook::kTitleSize)->SetText("▶");
+    w._Image_Af = charui::Picture("_Image_Af", root, {0.5f, 1}, {220, -20}, {80, 80});
+    w._Image_AfRating = charui::Picture("_Image_AfRating", root, {0.5f, 1}, {190, -10}, {28, 28});
+    w._Text_AfLV = charui::Label("_Text_AfLV", root, {0.5f, 1}, {220, -102}, {90, 24}, PopupLook::kSmallSize);
+    w.BP = Row(root, "전투력", -132);
+    w.HP = Row(root, "HP", -160);
+    w.DEF = Row(root, "DEF", -188);
+    w.AVO = Row(root, "AVO", -216);
+    w._Button_Back = charui::Button("_Button_Back", root, {0.5f, 0}, {-130, 12}, {200, 60}, "뒤로", false);
+    w._Button_Equip = charui::Button("_Button_Equip", root, {0.5f, 0}, {130, 12}, {200, 60}, "병기 장착", true);
     w._Button_Back->onClick.AddListener([board] { board->BackClick(); });
     w._Button_Equip->onClick.AddListener([board] { board->EquipClick(); });
     return board;

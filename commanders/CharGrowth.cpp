@@ -49,22 +49,22 @@ std::string SeqArray(const commanders::CharRows& rows) {
 }  // namespace
 
 CharGrowth* CharGrowth::Build(engine::Transform* parent, CharacterPanel* panel) {
-    engine::RectTransform* root = charui::Box("CharGrowth", parent, {0.5f, 1}, {0, -330}, {700, 480});
+    engine::RectTransform* root = charui::Box("CharGrowth", parent, {0.5f, 1}, {0, -190}, {700, 320});
     CharGrowth* board = root->gameObject()->AddComponent<CharGrowth>();
     board->panel_ = panel;
     Widgets& w = board->w;
-    w._Fade = charui::Panel("_Fade", root, {0.5f, 0.5f}, {0, 0}, {720, 480}, {0, 0, 0, 0.3f})->gameObject();
-    w._Move = charui::Panel("_Move", root, {0.5f, 0.5f}, {0, 0}, {700, 480}, PopupLook::kPanel);
-    engine::RectTransform* main = charui::Box("_Main", w._Move, {0, 1}, {110, -130}, {200, 240});
+    w._Fade = charui::Panel("_Fade", root, {0.5f, 0.5f}, {0, 0}, {720, 320}, {0, 0, 0, 0.3f})->gameObject();
+    w._Move = charui::Panel("_Move", root, {0.5f, 0.5f}, {0, 0}, {700, 320}, PopupLook::kPanel);
+    engine::RectTransform* main = charui::Box("_Main", w._Move, {0, 1}, {10, -10}, {180, 200});
     w._Main._Parent = main->gameObject();
-    w._Main._Image_Character = charui::Picture("_Image_Character", main, {0.5f, 0.5f}, {0, 10}, {170, 200});
-    w._Main._Image_Grade = charui::Picture("_Image_Grade", main, {0, 1}, {18, -18}, {36, 36});
-    w._Main._Image_Property = charui::Picture("_Image_Property", main, {1, 1}, {-18, -18}, {36, 36});
-    w._Main._Text_Lv = charui::Label("_Text_Lv", main, {0.5f, 0}, {0, 34}, {190, 30}, PopupLook::kSmallSize);
-    w._Main._Text_Name = charui::Label("_Text_Name", main, {0.5f, 0}, {0, 6}, {190, 30}, PopupLook::kSmallSize);
+    w._Main._Image_Character = charui::Picture("_Image_Character", main, {0.5f, 0.5f}, {0, 0}, {170, 190});
+    w._Main._Image_Grade = charui::Picture("_Image_Grade", main, {0, 1}, {4, -4}, {32, 32});
+    w._Main._Image_Property = charui::Picture("_Image_Property", main, {1, 1}, {-4, -4}, {32, 32});
+    w._Main._Text_Lv = charui::Label("_Text_Lv", main, {0.5f, 0}, {0, 32}, {180, 28}, PopupLook::kSmallSize);
+    w._Main._Text_Name = charui::Label("_Text_Name", main, {0.5f, 0}, {0, 4}, {180, 28}, PopupLook::kSmallSize);
     for (int i = 0; i < kMaxMaterials; ++i) {
-        const float x = 260.0f + 60.0f * static_cast<float>(i % 4) * 1.6f;
-        const float y = i < 4 ? -70.0f : -170.0f;
+        const float x = 210.0f + 96.0f * static_cast<float>(i % 4);
+        const float y = i < 4 ? -10.0f : -104.0f;
         auto* button = charui::Button("_Button_Material" + std::to_string(i), w._Move, {0, 1}, {x, y}, {88, 88}, "", false);
         w._Button_Material[static_cast<size_t>(i)] = button;
         MaterialIcon& icon = w.Material_Char[static_cast<size_t>(i)];
@@ -76,19 +76,19 @@ CharGrowth* CharGrowth::Build(engine::Transform* parent, CharacterPanel* panel) 
         icon._Text_Lv = charui::Label("_Text_Lv", icon.rect, {0.5f, 0}, {0, 12}, {84, 22}, 14);
         icon._Parent->SetActive(false);
     }
-    engine::RectTransform* bar = charui::Panel("LvBarBack", w._Move, {0.5f, 0}, {0, 150}, {640, 24}, PopupLook::kBorder);
-    engine::RectTransform* fill = charui::Box("_Image_LvBar", bar, {0.5f, 0.5f}, {0, 0}, {640, 24});
+    engine::RectTransform* bar = charui::Panel("LvBarBack", w._Move, {0.5f, 0}, {0, 88}, {640, 20}, PopupLook::kBorder);
+    engine::RectTransform* fill = charui::Box("_Image_LvBar", bar, {0.5f, 0.5f}, {0, 0}, {640, 20});
     w._Image_LvBar = fill->gameObject()->AddComponent<engine::Image>();
     w._Image_LvBar->SetColor(PopupLook::kAccent);
     w._Image_LvBar->SetType(engine::Image::Type::Filled);
     w._Image_LvBar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     w._Image_LvBar->SetRaycastTarget(false);
-    w._Text_Exp = charui::Label("_Text_Exp", w._Move, {0.5f, 0}, {-160, 190}, {300, 34}, PopupLook::kBodySize);
-    w._Text_Money = charui::Label("_Text_Money", w._Move, {0.5f, 0}, {160, 190}, {300, 34}, PopupLook::kBodySize);
-    w._Button_Back = charui::Button("_Button_Back", w._Move, {0.5f, 0}, {-250, 60}, {150, 72}, "뒤로", false);
-    w._ButtonHelp = charui::Button("_ButtonHelp", w._Move, {0.5f, 0}, {-90, 60}, {120, 72}, "도움말", false);
-    w._Button_Auto = charui::Button("_Button_Auto", w._Move, {0.5f, 0}, {70, 60}, {150, 72}, "자동 선택", false);
-    w._Button_Growth = charui::Button("_Button_Growth", w._Move, {0.5f, 0}, {240, 60}, {170, 72}, "성장", true);
+    w._Text_Exp = charui::Label("_Text_Exp", w._Move, {0, 0}, {210, 114}, {250, 34}, PopupLook::kBodySize);
+    w._Text_Money = charui::Label("_Text_Money", w._Move, {1, 0}, {-20, 114}, {200, 34}, PopupLook::kBodySize);
+    w._Button_Back = charui::Button("_Button_Back", w._Move, {0.5f, 0}, {-250, 12}, {150, 64}, "뒤로", false);
+    w._ButtonHelp = charui::Button("_ButtonHelp", w._Move, {0.5f, 0}, {-90, 12}, {120, 64}, "도움말", false);
+    w._Button_Auto = charui::Button("_Button_Auto", w._Move, {0.5f, 0}, {70, 12}, {150, 64}, "자동 선택", false);
+    w._Button_Growth = charui::Button("_Button_Growth", w._Move, {0.5f, 0}, {240, 12}, {170, 64}, "성장", true);
     w.growthEffect = root->gameObject()->AddComponent<GrowthEffect>();
     w.growthEffect->_TryButton = w._Button_Growth;
     w.growthEffect->_Goal = main;

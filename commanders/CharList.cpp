@@ -41,11 +41,11 @@ engine::GameObject* Corner(engine::Button* b, const std::string& name, engine::C
 }  // namespace
 
 CharList* CharList::Build(engine::Transform* parent, CharacterPanel* panel) {
-    engine::RectTransform* root = charui::Box("CharList", parent, {0.5f, 0}, {0, 60}, {720, 120});
+    engine::RectTransform* root = charui::Box("CharList", parent, {0.5f, 0}, {0, 0}, {720, 100});
     CharList* board = root->gameObject()->AddComponent<CharList>();
     board->panel_ = panel;
     Widgets& w = board->w;
-    engine::RectTransform* box = charui::Box("_ButtonBox", root, {0.5f, 0.5f}, {0, -10}, {720, 84});
+    engine::RectTransform* box = charui::Box("_ButtonBox", root, {0.5f, 0.5f}, {0, 0}, {720, 84});
     w._ButtonBox = box->gameObject();
     const float step = 100, left = -300;
     const engine::Vec2 size{94, 76};
@@ -62,8 +62,8 @@ CharList* CharList::Build(engine::Transform* parent, CharacterPanel* panel) {
     w._Image_RepresentOn = Corner(w._Button_Representation, "_Image_RepresentOn", PopupLook::kAccent);
     w._ButtonHelp = charui::Button("_ButtonHelp", box, {0.5f, 0.5f}, {left + 6 * step, 0}, size, "도움말", false);
     // Back and slot purchase sit on the top line of the screen.
-    w._Button_Back = charui::Button("_Button_Back", parent, {0, 1}, {60, -360}, {96, 64}, "뒤로", false);
-    w._Button_SlotAdd = charui::Button("_Button_SlotAdd", parent, {1, 1}, {-410, -120}, {64, 64}, "+", false);
+    w._Button_Back = charui::Button("_Button_Back", parent, {0, 1}, {130, -918}, {110, 60}, "뒤로", false);
+    w._Button_SlotAdd = charui::Button("_Button_SlotAdd", parent, {1, 1}, {-330, -102}, {64, 64}, "+", false);
     board->UISetting();
     return board;
 }

@@ -40,8 +40,8 @@ void Show(engine::GameObject* o, bool on) {
 // A small square mark along the cell's right edge.
 engine::GameObject* Mark(engine::Transform* parent, const std::string& name, const std::string& text, float x,
                          engine::Color color) {
-    engine::RectTransform* box = charui::Panel(name, parent, {1, 0}, {x, 22}, {34, 34}, color);
-    charui::Label("Text", box, {0.5f, 0.5f}, {0, 0}, {34, 34}, 14)->SetText(text);
+    engine::RectTransform* box = charui::Panel(name, parent, {1, 0}, {x, 12}, {30, 30}, color);
+    charui::Label("Text", box, {0.5f, 0.5f}, {0, 0}, {30, 30}, 14)->SetText(text);
     return box->gameObject();
 }
 
@@ -67,20 +67,21 @@ engine::GameObject* CharListScrollViewCell::Build(engine::Transform* parent) {
     w._Image_CellBoxTT = tt->gameObject();
     engine::RectTransform* line = charui::Panel("_Image_DecoLine", root, {0.5f, 0}, {0, 2}, {kWidth - 16, 3}, PopupLook::kBorder);
     w._Image_DecoLine = line->gameObject()->GetComponent<engine::Image>();
-    w._Image_Icon = charui::Picture("_Image_Icon", root, {0, 0.5f}, {60, 0}, {100, 100});
-    w._Image_RatingEdge = charui::Picture("_Image_RatingEdge", root, {0, 0.5f}, {60, 0}, {104, 104});
-    w._Image_Rating = charui::Picture("_Image_Rating", root, {0, 1}, {22, -22}, {36, 36});
-    w._Image_Property = charui::Picture("_Image_Property", root, {0, 0}, {22, 22}, {36, 36});
-    w._Text_Name = charui::Label("_Text_Name", root, {0, 1}, {270, -34}, {300, 40}, PopupLook::kBodySize);
+    // The grade frame behind the portrait, the grade and branch badges over its corners.
+    w._Image_RatingEdge = charui::Picture("_Image_RatingEdge", root, {0, 0.5f}, {8, 0}, {104, 104});
+    w._Image_Icon = charui::Picture("_Image_Icon", root, {0, 0.5f}, {13, 0}, {94, 94});
+    w._Image_Rating = charui::Picture("_Image_Rating", root, {0, 1}, {4, -4}, {30, 30});
+    w._Image_Property = charui::Picture("_Image_Property", root, {0, 0}, {4, 4}, {30, 30});
+    w._Text_Name = charui::Label("_Text_Name", root, {0, 1}, {124, -12}, {300, 40}, PopupLook::kBodySize);
     w._Text_Name->SetAlignment(engine::TextAnchor::MiddleLeft);
-    w._Text_Lv = charui::Label("_Text_Lv", root, {0, 1}, {270, -74}, {300, 32}, PopupLook::kSmallSize);
+    w._Text_Lv = charui::Label("_Text_Lv", root, {0, 0}, {124, 12}, {100, 32}, PopupLook::kSmallSize);
     w._Text_Lv->SetAlignment(engine::TextAnchor::MiddleLeft);
-    w._Obj_Show = Mark(root, "_Obj_Show", "★", -200, PopupLook::kAccent);
-    w._Image_Dispatch = Mark(root, "_Image_Dispatch", "파", -162, PopupLook::kBorder);
-    w._Image_Formation = Mark(root, "_Image_Formation", "편", -124, engine::Color::FromHex(0x3CB371));
-    w._Image_Equip = Mark(root, "_Image_Equip", "병", -86, PopupLook::kBorder);
-    w._Image_Medal = Mark(root, "_Image_Medal", "훈", -48, PopupLook::kBorder);
-    w._Image_Lock = Mark(root, "_Image_Lock", "잠", -10, engine::Color::FromHex(0xD9534F));
+    w._Obj_Show = Mark(root, "_Obj_Show", "★", -178, PopupLook::kAccent);
+    w._Image_Dispatch = Mark(root, "_Image_Dispatch", "파", -144, PopupLook::kBorder);
+    w._Image_Formation = Mark(root, "_Image_Formation", "편", -110, engine::Color::FromHex(0x3CB371));
+    w._Image_Equip = Mark(root, "_Image_Equip", "병", -76, PopupLook::kBorder);
+    w._Image_Medal = Mark(root, "_Image_Medal", "훈", -42, PopupLook::kBorder);
+    w._Image_Lock = Mark(root, "_Image_Lock", "잠", -8, engine::Color::FromHex(0xD9534F));
     w._Image_Select = charui::Panel("_Image_Select", root, {0.5f, 0.5f}, {0, 0}, {kWidth + 6, kHeight + 6},
                                     engine::Color{0.95f, 0.55f, 0.16f, 0.25f})
                           ->gameObject();
@@ -210,7 +211,8 @@ CharListScrollView* CharListScrollView::Build(engine::Transform* parent) {
     auto* view = root->gameObject()->AddComponent<CharListScrollView>();
     view->scrollPositionController = controller;
     view->cellInterval = CharListScrollViewCell::kHeight / CharListScrollViewCell::kSpan * 1.08f;
-    view->cellOffset = 0.5f;
+    // The selected row sits at the top of the list.
+    view->cellOffset = 0.08f;
     view->cellContainer = root;
     view->cellBase = [](engine::Transform* p) { return CharListScrollViewCell::Build(p); };
     return view;

@@ -11,12 +11,12 @@
 
 CharSubBoard* CharSubBoard::Build(engine::Transform* parent, CharacterPanel* panel, const std::string& name,
                                   const std::string& titleKey) {
-    engine::RectTransform* root = charui::Panel(name, parent, {0.5f, 1}, {0, -330}, {700, 460}, PopupLook::kPanel);
+    engine::RectTransform* root = charui::Panel(name, parent, {0.5f, 1}, {0, -190}, {700, 320}, PopupLook::kPanel);
     CharSubBoard* board = root->gameObject()->AddComponent<CharSubBoard>();
     board->panel_ = panel;
-    board->w._Text_Title = charui::Label("_Text_Title", root, {0.5f, 1}, {0, -40}, {600, 50}, PopupLook::kTitleSize);
+    board->w._Text_Title = charui::Label("_Text_Title", root, {0.5f, 1}, {0, -20}, {600, 50}, PopupLook::kTitleSize);
     board->w._Text_Title->SetText(ui::LabelText(titleKey));
-    board->w._Button_Back = charui::Button("_Button_Back", root, {0.5f, 0}, {0, 56}, {200, 72}, "뒤로", false);
+    board->w._Button_Back = charui::Button("_Button_Back", root, {0.5f, 0}, {0, 12}, {200, 60}, "뒤로", false);
     board->w._Button_Back->onClick.AddListener([board] { board->BackClick(); });
     return board;
 }

@@ -43,7 +43,8 @@ struct Layout {
     engine::Vec2 scroll;
 };
 constexpr Layout kTall{CharacterPanel::kTallMask, {-42, 50}, {-295, 490}, {125, 59.75f}, {470, 785}};
-constexpr Layout kShort{CharacterPanel::kShortMask, {-42, -250}, {-295, 161}, {125, -196.25f}, {470, 520}};
+// The short list sits under the boards and over the detail board.
+constexpr Layout kShort{CharacterPanel::kShortMask, {-42, -250}, {-295, 161}, {125, -110}, {470, 470}};
 
 void Show(engine::GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -180,8 +181,10 @@ void CharacterPanel::ApplyLayout(bool tall, float seconds) {
         }
     };
     size(w._Mask, l.mask);
-    pos(w._Image_CharacterBack ? engine::RectTransform::Of(w._Image_CharacterBack->gameObject()) : nullptr, l.back);
-    pos(w._Image_Grade ? engine::RectTransform::Of(w._Image_Grade->gameObject()) : nullptr, l.grade);
+    // The pictures sit in a column at half the layout's scale; the grade badge keeps its place on
+    // the top line.
+    pos(w._Image_CharacterBack ? engine::RectTransform::Of(w._Image_CharacterBack->gameObject()) : nullptr,
+        {l.back.x * 0.5f, l.back.y * 0.5f});
     pos(w._ListScroll, l.list);
     size(w._ScrollMask, l.scroll);
 }
@@ -233,12 +236,13 @@ engine::Routine CharacterPanel::SetCharacterImage(std::string char_id, bool init
         back->SetTexture(A::GetCharacterIlluTexture(char_id));
         illu->gameObject()->SetActive(false);
         illu->SetColor({1, 1, 1, 0});
-        illu->transform()->SetLocalPosition({0, 0, 0});
+        engine::RectTransform* place = engine::RectTransform::Of(illu->gameObject());
+        if (place) place->SetAnchoredPosition({0, 0});
         engine::tween::Fade(back, 0.5f, 0.2f).OnComplete([back] { engine::tween::Fade(back, 1, 0.2f); });
         co_await engine::WaitForSeconds(0.4);
         illu->gameObject()->SetActive(true);
         engine::tween::Fade(illu, 1, 0.15f);
-        engine::tween::LocalMoveX(illu->transform(), -13, 0.05f).SetDelay(0.1f);
+        if (place) engine::tween::AnchorPosX(place, -13, 0.05f).SetDelay(0.1f);
         engine::tween::Fade(back, 0, 0.2f).OnComplete([back] { engine::tween::Fade(back, 1, 0.3f); });
         co_await engine::WaitForSeconds(0.5);
     }
