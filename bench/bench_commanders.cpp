@@ -66,18 +66,21 @@ void BM_ReferenceStableSortOfTheRows(benchmark::State& state) {
     FillStore(store);
     struct Keyed {
         engine::Ref<UserCharInven_Info> row;
-        std::string grade;
+        const std::string* grade;
         int level;
     };
+    std::vector<std::string> grades;
+    grades.reserve(store.List_User_Character.size());
     std::vector<Keyed> keyed;
     for (const auto& r : store.List_User_Character) {
         const Character_Info* info = commanders::CharacterOf(store, r->cha_id);
-        keyed.push_back({r, commanders::GetRatingWithMaterial(info->rating_id), r->level});
+        grades.push_back(commanders::GetRatingWithMaterial(info->rating_id));
+        keyed.push_back({r, &grades.back(), r->level});
     }
     for (auto _ : state) {
         std::vector<Keyed> rows = keyed;
         std::stable_sort(rows.begin(), rows.end(), [](const Keyed& a, const Keyed& b) {
-            if (a.grade != b.grade) return a.grade < b.grade;
+            if (*a.grade != *b.grade) return *a.grade < *b.grade;
             return a.level > b.level;
         });
         benchmark::DoNotOptimize(rows.data());
@@ -136,6 +139,7 @@ void BM_ScrollFrameShowingNoNewRow(benchmark::State& state) {
         w.Frame();
     }
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+    state.counters["cells"] = w.view->cellCount();
 }
 BENCHMARK(BM_ScrollFrameShowingNoNewRow)->Unit(benchmark::kMicrosecond);
 
