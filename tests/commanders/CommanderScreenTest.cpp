@@ -22,6 +22,7 @@
 #include "tests/net/NetTestSupport.h"
 #include "ui/ButtonAlert.h"
 #include "ui/MainPanel.h"
+#include "ui/widgets/DisableButton.h"
 #include "ui/OneButtonAlert.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupManager.h"
@@ -142,14 +143,48 @@ TEST_F(CommanderScreen, HomeToTheListShowsEveryCommanderAndTheFirstSelected) {
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Char_Category, Category::CharList);
-    EXPECT_EQ(List().cellData().size(), 10u);
+    EXPECT_EQ(List().cellData().size(), 9u);
     ASSERT_NE(panel->Select_UserChar, nullptr);
     EXPECT_EQ(panel->Select_UserChar, List().cellData()[0]->Data);
-    EXPECT_EQ(panel->w._Text_Count->text(), "10/50");
+    EXPECT_EQ(panel->w._Text_Count->text(), "9/50");
     // An index beyond the built list selects the first cell.
     List().SetCellData(99, false);
     EXPECT_EQ(List().context().SelectedIndex(), 0);
     EXPECT_EQ(panel->Select_UserChar, List().cellData()[0]->Data);
+}
+
+TEST_F(CommanderScreen, TheListBoardsButtonsFollowTheSelectedCommander) {
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    CharList::Widgets& b = panel->w._CharList->w;
+    struct Case {
+        int seq;
+        bool unlock;
+        bool growth, compose, medal, training, notice, lockMark, representMark;
+    };
+    const Case cases[] = {
+        {2000110, false, true, false, true, true, false, false, false},  // below his maximum level
+        {2000107, false, true, false, true, true, true, true, false},    // maximum level, locked, points left
+        {2000107, true, true, true, true, true, true, false, false},     // the same unlocked: a compose target
+        {2000104, false, false, false, false, false, false, false, false},  // a material commander
+        {2000101, false, true, false, true, true, false, true, true},   // in a team, armed, representative
+    };
+    for (const Case& c : cases) {
+        if (c.unlock) commanders::FindOwned(Store(), c.seq)->lock_state = 0;
+        Select(c.seq);
+        SCOPED_TRACE(c.seq);
+        EXPECT_EQ(b._Button_Growth->interactable(), c.growth);
+        EXPECT_EQ(b._Button_Compose->interactable(), c.compose);
+        EXPECT_EQ(b._Button_Medal->interactable(), c.medal);
+        EXPECT_EQ(b._Button_TT->interactable(), c.training);
+        EXPECT_EQ(b._Imager_TTIssue->activeSelf(), c.notice);
+        EXPECT_EQ(b._Image_LockOn->activeSelf(), c.lockMark);
+        EXPECT_EQ(b._Image_RepresentOn->activeSelf(), c.representMark);
+    }
+    EXPECT_TRUE(b._Button_SlotAdd->gameObject()->activeSelf()) << "50 slots of at most 200";
+    Store().UserInvenLimit->cha = 200;
+    panel->w._CharList->SetCharSlotAddButon();
+    EXPECT_FALSE(b._Button_SlotAdd->gameObject()->activeSelf());
 }
 
 TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfterTheEffect) {
@@ -176,8 +211,8 @@ TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfte
     CharGrowth* growth = panel->w._CharGrowth;
     ASSERT_TRUE(d->Tap(growth->w._Button_Auto));
     w->h.StepFrames(2);
-    EXPECT_EQ(growth->List_Material().size(), 5u);
-    EXPECT_EQ(growth->w._Text_Money->text(), "1,900");
+    EXPECT_EQ(growth->List_Material().size(), 4u);
+    EXPECT_EQ(growth->w._Text_Money->text(), "1,700");
     const int64_t money = Store().User->money;
 
     ASSERT_TRUE(d->Tap(growth->w._Button_Growth));
@@ -186,10 +221,10 @@ TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfte
     ASSERT_TRUE(w->h.RunUntil([&] { return !RequestsTo(rs, "game/cha_growth").empty(); }, 10, "the growth request"));
     const auto sent = RequestsTo(rs, "game/cha_growth").front();
     EXPECT_EQ(Field(sent, "target_cha_seq"), "2000110");
-    EXPECT_EQ(Field(sent, "g_cha_seq_array"), "[2000106,2000104,2000105,2000108,2000109]");
+    EXPECT_EQ(Field(sent, "g_cha_seq_array"), "[2000106,2000104,2000108,2000109]");
 
     ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 5; }, 10, "the answer applied"));
-    EXPECT_EQ(Store().User->money, money - 1900);
+    EXPECT_EQ(Store().User->money, money - 1700);
     w->h.StepSeconds(0.3);
     EXPECT_TRUE(growth->w.growthEffect->_ListMaterials.empty()) << "the effect's end empties its lists";
     auto* popup = PopupManager::Instance->GetPopup();
@@ -224,9 +259,9 @@ TEST_F(CommanderScreen, ARefusedGrowthLeavesTheEffectListsAtOneEntryPerMaterial)
         ASSERT_TRUE(d->Tap(refusal->_Button_OK));
         w->h.StepFrames(2);
     }
-    EXPECT_EQ(growth->w.growthEffect->_ListMaterials.size(), 5u);
-    EXPECT_EQ(growth->w.growthEffect->_SameList.size(), 5u);
-    EXPECT_EQ(Store().List_User_Character.size(), 10u) << "nothing applied";
+    EXPECT_EQ(growth->w.growthEffect->_ListMaterials.size(), 4u);
+    EXPECT_EQ(growth->w.growthEffect->_SameList.size(), 4u);
+    EXPECT_EQ(Store().List_User_Character.size(), 9u) << "nothing applied";
 }
 
 TEST_F(CommanderScreen, TakeOffLeavesEveryTeamAndTheDefenceFirstAndNoSendsNothing) {
