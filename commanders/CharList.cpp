@@ -8,6 +8,7 @@
 #include "net/Routes.h"
 #include "net/Server.h"
 #include "ui/B_SoundManager.h"
+#include "ui/Define.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupLook.h"
 #include "ui/PopupManager.h"
@@ -237,7 +238,8 @@ void CharList::GrowthClick() {
 
 void CharList::MedalClick() {
     B_SoundManager::PlayClick();
-    if (PopupManager::Instance && panel_ && panel_->Select_UserChar) PopupManager::Instance->OpenMedal(panel_->Select_UserChar);
+    if (charui::PopupBuilt(static_cast<int>(Define::Popup::Medal)) && panel_ && panel_->Select_UserChar)
+        PopupManager::Instance->OpenMedal(panel_->Select_UserChar);
 }
 
 void CharList::TacticalTrainingClick() {

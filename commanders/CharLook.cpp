@@ -77,6 +77,10 @@ void OpenHelp(const std::string& page, bool isClick) {
     PopupManager::Instance->OpenHelp(page, isClick, false);
 }
 
+bool PopupBuilt(int popup) {
+    return PopupManager::Instance && engine::Templates::Has(Define::PopupClass(static_cast<Define::Popup>(popup)));
+}
+
 engine::Text* LabelOf(engine::Button* button) {
     if (!button) return nullptr;
     for (engine::Transform* child : button->transform()->children())

@@ -10,6 +10,7 @@
 #include "net/Routes.h"
 #include "net/Server.h"
 #include "ui/B_SoundManager.h"
+#include "ui/Define.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupManager.h"
 
@@ -346,7 +347,8 @@ void CharacterPanel::OutSideClick() { Show(w._Obj_Option, false); }
 void CharacterPanel::ArmoryDetailClick() {
     B_SoundManager::PlayClick();
     Show(w._Obj_Option, false);
-    if (PopupManager::Instance && Select_UserChar) PopupManager::Instance->OpenArmoryDetail(Select_UserChar->armory_seq);
+    if (charui::PopupBuilt(static_cast<int>(Define::Popup::ArmoryDetail)) && Select_UserChar)
+        PopupManager::Instance->OpenArmoryDetail(Select_UserChar->armory_seq);
 }
 
 void CharacterPanel::ChangeArmroyClick() {

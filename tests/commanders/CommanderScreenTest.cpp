@@ -236,6 +236,55 @@ TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfte
     EXPECT_EQ(growth->Target()->level, 13);
 }
 
+TEST_F(CommanderScreen, AGrowthReachingTheMaximumLevelLeavesTheBoardInTrainingModeWithOneLevelUp) {
+    // The answer: ch0002 (C, maximum 20) at level 20, the four materials gone.
+    std::string chars;
+    for (int seq : {2000101, 2000102, 2000103, 2000107}) {
+        const auto row = commanders::FindOwned(Store(), seq);
+        chars += R"({"seq":)" + std::to_string(seq) + R"(,"cha_id":")" + row->cha_id + R"(","level":)" +
+                 std::to_string(row->level) + R"(,"armory_seq":)" + std::to_string(row->armory_seq) + "},";
+    }
+    chars += R"({"seq":2000110,"cha_id":"ch0002","level":20,"exp":19000})";
+    rs.SetAnswer("game/cha_growth", R"({"ErrorCode":100,"msg":"success","cha_data":[)" + chars + R"(],"armory_data":[]})");
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    Select(2000110);
+    ASSERT_TRUE(d->Tap(panel->w._CharList->w._Button_Growth));
+    w->h.StepSeconds(0.4);
+    CharGrowth* growth = panel->w._CharGrowth;
+    ASSERT_TRUE(d->Tap(growth->w._Button_Auto));
+    w->h.StepFrames(2);
+    ASSERT_TRUE(d->Tap(growth->w._Button_Growth));
+    w->h.StepFrames(2);
+    Answer(true);
+    ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 5; }, 10, "the answer applied"));
+    w->h.StepSeconds(0.3);
+    EXPECT_EQ(panel->Char_Category, Category::CharGrowthTT);
+    EXPECT_EQ(growth->Target()->level, 20);
+    EXPECT_EQ(growth->w._Text_Exp->text(), "Lv.Max");
+    auto* popup = PopupManager::Instance->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetComponent<CharacterLevelUpPopup>()->w._TextLevel->text(), "LV.2▶20(+18)");
+    EXPECT_EQ(PopupManager::Instance->Stack_Popup.size(), 1u) << "one level-up popup";
+}
+
+TEST_F(CommanderScreen, ACommanderInNoTeamHasHisArmoryTakenOffWithoutAQuestion) {
+    for (const auto& t : Store().List_User_Team)
+        if (t->slot_2 == 2000102) t->slot_2 = 0;
+    Store().UserPvpInfo->slot_2 = 0;
+    rs.SetAnswer("user/user_cha_armory_unequip", R"({"ErrorCode":100,"msg":"success","cha_data":[],"armory_data":[]})");
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    Select(2000102);
+    rs.ClearRequests();
+    ASSERT_TRUE(d->Tap(panel->w._Button_Armory));
+    w->h.StepFrames(2);
+    ASSERT_TRUE(d->Tap(panel->w._Button_UnequipArmory));
+    Settle();
+    EXPECT_FALSE(PopupManager::Instance->GetButtonAlert()->gameObject()->activeSelf());
+    EXPECT_EQ(Routes(), (std::vector<std::string>{"user/user_cha_armory_unequip"}));
+}
+
 TEST_F(CommanderScreen, ARefusedGrowthLeavesTheEffectListsAtOneEntryPerMaterial) {
     rs.SetAnswer("game/cha_growth", R"({"ErrorCode":10050,"msg":"no"})");
     CharacterPanel* panel = OpenList();
