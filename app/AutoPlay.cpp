@@ -103,32 +103,38 @@ bool AutoPlay::SettingsShown() {
     return top && top == popups->Popups[static_cast<size_t>(Define::Popup::Setting)].Get() && top->activeInHierarchy();
 }
 
-void AutoPlay::OpenSettings(const MainPanel& home, double now) {
-    if (SettingsShown()) {
+void AutoPlay::OpenFromHome(const MainPanel* home, engine::Button* button, bool shown, const char* what, double now) {
+    if (shown) {
         if (openedAt_ < 0) openedAt_ = now;
-        // Long enough for the popup's pop to settle.
-        if (now - openedAt_ < 1) return;
-        engine::Log::Info("opened: settings");
+        // Long enough for the screen's opening effects to settle.
+        if (now - openedAt_ < kSettleSeconds) return;
+        engine::Log::Info("opened: {}", what);
         g_reachedHome = true;
         engine::Application::Quit();
         SetEnabled(false);
         return;
     }
     openedAt_ = -1;
-    engine::Button* button = home._TopGoods ? home._TopGoods->_Button_Setting : nullptr;
     if (!button) return;
     // Pressed only where nothing covers it (a request's wait overlay takes the touch).
     const engine::Vec2 point = CenterOf(button->gameObject());
     engine::EventSystem* events = engine::EventSystem::current();
     engine::GameObject* target = events ? events->RaycastTop(point).gameObject : nullptr;
     if (!target || !target->transform()->IsChildOf(button->transform())) return;
-    if (!describedHome_) {
-        engine::Log::Info("{}", Describe(home));
+    if (!describedHome_ && home) {
+        engine::Log::Info("{}", Describe(*home));
         describedHome_ = true;
     }
     point_ = point;
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, point_);
     fingerDown_ = true;
+}
+
+bool AutoPlay::CommandersShown() {
+    PanelManager* panels = PanelManager::Instance;
+    if (!panels || panels->Cur_Panel != static_cast<int>(Define::Panel::CharacterList)) return false;
+    const BasePanel* panel = panels->GetPanel();
+    return panel && panel->gameObject()->activeInHierarchy();
 }
 
 void AutoPlay::Update() {
@@ -141,6 +147,11 @@ void AutoPlay::Update() {
     wait_ -= engine::Time::unscaledDeltaTime();
     if (wait_ > 0) return;
     wait_ = kPause;
+    // Once the commander screen is up the home screen is hidden: the wait runs here.
+    if (engine::Settings::Global().GetString(kOpenSetting) == "commanders" && CommandersShown()) {
+        OpenFromHome(nullptr, nullptr, true, "commanders", engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     if (MainPanel* home = Home()) {
         // The loading scene slides off and unloads itself after the home screen is up; the last
         // frame (the screenshot) is taken once it is gone, a second later, when the screen's
@@ -149,8 +160,14 @@ void AutoPlay::Update() {
         if (homeSeen_ < 0) homeSeen_ = engine::Time::unscaledTimeAsDouble();
         const double now = engine::Time::unscaledTimeAsDouble();
         if (now - homeSeen_ < 1) return;
-        if (engine::Settings::Global().GetString(kOpenSetting) == "settings") {
-            OpenSettings(*home, now);
+        const std::string open = engine::Settings::Global().GetString(kOpenSetting);
+        if (open == "settings") {
+            OpenFromHome(home, home->_TopGoods ? home->_TopGoods->_Button_Setting : nullptr, SettingsShown(), "settings",
+                         now);
+            return;
+        }
+        if (open == "commanders") {
+            OpenFromHome(home, home->_Button_Character, CommandersShown(), "commanders", now);
             return;
         }
         engine::Log::Info("{}", Describe(*home));

@@ -37,15 +37,17 @@ public:
     static void FillNickname(const std::string& nick);
     static constexpr const char* kNickname = "Captain";
     // Setting naming what to open from the home screen before quitting: "settings" presses the
-    // settings button of the currency bar.
+    // settings button of the currency bar, "commanders" the home screen's commander button.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
     // The settings popup is the top of the popup stack and shown.
     static bool SettingsShown();
-    // Presses the currency bar's settings button when nothing covers it, and quits a second
-    // after the popup shows.
-    void OpenSettings(const MainPanel& home, double now);
+    // The commander screen is the current panel and shown.
+    static bool CommandersShown();
+    // Presses the button when nothing covers it, and quits kSettleSeconds after `shown` holds.
+    void OpenFromHome(const MainPanel* home, engine::Button* button, bool shown, const char* what, double now);
+    static constexpr double kSettleSeconds = 1.5;
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
 

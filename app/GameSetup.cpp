@@ -3,6 +3,7 @@
 #include "app/MenuBattleAlerts.h"
 #include "battle/BattleScene.h"
 #include "boot/AnalyticsLogger.h"
+#include "commanders/CommanderScreens.h"
 #include "boot/AssetBundleManager.h"
 #include "boot/BootPopups.h"
 #include "boot/LocalizingManager.h"
@@ -44,6 +45,8 @@
 //   net::MenuAlerts, Define::IPopupAlerts   PopupManager of "StartScene", then of "UIScene"
 //   boot::IStartLoginBox       LoginBox of "StartScene"
 //   IPanelPopups, IPanelSound, IPanelTutorial   PanelServiceAdapters of "UIScene"
+// Built by "UIScene" from the templates registered in RegisterGame:
+//   CharacterPanel (panel CharacterList), CharacterLevelUpPopup   commanders::RegisterTemplates
 // Not provided yet, read with Get() and a documented path without it:
 //   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs
 //   ui::InventorySlotScreen    the inventory screens (not built): the slot popup is not reached
@@ -79,6 +82,8 @@ void RegisterGame() {
     boot::RegisterPopupTemplates();
     ui::RegisterWidgetPopupTemplates();
     story::RegisterPopupTemplates();
+    // The commander panel and its level-up popup, built by the menu scene.
+    commanders::RegisterTemplates();
 
     engine::SceneRegistry::Register("StartScene", StartScene::kBuildIndex, &BuildStartScene);
     SceneLoader::Register();

@@ -1,10 +1,10 @@
 #include "battle/AutoSetter.h"
 
+#include "data/TeamLookup.h"
+
 #include "battle/B_Controller.h"
-#include "data/PlayerPrefsKey.h"
 #include "data/ServerData.h"
 #include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
 
 namespace battle {
 
@@ -38,14 +38,7 @@ int AutoSetter::SetAutoToTiles(const std::vector<HexTile*>& tiles) {
     ServerData* store = ServerData::Instance;
     B_Controller* controller = B_Controller::instance();
     if (!store || !controller) return 0;
-    const int teamNum = engine::Prefs::GetInt(Define::PlayerPrefsKey::SelectTeam, Define::PlayerPrefsKey::SelectTeamDefault);
-    engine::Ref<UserTeam_Info> team;
-    for (const auto& t : store->List_User_Team) {
-        if (t && t->team_num == teamNum) {
-            team = t;
-            break;
-        }
-    }
+    const engine::Ref<UserTeam_Info> team = Define::Teams::FindTeam(*store, Define::Teams::SelectedTeam());
     if (!team) return 0;
     int placed = 0;
     for (int seq : {team->slot_1, team->slot_2, team->slot_3, team->slot_4, team->slot_5, team->slot_6}) {

@@ -26,14 +26,21 @@ bool ForBranch(const std::string& property_id, const std::string* own) {
 
 // The rows and the values of the early steps that later steps take as bases.
 struct Pipeline {
-    Pipeline(const Command_Info& info, const ServerData& tables, Command_Stat& out)
-        : info(info), tables(tables), out(out), commander(info.char_info.get()), armory(info.armory_info.get()) {}
+    // Without the armory, only the commander's own steps can add anything.
+    Pipeline(const Command_Info& info, const ServerData& tables, Command_Stat& out, bool withArmory = true)
+        : info(info),
+          tables(tables),
+          out(out),
+          commander(info.char_info.get()),
+          armory(withArmory ? info.armory_info.get() : nullptr),
+          withArmory(withArmory) {}
 
     const Command_Info& info;
     const ServerData& tables;
     Command_Stat& out;
     const Character_Info* commander;
     const Armory_Info* armory;
+    const bool withArmory;
     Char_Stat levelled;
     float levelled_hp = 0.0f;
 
@@ -64,7 +71,7 @@ struct Pipeline {
         out.char_stat = levelled;
 
         if (!armory) {
-            if (info.armory_inven) TableRows::ReportMissing("Armory_Info", info.armory_inven->armory_id);
+            if (withArmory && info.armory_inven) TableRows::ReportMissing("Armory_Info", info.armory_inven->armory_id);
             return;
         }
         int steps = 0;
@@ -253,4 +260,15 @@ Command_Stat::Command_Stat(const Command_Info& info, const ServerData& tables) {
     run.SpecialAbilities();
     run.Medals();
     run.CommanderInfluence();
+}
+
+UnequipChar_Stat::UnequipChar_Stat(const Command_Info& info) : UnequipChar_Stat(info, TableRows::Store()) {}
+
+UnequipChar_Stat::UnequipChar_Stat(const Command_Info& info, const ServerData& tables) {
+    Command_Stat scratch;
+    Pipeline run(info, tables, scratch, false);
+    run.Levels();
+    run.Training();
+    run.Medals();
+    char_stat = scratch.char_stat;
 }

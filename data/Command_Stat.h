@@ -20,3 +20,15 @@ public:
     explicit Command_Stat(const Command_Info& info);
     Command_Stat(const Command_Info& info, const ServerData& tables);
 };
+
+// A commander's own three stats as if he wore no armory: the level-scaled base, the learnt
+// commander abilities, then the medals' commander effects, by the same steps as Command_Stat, so
+// both give the same numbers for these three. The detail board and the dispatch panels build one
+// for a commander without armory.
+class UnequipChar_Stat {
+public:
+    Char_Stat char_stat;
+
+    explicit UnequipChar_Stat(const Command_Info& info);
+    UnequipChar_Stat(const Command_Info& info, const ServerData& tables);
+};

@@ -34,6 +34,17 @@ enum class Panel : int {
     Max = 27,
 };
 
+// The class each panel object carries; a panel other than the home screen is built in the menu
+// scene from the template of that name when one is registered.
+inline constexpr const char* kPanelClass[static_cast<int>(Panel::Max)] = {
+    "StartPanel",       "MainPanel",        "CharacterPanel",  "ArmoryPanel",      "CharComposeResultPanel",
+    "HarvestPanel",     "StagePanel",       "UnionBattlePanel", "NewsPanel",       "CraftPanel",
+    "ArmoryBookPanel",  "CharacterBookPanel", "ArmoryEnhancePanel", "StoragePanel", "MissionPanel",
+    "AchievementsPanel", "FormationPanel",  "SpecialShopPanel", "DispatchPanel",   "GachaEffPanel",
+    "EventStagePanel",  "GachaShopPanel",   "GoodsShopPanel",  "PvpMainPanel",     "PvPLoadPanel",
+    "PvpInfoPanel",     "PvpFormationPanel",
+};
+
 // Index into SideManager::_MainSide.
 enum class MainSide : int {
     Mail = 0,

@@ -205,7 +205,11 @@ void MainPanel::FormationClick() {
 
 void MainPanel::CharacterClick() {
     PlayClickSound();
-    if (PanelManager* pm = Panels()) pm->OpenCharacterList();
+    PanelManager* pm = Panels();
+    if (!pm) return;
+    pm->OpenCharacterList();
+    if (auto* list = dynamic_cast<ICharacterListFeed*>(pm->GetPanel(static_cast<int>(Define::Panel::CharacterList))))
+        list->SetCharList(nullptr, true);
 }
 
 void MainPanel::ArmoryClick() {

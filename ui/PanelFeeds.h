@@ -20,6 +20,18 @@ public:
     virtual void ResetList() = 0;
     virtual void SetInfo() = 0;
     virtual void SetArmoryState(ARMORY_STATE state) = 0;
+    // The list's current armory (the commander screen's equip board selects the one just worn).
+    virtual void SetCurrArmory(const engine::Ref<UserArmoryInven_Info>& armoryInven) = 0;
+};
+
+// The commander screen, once current: its list board with a commander selected (none: the
+// first), its equip board for an armory, and its refresh after the armory screen's equip mode.
+class ICharacterListFeed {
+public:
+    virtual ~ICharacterListFeed() = default;
+    virtual void SetCharList(const engine::Ref<UserCharInven_Info>& inven, bool initeffect) = 0;
+    virtual void SetCharEquip(const engine::Ref<UserArmoryInven_Info>& armory, int index) = 0;
+    virtual void ResetFromArmoryEquip() = 0;
 };
 
 class IHarvestFeed {

@@ -1,5 +1,6 @@
 #include "ui/UIScene.h"
 
+#include "ui/BasePanel.h"
 #include "ui/MainPanel.h"
 #include "ui/PanelManager.h"
 #include "ui/PanelServiceAdapters.h"
@@ -35,6 +36,16 @@ engine::GameObject* UIScene::Build() {
 
     auto* switcher = root->AddComponent<PanelManager>(events);
     switcher->SetPanel(Define::Panel::Main, home);
+    // The feature screens registered by then, each hidden until opened.
+    for (int i = 0; i < PanelManager::kPanelCount; ++i) {
+        const auto panel = static_cast<Define::Panel>(i);
+        if (panel == Define::Panel::Main || !engine::Templates::Has(Define::kPanelClass[i])) continue;
+        engine::GameObject* object = engine::Templates::Instantiate(Define::kPanelClass[i], panels);
+        auto* screen = object ? object->GetComponent<BasePanel>() : nullptr;
+        if (!screen) continue;
+        object->SetActive(false);
+        switcher->SetPanel(panel, screen);
+    }
     root->AddComponent<SideManager>();
 
     engine::RectTransform* sides = engine::RectTransform::Create("Sides", ui);

@@ -71,14 +71,14 @@ TEST_F(SampleGameLoadTest, AGuestSignsUpAsTheNewPlayerAndTheLoadStoresAll70Answe
     EXPECT_EQ(routes.size(), 71u + 2u) << "sign-up, login, 70 load routes and the time";
     ExpectEveryRequestAnswered(w);
 
-    EXPECT_EQ(Store().List_CharacterInfo.size(), 24u);
+    EXPECT_EQ(Store().List_CharacterInfo.size(), 28u);
     EXPECT_EQ(Store().List_Skill.size(), 43u);
     EXPECT_FALSE(Store().List_DailyMission.empty());
     EXPECT_FALSE(Store().List_WeeklyMission.empty());
     EXPECT_EQ(Store().Dic_Achievements.size(), Store().List_AchievementType.size());
     ASSERT_NE(Store()._DownloadInfo, nullptr);
     EXPECT_FALSE(Store()._DownloadInfo->file.empty());
-    EXPECT_EQ(Store().List_User_Character.size(), 3u);
+    EXPECT_EQ(Store().List_User_Character.size(), 9u);
     EXPECT_TRUE(Store().List_User_Stage.present());
     EXPECT_TRUE(Store().List_User_Stage.empty()) << "nothing cleared yet";
     EXPECT_EQ(Store().User_Union, nullptr) << "no union, and the step still counts";

@@ -66,6 +66,7 @@ public:
     void SetArmoryState(ARMORY_STATE state) override {
         calls->push_back("_ArmoryState " + std::to_string(static_cast<int>(state)));
     }
+    void SetCurrArmory(const Ref<UserArmoryInven_Info>&) override { calls->push_back("SetCurrArmory"); }
 };
 
 

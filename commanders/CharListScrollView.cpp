@@ -1,0 +1,267 @@
+#include "commanders/CharListScrollView.h"
+
+#include "commanders/CharEquip.h"
+#include "commanders/CharGrowth.h"
+#include "commanders/CharListScrollController.h"
+#include "commanders/CharLook.h"
+#include "commanders/CharacterPanel.h"
+#include "ui/PanelManager.h"
+#include "ui/PopupLook.h"
+#include "ui/widgets/FixedScrollPositionController.h"
+
+#include "data/AmiscAssets.h"
+#include "data/AmiscTexts.h"
+#include "data/ServerData.h"
+#include "engine/format/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+using namespace commanders;
+
+namespace A = Define::Amisc;
+
+namespace {
+
+constexpr engine::Color kGray{0.45f, 0.45f, 0.45f, 1};
+constexpr engine::Color kNone{1, 1, 1, 1};
+constexpr engine::Color kYellow{1, 1, 0, 1};
+constexpr engine::Color kCyan{0, 1, 1, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+
+void Show(engine::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+// A small square mark along the cell's right edge.
+engine::GameObject* Mark(engine::Transform* parent, const std::string& name, const std::string& text, float x,
+                         engine::Color color) {
+    engine::RectTransform* box = charui::Panel(name, parent, {1, 0}, {x, 12}, {30, 30}, color);
+    charui::Label("Text", box, {0.5f, 0.5f}, {0, 0}, {30, 30}, 14)->SetText(text);
+    return box->gameObject();
+}
+
+}  // namespace
+
+void CharListScrollViewContext::SetSelectedIndex(int value) {
+    if (value == selectedIndex) return;
+    selectedIndex = value;
+    if (OnSelectedIndexChanged) OnSelectedIndexChanged(value);
+}
+
+engine::GameObject* CharListScrollViewCell::Build(engine::Transform* parent) {
+    engine::RectTransform* root = charui::Box("CharListCell", parent, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
+    auto* box = root->gameObject()->AddComponent<engine::Image>();
+    box->SetColor(PopupLook::kPanel);
+    auto* cell = root->gameObject()->AddComponent<CharListScrollViewCell>();
+    Widgets& w = cell->w;
+    w._Image_CellBox = box;
+    w._Button = root->gameObject()->AddComponent<engine::Button>();
+    w._Button->SetTargetGraphic(box);
+    engine::RectTransform* tt = charui::Panel("_Image_CellBoxTT", root, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight},
+                                              engine::Color{0.95f, 0.55f, 0.16f, 0.35f});
+    w._Image_CellBoxTT = tt->gameObject();
+    engine::RectTransform* line = charui::Panel("_Image_DecoLine", root, {0.5f, 0}, {0, 2}, {kWidth - 16, 3}, PopupLook::kBorder);
+    w._Image_DecoLine = line->gameObject()->GetComponent<engine::Image>();
+    // The grade frame behind the portrait, the grade and branch badges over its corners.
+    w._Image_RatingEdge = charui::Picture("_Image_RatingEdge", root, {0, 0.5f}, {8, 0}, {104, 104});
+    w._Image_Icon = charui::Picture("_Image_Icon", root, {0, 0.5f}, {13, 0}, {94, 94});
+    w._Image_Rating = charui::Picture("_Image_Rating", root, {0, 1}, {4, -4}, {30, 30});
+    w._Image_Property = charui::Picture("_Image_Property", root, {0, 0}, {4, 4}, {30, 30});
+    w._Text_Name = charui::Label("_Text_Name", root, {0, 1}, {124, -12}, {300, 40}, PopupLook::kBodySize);
+    w._Text_Name->SetAlignment(engine::TextAnchor::MiddleLeft);
+    w._Text_Lv = charui::Label("_Text_Lv", root, {0, 0}, {124, 12}, {100, 32}, PopupLook::kSmallSize);
+    w._Text_Lv->SetAlignment(engine::TextAnchor::MiddleLeft);
+    w._Obj_Show = Mark(root, "_Obj_Show", "★", -178, PopupLook::kAccent);
+    w._Image_Dispatch = Mark(root, "_Image_Dispatch", "파", -144, PopupLook::kBorder);
+    w._Image_Formation = Mark(root, "_Image_Formation", "편", -110, engine::Color::FromHex(0x3CB371));
+    w._Image_Equip = Mark(root, "_Image_Equip", "병", -76, PopupLook::kBorder);
+    w._Image_Medal = Mark(root, "_Image_Medal", "훈", -42, PopupLook::kBorder);
+    w._Image_Lock = Mark(root, "_Image_Lock", "잠", -8, engine::Color::FromHex(0xD9534F));
+    w._Image_Select = charui::Panel("_Image_Select", root, {0.5f, 0.5f}, {0, 0}, {kWidth + 6, kHeight + 6},
+                                    engine::Color{0.95f, 0.55f, 0.16f, 0.25f})
+                          ->gameObject();
+    for (engine::GameObject* o : {w._Image_CellBoxTT, w._Obj_Show, w._Image_Dispatch, w._Image_Formation, w._Image_Equip,
+                                  w._Image_Medal, w._Image_Lock, w._Image_Select})
+        o->SetActive(false);
+    return root->gameObject();
+}
+
+CharacterPanel* CharListScrollViewCell::Panel() {
+    PanelManager* pm = PanelManager::Instance;
+    return pm ? dynamic_cast<CharacterPanel*>(pm->GetPanel(static_cast<int>(Define::Panel::CharacterList))) : nullptr;
+}
+
+void CharListScrollViewCell::Start() {
+    if (w._Button) w._Button->onClick.AddListener([this] { OnPressedCell(); });
+    UpdatePosition(0);
+}
+
+void CharListScrollViewCell::OnEnable() { UpdatePosition(currentPosition_); }
+
+void CharListScrollViewCell::UpdateContent(const CharListCellRef& itemData) {
+    if (!itemData || !itemData->Data) return;
+    // A scroll that brings no new row to this cell redraws nothing.
+    const int generation = context_ ? context_->redrawGeneration : 0;
+    if (itemData == cellDto_ && generation == drawnGeneration_) return;
+    cellDto_ = itemData;
+    drawnGeneration_ = generation;
+    Draw();
+}
+
+void CharListScrollViewCell::Draw() {
+    const ServerData* store = ServerData::Instance;
+    if (!store) return;
+    invenData_ = commanders::FindOwned(*store, cellDto_->Data->seq);
+    const UserCharInven_Info& row = invenData_ ? *invenData_ : *cellDto_->Data;
+    charInfo_ = commanders::CharacterOf(*store, row.cha_id);
+    if (w._Image_Icon) w._Image_Icon->SetTexture(A::GetCharacterIconTexture(row.cha_id));
+    if (charInfo_) {
+        if (w._Image_Property) w._Image_Property->SetTexture(A::GetPropertyTexture(charInfo_->property_id));
+        if (w._Image_Rating) w._Image_Rating->SetTexture(A::GetRatingTexture(charInfo_->rating_id));
+        if (w._Image_RatingEdge) w._Image_RatingEdge->SetTexture(A::GetRatingEdgeTexture(charInfo_->rating_id));
+        A::SetLocalizedText(w._Text_Name, Define::Localized::CHA, charInfo_->id, false);
+    } else if (w._Text_Name) {
+        w._Text_Name->SetText("-");
+    }
+    if (w._Text_Lv) w._Text_Lv->SetText(engine::Composite("Lv.{0}", {row.level}));
+    Show(w._Image_Select, false);
+
+    CharacterPanel* panel = Panel();
+    const int seq = row.seq;
+    Show(w._Obj_Show, store->User && seq == store->User->show_cha_seq);
+    bool dispatched = false;
+    for (const auto& b : store->List_User_Building) dispatched = dispatched || (b && b->cha_seq == seq);
+    Show(w._Image_Dispatch, dispatched);
+    const bool inTeam = panel && std::find(panel->List_UseChar().begin(), panel->List_UseChar().end(), seq) !=
+                                     panel->List_UseChar().end();
+    Show(w._Image_Formation, inTeam);
+    Show(w._Image_Equip, row.armory_seq != 0);
+    Show(w._Image_Medal, row.md_seq_1 != 0 || row.md_seq_2 != 0);
+    Show(w._Image_Lock, row.lock_state == 1);
+
+    CharListScrollController* controller = panel ? panel->w._ScrollController : nullptr;
+    const bool greyed = controller && controller->IsImpossible(*cellDto_->Data);
+    if (greyed) {
+        SetMaterialGray();
+    } else {
+        SetMaterialNone();
+    }
+    bool copy = false;
+    if (panel && controller &&
+        (panel->Char_Category == CharacterPanel::Category::CharGrowth ||
+         panel->Char_Category == CharacterPanel::Category::CharGrowthTT)) {
+        const Character_Info* target = panel->w._CharGrowth ? panel->w._CharGrowth->TargetInfo() : nullptr;
+        copy = target && controller->IsPossible(*cellDto_->Data) && row.cha_id == target->id;
+    }
+    Show(w._Image_CellBoxTT, copy);
+}
+
+void CharListScrollViewCell::SetMaterialGray() {
+    isPossible_ = false;
+    for (engine::Graphic* g : {static_cast<engine::Graphic*>(w._Image_CellBox), static_cast<engine::Graphic*>(w._Image_Icon),
+                               static_cast<engine::Graphic*>(w._Image_Rating), static_cast<engine::Graphic*>(w._Image_Property),
+                               static_cast<engine::Graphic*>(w._Image_RatingEdge)})
+        if (g) g->SetColor(g == w._Image_CellBox ? PopupLook::kDisabled : kGray);
+    if (w._Text_Lv) w._Text_Lv->SetColor(kWhite);
+    if (w._Text_Name) w._Text_Name->SetColor(kWhite);
+}
+
+void CharListScrollViewCell::SetMaterialNone() {
+    isPossible_ = true;
+    for (engine::Graphic* g : {static_cast<engine::Graphic*>(w._Image_CellBox), static_cast<engine::Graphic*>(w._Image_Icon),
+                               static_cast<engine::Graphic*>(w._Image_Rating), static_cast<engine::Graphic*>(w._Image_Property),
+                               static_cast<engine::Graphic*>(w._Image_RatingEdge)})
+        if (g) g->SetColor(g == w._Image_CellBox ? PopupLook::kPanel : kNone);
+    if (w._Text_Lv) w._Text_Lv->SetColor(kYellow);
+    if (w._Text_Name) w._Text_Name->SetColor(kCyan);
+}
+
+void CharListScrollViewCell::UpdatePosition(float position) {
+    currentPosition_ = position;
+    if (auto* rt = engine::RectTransform::Of(gameObject()))
+        rt->SetAnchoredPosition({0, (0.5f - position) * kSpan});
+}
+
+void CharListScrollViewCell::OnPressedCell() {
+    CharacterPanel* panel = Panel();
+    if (panel && cellDto_) {
+        panel->Select_UserChar = cellDto_->Data;
+        if (panel->Char_Category == CharacterPanel::Category::CharEquip && isPossible_ && panel->w._CharEquip)
+            panel->w._CharEquip->CellClick();
+    }
+    if (context_) context_->OnPressedCell.Invoke(this);
+}
+
+CharListScrollView* CharListScrollView::Build(engine::Transform* parent) {
+    engine::RectTransform* root = engine::RectTransform::Create("CharListScrollView", parent);
+    root->StretchToParent();
+    // The whole area takes the drags.
+    auto* catcher = root->gameObject()->AddComponent<engine::Image>();
+    catcher->SetColor({0, 0, 0, 0});
+    root->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* controller = root->gameObject()->AddComponent<FixedScrollPositionController>();
+    controller->viewport = root;
+    controller->directionOfRecognize = FixedScrollPositionController::ScrollDirection::Vertical;
+    controller->movementType = FixedScrollPositionController::MovementType::Elastic;
+    auto* view = root->gameObject()->AddComponent<CharListScrollView>();
+    view->scrollPositionController = controller;
+    view->cellInterval = CharListScrollViewCell::kHeight / CharListScrollViewCell::kSpan * 1.08f;
+    // The selected row sits at the top of the list.
+    view->cellOffset = 0.08f;
+    view->cellContainer = root;
+    view->cellBase = [](engine::Transform* p) { return CharListScrollViewCell::Build(p); };
+    return view;
+}
+
+void CharListScrollView::Awake() {
+    if (!scrollPositionController) return;
+    scrollPositionController->OnUpdatePosition([this](float p) { UpdatePosition(p); });
+    scrollPositionController->OnItemSelected([this](int i) { HandleItemSelected(i); });
+}
+
+void CharListScrollView::UpdateData(std::vector<CharListCellRef> data, CharListScrollViewContext* context) {
+    if (context) {
+        context->OnPressedCell.RemoveAllListeners();
+        context->OnPressedCell.AddListener([this](CharListScrollViewCell* cell) { OnPressedCell(cell); });
+        ++context->redrawGeneration;
+    }
+    SetContext(context);
+    const int count = static_cast<int>(data.size());
+    SetCellData(std::move(data));
+    if (scrollPositionController) scrollPositionController->SetDataCount(count);
+    UpdateContents();
+}
+
+void CharListScrollView::UpdateSelection(int selectedCellIndex) {
+    if (scrollPositionController) scrollPositionController->ScrollTo(selectedCellIndex, scrollToDuration);
+    if (CharListScrollViewContext* c = context()) c->SetSelectedIndex(selectedCellIndex);
+    UpdateContents();
+}
+
+void CharListScrollView::UpdataSameIndex() {
+    if (CharListScrollViewContext* c = context()) ++c->redrawGeneration;
+    UpdateContents();
+}
+
+void CharListScrollView::HandleItemSelected(int selectedItemIndex) {
+    if (CharListScrollViewContext* c = context()) {
+        c->SetSelectedIndex(selectedItemIndex);
+    } else {
+        UpdateContents();
+    }
+}
+
+void CharListScrollView::OnPressedCell(CharListScrollViewCell* cell) {
+    CharacterPanel* panel = cell ? dynamic_cast<CharacterPanel*>(PanelManager::Instance
+                                                                     ? PanelManager::Instance->GetPanel(
+                                                                           static_cast<int>(Define::Panel::CharacterList))
+                                                                     : nullptr)
+                                 : nullptr;
+    if (panel && panel->Char_Category == CharacterPanel::Category::CharGrowth) return;
+    if (cell) UpdateSelection(cell->DataIndex());
+}

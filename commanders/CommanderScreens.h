@@ -1,0 +1,9 @@
+#pragma once
+// The commander screens the menu scene builds: the commander panel and the level-up popup.
+namespace commanders {
+
+// Registers their templates under their class names (leaving any already registered alone);
+// call before the menu scene loads.
+void RegisterTemplates();
+
+}  // namespace commanders

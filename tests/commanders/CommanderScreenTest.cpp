@@ -1,0 +1,386 @@
+// The commander screen in the menu scene on the sample game's store, against the recorded server
+// serving the sample game, on the stepped clock: home to the list, growth, the take-off, the lock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "commanders/CharBotInfo.h"
+#include "commanders/CharGrowth.h"
+#include "commanders/CharList.h"
+#include "commanders/CharListScrollController.h"
+#include "commanders/CharacterLevelUpPopup.h"
+#include "commanders/CharacterPanel.h"
+#include "commanders/CommanderScreens.h"
+#include "data/PlayerPrefsKey.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "net/DataLoad.h"
+#include "tests/net/NetTestSupport.h"
+#include "ui/ButtonAlert.h"
+#include "ui/MainPanel.h"
+#include "ui/widgets/DisableButton.h"
+#include "ui/OneButtonAlert.h"
+#include "ui/PanelManager.h"
+#include "ui/PopupManager.h"
+#include "ui/UIScene.h"
+#include "ui/effects/GrowthEffect.h"
+
+using namespace nettest;
+using Category = CharacterPanel::Category;
+
+namespace {
+
+tools::RecordedServer::Config SampleGame() {
+    tools::RecordedServer::Config config;
+    config.answersRoot = Testdata() / "sample-game";
+    return config;
+}
+
+std::string Field(const tools::LoggedRequest& r, const std::string& name) {
+    for (const auto& [k, v] : r.fields)
+        if (k == name) return v;
+    return "<none>";
+}
+
+class CommanderScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rs.Start());
+        ConfigureServer(rs);
+        w = std::make_unique<NetWorld>();
+        d = std::make_unique<engine::testing::UiDriver>(w->h);
+        auto stored = [](const Login_Rp& rp) { ServerData::Instance->User = rp.data; };
+        Store().User = nullptr;
+        w->server->RequestLogin(0, "", "u20001", stored, {});
+        ASSERT_TRUE(w->h.RunUntil([] { return ServerData::Instance->User != nullptr; }, 30, "the login"));
+        net::DataLoad(Store());
+        ASSERT_TRUE(w->h.RunUntil([] { return ServerData::Instance->progressNum >= 70; }, 60, "the load"));
+        ASSERT_TRUE(w->h.RunUntil([&] { return !RequestsTo(rs, "common/server_now_time").empty(); }, 30, "the time"));
+        w->h.StepSeconds(0.2);
+        Store().User->tuto_num = 8;
+        Store().User->is_tuto = 1;
+        const std::string today = Store().curTime.ToString().substr(0, 10);
+        engine::Prefs::SetString(Define::PlayerPrefsKey::AttendDate, today);
+        engine::Prefs::SetString(Define::PlayerPrefsKey::EventAttendDate, today);
+        commanders::RegisterTemplates();
+        UIScene::Register();
+        engine::SceneManager::LoadScene(UIScene::kName, engine::LoadSceneMode::Additive);
+        Settle();
+        rs.ClearRequests();
+    }
+    void TearDown() override {
+        d.reset();
+        w.reset();
+    }
+
+    static ServerData& Store() { return *ServerData::Instance; }
+
+    // Until every request sent so far is answered: the wait overlay stays down for a while.
+    void Settle() {
+        int quiet = 0;
+        w->h.RunUntil([&] {
+            quiet = w->overlayShown() ? 0 : quiet + 1;
+            return quiet >= 10;
+        }, 30, "the answers");
+    }
+
+    static MainPanel* Home() {
+        return dynamic_cast<MainPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::Main)));
+    }
+    static CharacterPanel* Panel() {
+        return dynamic_cast<CharacterPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::CharacterList)));
+    }
+    CharListScrollController& List() { return *Panel()->w._ScrollController; }
+
+    // Home to the list board, as the player taps it.
+    CharacterPanel* OpenList() {
+        MainPanel* home = Home();
+        EXPECT_NE(home, nullptr);
+        if (!home) return nullptr;
+        Settle();
+        EXPECT_TRUE(d->Tap(home->_Button_Character));
+        Settle();
+        EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::CharacterList));
+        return Panel();
+    }
+
+    // Selects the cell of that commander, as a tap on it does.
+    void Select(int seq) {
+        const auto& cells = List().cellData();
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i]->Data->seq == seq) {
+                List().SelectCell(static_cast<int>(i));
+                w->h.StepFrames(2);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no cell of " << seq;
+    }
+
+    void Answer(bool yes) {
+        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
+        ASSERT_TRUE(alert && alert->gameObject()->activeSelf()) << "the yes/no question";
+        ASSERT_TRUE(d->Tap(yes ? alert->_Button_OK : alert->_Button_NO));
+        w->h.StepFrames(2);
+    }
+
+    std::vector<std::string> Routes() const {
+        std::vector<std::string> out;
+        for (const auto& r : rs.requests()) out.push_back(r.route);
+        return out;
+    }
+
+    tools::RecordedServer rs{SampleGame()};
+    std::unique_ptr<NetWorld> w;
+    std::unique_ptr<engine::testing::UiDriver> d;
+};
+
+TEST_F(CommanderScreen, HomeToTheListShowsEveryCommanderAndTheFirstSelected) {
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Char_Category, Category::CharList);
+    EXPECT_EQ(List().cellData().size(), 9u);
+    ASSERT_NE(panel->Select_UserChar, nullptr);
+    EXPECT_EQ(panel->Select_UserChar, List().cellData()[0]->Data);
+    EXPECT_EQ(panel->w._Text_Count->text(), "9/50");
+    // An index beyond the built list selects the first cell.
+    List().SetCellData(99, false);
+    EXPECT_EQ(List().context().SelectedIndex(), 0);
+    EXPECT_EQ(panel->Select_UserChar, List().cellData()[0]->Data);
+}
+
+TEST_F(CommanderScreen, TheListBoardsButtonsFollowTheSelectedCommander) {
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    CharList::Widgets& b = panel->w._CharList->w;
+    struct Case {
+        int seq;
+        bool unlock;
+        bool growth, compose, medal, training, notice, lockMark, representMark;
+    };
+    const Case cases[] = {
+        {2000110, false, true, false, true, true, false, false, false},  // below his maximum level
+        {2000107, false, true, false, true, true, true, true, false},    // maximum level, locked, points left
+        {2000107, true, true, true, true, true, true, false, false},     // the same unlocked: a compose target
+        {2000104, false, false, false, false, false, false, false, false},  // a material commander
+        {2000101, false, true, false, true, true, false, true, true},   // in a team, armed, representative
+    };
+    for (const Case& c : cases) {
+        if (c.unlock) commanders::FindOwned(Store(), c.seq)->lock_state = 0;
+        Select(c.seq);
+        SCOPED_TRACE(c.seq);
+        EXPECT_EQ(b._Button_Growth->interactable(), c.growth);
+        EXPECT_EQ(b._Button_Compose->interactable(), c.compose);
+        EXPECT_EQ(b._Button_Medal->interactable(), c.medal);
+        EXPECT_EQ(b._Button_TT->interactable(), c.training);
+        EXPECT_EQ(b._Imager_TTIssue->activeSelf(), c.notice);
+        EXPECT_EQ(b._Image_LockOn->activeSelf(), c.lockMark);
+        EXPECT_EQ(b._Image_RepresentOn->activeSelf(), c.representMark);
+    }
+    EXPECT_TRUE(b._Button_SlotAdd->gameObject()->activeSelf()) << "50 slots of at most 200";
+    Store().UserInvenLimit->cha = 200;
+    panel->w._CharList->SetCharSlotAddButon();
+    EXPECT_FALSE(b._Button_SlotAdd->gameObject()->activeSelf());
+}
+
+TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfterTheEffect) {
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    // At his maximum level the growth button opens the training mode with his free copies.
+    Select(2000107);
+    ASSERT_TRUE(d->Tap(panel->w._CharList->w._Button_Growth));
+    // The board slides in over 0.3 s.
+    w->h.StepSeconds(0.4);
+    EXPECT_EQ(panel->Char_Category, Category::CharGrowthTT);
+    std::vector<int> copies;
+    for (const auto& r : List().List_PossibleChar()) copies.push_back(r->seq);
+    EXPECT_EQ(copies, (std::vector<int>{2000108, 2000109}));
+    ASSERT_TRUE(d->Tap(panel->w._CharGrowth->w._Button_Back));
+    w->h.StepSeconds(0.5);
+    EXPECT_EQ(panel->Char_Category, Category::CharList);
+    EXPECT_FALSE(panel->w._CharGrowth->gameObject()->activeSelf());
+
+    Select(2000110);
+    ASSERT_TRUE(d->Tap(panel->w._CharList->w._Button_Growth));
+    w->h.StepSeconds(0.4);
+    ASSERT_EQ(panel->Char_Category, Category::CharGrowth);
+    CharGrowth* growth = panel->w._CharGrowth;
+    ASSERT_TRUE(d->Tap(growth->w._Button_Auto));
+    w->h.StepFrames(2);
+    EXPECT_EQ(growth->List_Material().size(), 4u);
+    EXPECT_EQ(growth->w._Text_Money->text(), "1,700");
+    const int64_t money = Store().User->money;
+
+    ASSERT_TRUE(d->Tap(growth->w._Button_Growth));
+    w->h.StepFrames(2);
+    Answer(true);
+    ASSERT_TRUE(w->h.RunUntil([&] { return !RequestsTo(rs, "game/cha_growth").empty(); }, 10, "the growth request"));
+    const auto sent = RequestsTo(rs, "game/cha_growth").front();
+    EXPECT_EQ(Field(sent, "target_cha_seq"), "2000110");
+    EXPECT_EQ(Field(sent, "g_cha_seq_array"), "[2000106,2000104,2000108,2000109]");
+
+    ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 5; }, 10, "the answer applied"));
+    EXPECT_EQ(Store().User->money, money - 1700);
+    w->h.StepSeconds(0.3);
+    EXPECT_TRUE(growth->w.growthEffect->_ListMaterials.empty()) << "the effect's end empties its lists";
+    auto* popup = PopupManager::Instance->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* levelUp = popup->GetComponent<CharacterLevelUpPopup>();
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(levelUp->w._TextLevel->text(), "LV.2▶13(+11)");
+    EXPECT_EQ(panel->Char_Category, Category::CharGrowth);
+    EXPECT_EQ(growth->Target()->level, 13);
+}
+
+TEST_F(CommanderScreen, AGrowthReachingTheMaximumLevelLeavesTheBoardInTrainingModeWithOneLevelUp) {
+    // The answer: ch0002 (C, maximum 20) at level 20, the four materials gone.
+    std::string chars;
+    for (int seq : {2000101, 2000102, 2000103, 2000107}) {
+        const auto row = commanders::FindOwned(Store(), seq);
+        chars += R"({"seq":)" + std::to_string(seq) + R"(,"cha_id":")" + row->cha_id + R"(","level":)" +
+                 std::to_string(row->level) + R"(,"armory_seq":)" + std::to_string(row->armory_seq) + "},";
+    }
+    chars += R"({"seq":2000110,"cha_id":"ch0002","level":20,"exp":19000})";
+    rs.SetAnswer("game/cha_growth", R"({"ErrorCode":100,"msg":"success","cha_data":[)" + chars + R"(],"armory_data":[]})");
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    Select(2000110);
+    ASSERT_TRUE(d->Tap(panel->w._CharList->w._Button_Growth));
+    w->h.StepSeconds(0.4);
+    CharGrowth* growth = panel->w._CharGrowth;
+    ASSERT_TRUE(d->Tap(growth->w._Button_Auto));
+    w->h.StepFrames(2);
+    ASSERT_TRUE(d->Tap(growth->w._Button_Growth));
+    w->h.StepFrames(2);
+    Answer(true);
+    ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 5; }, 10, "the answer applied"));
+    w->h.StepSeconds(0.3);
+    EXPECT_EQ(panel->Char_Category, Category::CharGrowthTT);
+    EXPECT_EQ(growth->Target()->level, 20);
+    EXPECT_EQ(growth->w._Text_Exp->text(), "Lv.Max");
+    auto* popup = PopupManager::Instance->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetComponent<CharacterLevelUpPopup>()->w._TextLevel->text(), "LV.2▶20(+18)");
+    EXPECT_EQ(PopupManager::Instance->Stack_Popup.size(), 1u) << "one level-up popup";
+}
+
+TEST_F(CommanderScreen, ACommanderInNoTeamHasHisArmoryTakenOffWithoutAQuestion) {
+    for (const auto& t : Store().List_User_Team)
+        if (t->slot_2 == 2000102) t->slot_2 = 0;
+    Store().UserPvpInfo->slot_2 = 0;
+    rs.SetAnswer("user/user_cha_armory_unequip", R"({"ErrorCode":100,"msg":"success","cha_data":[],"armory_data":[]})");
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    Select(2000102);
+    rs.ClearRequests();
+    ASSERT_TRUE(d->Tap(panel->w._Button_Armory));
+    w->h.StepFrames(2);
+    ASSERT_TRUE(d->Tap(panel->w._Button_UnequipArmory));
+    Settle();
+    EXPECT_FALSE(PopupManager::Instance->GetButtonAlert()->gameObject()->activeSelf());
+    EXPECT_EQ(Routes(), (std::vector<std::string>{"user/user_cha_armory_unequip"}));
+}
+
+TEST_F(CommanderScreen, ARefusedGrowthLeavesTheEffectListsAtOneEntryPerMaterial) {
+    rs.SetAnswer("game/cha_growth", R"({"ErrorCode":10050,"msg":"no"})");
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    Select(2000110);
+    ASSERT_TRUE(d->Tap(panel->w._CharList->w._Button_Growth));
+    w->h.StepSeconds(0.4);
+    CharGrowth* growth = panel->w._CharGrowth;
+    ASSERT_TRUE(d->Tap(growth->w._Button_Auto));
+    w->h.StepFrames(2);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ASSERT_TRUE(d->Tap(growth->w._Button_Growth));
+        w->h.StepFrames(2);
+        Answer(true);
+        ASSERT_TRUE(w->h.RunUntil([&] { return RequestsTo(rs, "game/cha_growth").size() == static_cast<size_t>(attempt); },
+                                  10, "the growth request"));
+        Settle();
+        // The refusal's alert, which the player closes.
+        OneButtonAlert* refusal = PopupManager::Instance->GetOneButtonAlert();
+        ASSERT_TRUE(refusal && refusal->gameObject()->activeSelf());
+        ASSERT_TRUE(d->Tap(refusal->_Button_OK));
+        w->h.StepFrames(2);
+    }
+    EXPECT_EQ(growth->w.growthEffect->_ListMaterials.size(), 4u);
+    EXPECT_EQ(growth->w.growthEffect->_SameList.size(), 4u);
+    EXPECT_EQ(Store().List_User_Character.size(), 9u) << "nothing applied";
+}
+
+TEST_F(CommanderScreen, TakeOffLeavesEveryTeamAndTheDefenceFirstAndNoSendsNothing) {
+    // 2000103 stands in team 2 slot 4, team 4 slot 1 and defence slot 3.
+    for (const auto& t : Store().List_User_Team) {
+        if (t->team_num == 1) t->slot_3 = 0;
+        if (t->team_num == 2) t->slot_4 = 2000103;
+        if (t->team_num == 4) t->slot_1 = 2000103;
+    }
+    ASSERT_EQ(Store().UserPvpInfo->slot_3, 2000103);
+    rs.SetAnswer("user/user_team_unequip", R"({"ErrorCode":100,"msg":"success","data":[]})");
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    Select(2000103);
+    rs.ClearRequests();
+
+    ASSERT_TRUE(d->Tap(panel->w._Button_Armory));
+    w->h.StepFrames(2);
+    ASSERT_TRUE(d->Tap(panel->w._Button_UnequipArmory));
+    w->h.StepFrames(2);
+    Answer(false);
+    Settle();
+    EXPECT_TRUE(rs.requests().empty()) << "no sends nothing";
+
+    ASSERT_TRUE(d->Tap(panel->w._Button_Armory));
+    w->h.StepFrames(2);
+    ASSERT_TRUE(d->Tap(panel->w._Button_UnequipArmory));
+    w->h.StepFrames(2);
+    Answer(true);
+    ASSERT_TRUE(w->h.RunUntil([&] { return !RequestsTo(rs, "user/user_cha_armory_unequip").empty(); }, 10, "the take-off"));
+    Settle();
+    const auto sent = rs.requests();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].route, "user/user_team_unequip");
+    EXPECT_EQ(Field(sent[0], "team_num") + "/" + Field(sent[0], "slot_num"), "2/4");
+    EXPECT_EQ(Field(sent[1], "team_num") + "/" + Field(sent[1], "slot_num"), "4/1");
+    EXPECT_EQ(sent[2].route, "pvp/user_pvp_defence_team_change");
+    EXPECT_EQ(Field(sent[2], "slot_num") + "/" + Field(sent[2], "cha_seq"), "3/0");
+    EXPECT_EQ(sent[3].route, "user/user_cha_armory_unequip");
+    EXPECT_EQ(Field(sent[3], "cha_seq") + "/" + Field(sent[3], "armory_seq"), "2000103/2000152");
+    ASSERT_NE(panel->Select_UserChar, nullptr);
+    EXPECT_EQ(panel->Select_UserChar->armory_seq, 0);
+    EXPECT_EQ(Store().UserPvpInfo->slot_3, 0);
+}
+
+TEST_F(CommanderScreen, TheLockShownIsTheOneTheServerHoldsAfterTheToggle) {
+    CharacterPanel* panel = OpenList();
+    ASSERT_NE(panel, nullptr);
+    Select(2000110);
+    CharList* board = panel->w._CharList;
+    EXPECT_FALSE(board->w._Image_LockOn->activeSelf());
+    // The server's list after the toggle: still unlocked (the toggle landed twice).
+    struct Case {
+        int serverLock;
+        bool shown;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        std::string body = R"({"ErrorCode":100,"msg":"success","data":[{"seq":2000110,"cha_id":"ch0002","level":9,"lock_state":)" +
+                           std::to_string(c.serverLock) + R"(}]})";
+        rs.SetAnswer("user/user_cha_inven_info", body);
+        rs.ClearRequests();
+        ASSERT_TRUE(d->Tap(board->w._Button_Lock));
+        Settle();
+        EXPECT_EQ(Routes(), (std::vector<std::string>{"user/user_cha_lock_set", "user/user_cha_inven_info"}));
+        const auto row = commanders::FindOwned(Store(), 2000110);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->lock_state, c.serverLock);
+        EXPECT_EQ(row->level, 2) << "only the lock is read back";
+        EXPECT_EQ(board->w._Image_LockOn->activeSelf(), c.shown);
+    }
+}
+
+}  // namespace
