@@ -52,8 +52,9 @@ std::string NameOf(Define::Localized kind, const std::string& id) {
     return Define::Amisc::GetLocalizedString(kind, id, false);
 }
 
-// The built-in word for a direction: 1 is a rise, anything else a fall.
-std::string MoreOrLess(int flag) { return Define::Localizing::GetText(flag == 1 ? "증가" : "감소"); }
+// The built-in word for a direction. The senders pass the kind of the change itself, whose 1 and
+// 3 raise and 2 and 4 lower, so 3 is a rise too; anything else is a fall.
+std::string MoreOrLess(int flag) { return Define::Localizing::GetText(flag == 1 || flag == 3 ? "증가" : "감소"); }
 
 enum class Layout { Attack, Amount, Value, Stat, Unit, UnitDirection };
 

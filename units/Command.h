@@ -122,7 +122,7 @@ public:
     void AddPassiveBuff();
     void ApplyWeaterEffect(const Weather_Info& weather_info) override;
     void ApplyWE(const std::string& wt_id, int param);
-    void BroadCast_Night(const std::string& medal_id);
+    void BroadCast_Night(const std::string& medal_id, int kind);
     void ApplyTerrainEffect(const Terrain_Info* terrain_info, const TerrainEffect_Info* te_info) override;
     void ApplaySAInitEffect() override;
 
