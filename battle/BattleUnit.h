@@ -85,6 +85,9 @@ public:
     virtual void ApplaySAInitEffect() {}
     // Turn bookkeeping of a living unit, and the end-of-turn handling of a dead one.
     virtual void BattleReady() {}
+    // The badge's action time of a queued attack (its weapon's speed) or skill, plus extra seconds.
+    virtual void AttackReady(int /*weapon_idx*/, float /*increaseSpeed*/) {}
+    virtual void SkillReady(float /*increaseSpeed*/) {}
     // The end-of-playback count-down of the unit's buffs, before the turn counter grows.
     virtual void BuffFinish() {}
     // The buff count-down of one moment of the playback (see the units' TickBuffs).

@@ -82,8 +82,8 @@ public:
     int GetSmallWeaponIdx() const;
     static int GetWeaponTypeValue(const std::string& wp_type_id);
     void BattleReady() override;
-    void AttackReady(int weapon_idx, float increaseSpeed);
-    void SkillReady(float increaseSpeed);
+    void AttackReady(int weapon_idx, float increaseSpeed) override;
+    void SkillReady(float increaseSpeed) override;
     bool CheckAttackOrdered() const override;
     void SetPreDamage();
 
