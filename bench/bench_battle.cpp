@@ -45,7 +45,7 @@ struct BattleBench {
         for (double t = 0; t < battle::HexTile::kLinkDelay + 0.1; t += kFrame) Step();
     }
     // One battle from its seed to its result; the frames it took.
-    long PlayOne() {
+    long PlayOne(int* turns = nullptr) {
         long frames = 0;
         {
             battle_sim::HeadlessBattle battle(kSeed);
@@ -58,6 +58,7 @@ struct BattleBench {
                     std::abort();
                 }
             }
+            if (turns) *turns = battle.bm->battle_turn - 1;
         }
         Step();
         return frames;
@@ -69,9 +70,11 @@ long g_battleFrames = 0;
 void BM_WholeBattle(benchmark::State& state) {
     BattleBench b;
     long frames = 0;
-    for (auto _ : state) frames = b.PlayOne();
+    int turns = 0;
+    for (auto _ : state) frames = b.PlayOne(&turns);
     g_battleFrames = frames;
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters["turns"] = turns;
     state.counters["game_s"] = static_cast<double>(frames) * kFrame;
 }
 

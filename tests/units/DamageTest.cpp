@@ -131,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, GoldenShots,
     ::testing::Values(
         Golden{"Plain", None, Kind::Hit, 100}, Golden{"HalfThroughDefence100", Def(100), Kind::Hit, 50},
+        Golden{"DefenceBrokenToMinus100TakesNothingOff", Def(-100), Kind::Hit, 100},
+        Golden{"NeitherHitNorEvasionDealsNothing",
+               [](DamageTest&, Command& a, Command&) { a.GetWeaponStat(0)->hit = 0; }, Kind::Hit, 0},
         Golden{"SecondWeaponTypeDice", None, Kind::Hit, 200, "ab0001", 4, 1, "wt0002"},
         Golden{"UnknownWeaponTypeDealsNothing", None, Kind::Hit, 0, "ab0001", 4, 1, "wt0009"},
         Golden{"Critical",
