@@ -140,7 +140,6 @@ public:
     explicit HeadlessBattle(uint32_t seed) {
         units::RegisterCommandMaker();
         units::Command::ResetStaticParams();
-        battle::Battle_Info::num = 0;
         battle::B_BattleManager::battle_time = 0;
         engine::Prefs::SetInt(Define::PlayerPrefsKey::BattleSpeed, 2);
         engine::Prefs::SetInt(Define::PlayerPrefsKey::SelectTeam, 1);
