@@ -251,7 +251,8 @@ BroadCast* BroadCast::Build(engine::Transform* canvas) {
     ticker->_ImageArrow = arrow;
     // The log: a scroll view below the strip, hidden until opened.
     engine::RectTransform* view = engine::RectTransform::Create("_ScrollView", root);
-    view->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0}, {703, 450});
+    // Its origin at its bottom edge, so a row is seen while its y lies within 0 to 450.
+    view->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, -450}, {703, 450});
     view->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
     view->gameObject()->AddComponent<engine::Mask>();
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();

@@ -144,6 +144,16 @@ TEST_F(BroadCastTest, LogRowsStackDownTheContent) {
     EXPECT_FLOAT_EQ(ticker->items[0]->anchoredPosition().y, -24);
 }
 
+TEST_F(BroadCastTest, OnlyTheRowsInsideTheLogWindowAreShown) {
+    for (int i = 0; i < 20; ++i) ticker->Call("no0009");
+    ticker->OpenClick();
+    h.Step();
+    ticker->OnScroll();
+    // 450 high: the rows whose top lies 24 + n x 29 below the top edge, n up to 14.
+    for (size_t n = 0; n < ticker->items.size(); ++n)
+        EXPECT_EQ(ticker->items[n]->gameObject()->activeSelf(), n <= 14) << n;
+}
+
 TEST_F(BroadCastTest, TheLogWindowOpensAndCloses) {
     EXPECT_FALSE(ticker->_ScrollView->activeSelf());
     ticker->OpenClick();
