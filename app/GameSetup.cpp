@@ -51,6 +51,8 @@
 //   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs
 //   ui::InventorySlotScreen    the inventory screens (not built): the slot popup is not reached
 //   boot::IEffectPool          the battle's effect pool (no battle yet)
+//   battle::PlaybackView       the battle display's cut-ins, lightning and timeline strip: the
+//                              silent view, whose cut-ins are over at once
 // boot::IStartAssets is the asset-bundle manager itself (boot::StartAssets()); tests put fakes there.
 namespace app {
 namespace {

@@ -5,6 +5,7 @@
 #include "battle/B_DataManager.h"
 #include "battle/B_UIManager.h"
 #include "battle/BattleUnit.h"
+#include "battle/BroadCast.h"
 #include "battle/HexTile.h"
 #include "battle/HexTileMap.h"
 #include "boot/AnalyticsLogger.h"
@@ -215,6 +216,7 @@ void B_Controller::SetCharacter() {
         _AutoSetter->SetAutoToTiles(_UIManager->_HexTileMap->GetHexTiles(Side::Alians));
         StartRoutine(DelayAutoPopup(), "B_Controller.DelayAutoPopup");
     } else {
+        Ticker("no0001");
         _UIManager->ShowDeployPop(0.5f);
     }
 }
@@ -320,6 +322,7 @@ void B_Controller::Targeting() {
         _AutoSetter->SetAutoAttack();
         Next(kAutoDelay, Step::Targeting);
     } else {
+        Ticker("no0004");
         _UIManager->ShowBattleReadyPop(0.5f);
     }
 }
@@ -337,9 +340,19 @@ void B_Controller::StartBattle() {
     static constexpr float kSpeeds[] = {1.0f, 1.5f, 2.0f};
     const int speed = std::clamp(engine::Prefs::GetInt(Key::BattleSpeed, 0), 0, 2);
     engine::Time::SetTimeScale(kSpeeds[speed]);
+    Ticker("no0009");
     _AutoSetter->SetEnemyAutoAttack();
     for (BattleUnit* unit : _BattleManager->list_all_cmd) {
         if (!unit->IsDead()) unit->BattleReady();
+    }
+    for (const auto& order : _BattleManager->list_battle) {
+        BattleUnit* a = order ? order->Attacker : nullptr;
+        if (!a || (a->state != BattleUnit::State::None && a->state != BattleUnit::State::Spy)) continue;
+        if (order->type == Battle_Info::Type::Attack) {
+            a->AttackReady(order->Weapon_Idx, 0);
+        } else {
+            a->SkillReady(0);
+        }
     }
     _BattleManager->StartBattle();
     _UIManager->RefreshAllTileColors();
@@ -383,10 +396,15 @@ bool B_Controller::ApplyEndTests() {
     return true;
 }
 
+void B_Controller::Ticker(std::string_view id) {
+    if (_UIManager && _UIManager->_BroadCast) _UIManager->_BroadCast->Call(id);
+}
+
 void B_Controller::Finish(Outcome outcome, std::string_view analytics) {
     outcome_ = outcome;
     engine::Time::SetTimeScale(1);
     if (B_SoundManager* sound = B_SoundManager::Instance) sound->FadeOutBGM();
+    Ticker(outcome == Outcome::win ? "no0021" : outcome == Outcome::lose ? "no0022" : "no0037");
     if (cur_type == Type::Stage) EndAnalyticsLog(analytics);
     StartRoutine(DelayResult(outcome), "B_Controller.DelayResult");
 }

@@ -119,6 +119,9 @@ public:
     // day changed) shows its alert and leaves.
     void ApplyStageStart(int errorCode);
 
+    // A line of the battle ticker, when the battle has its screen.
+    void Ticker(std::string_view id);
+
     // The start without the start screen.
     engine::Routine TempNext();
     void GetVersionData();

@@ -23,6 +23,7 @@ class VisionSystem;
 namespace battle {
 
 class BattleUnit;
+class BroadCast;
 class HexTile;
 
 class B_UIManager : public engine::Behaviour {
@@ -40,6 +41,8 @@ public:
 
     // The fog of war: in force exactly while its object is shown (fog and night weathers).
     Fog::Vision::VisionSystem* _VisionSystem = nullptr;
+    // The battle ticker; none in a battle built without its screen.
+    BroadCast* _BroadCast = nullptr;
 
     void SetWeather(const engine::Ref<Weather_Info>& weather_info);
     // The look of one of the record's three weathers.

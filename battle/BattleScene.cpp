@@ -6,6 +6,7 @@
 #include "battle/B_DataManager.h"
 #include "battle/B_UIManager.h"
 #include "battle/BattleResult.h"
+#include "battle/BroadCast.h"
 #include "battle/HexTileMap.h"
 #include "battle/fog/FogOfWar.h"
 #include "data/SceneNames.h"
@@ -68,6 +69,7 @@ void BattleScene::Build(engine::Scene&) {
     ui->_HexTileMap = mapObject->gameObject()->AddComponent<HexTileMap>();
     // The grid covers the field, which is centred on the canvas, in canvas units.
     ui->_VisionSystem = Fog::Vision::BuildFogOfWar(canvas);
+    ui->_BroadCast = BroadCast::Build(canvas);
     controller->_UIManager = ui;
     controller->_ResultPanel = IBattleResultPanel::Make(canvas);
     controller->standAlone = standAlone;

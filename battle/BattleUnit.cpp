@@ -3,6 +3,8 @@
 #include "battle/HexTile.h"
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 namespace battle {
 
 namespace {
@@ -28,6 +30,38 @@ void BattleUnit::Remove() {
         tile->isSet = false;
     }
     tile = nullptr;
+}
+
+engine::Ref<Weapon_Info> BattleUnit::GetWeaponInfo(int idx) const {
+    if (idx < 0 || idx > 2 || !command_info) return nullptr;
+    return command_info->weapon_info[static_cast<size_t>(idx)];
+}
+
+Weapon_Stat* BattleUnit::GetWeaponStat(int idx) {
+    if (idx < 0 || idx > 2 || !command_stat.weapon_stat[static_cast<size_t>(idx)]) return nullptr;
+    return &*command_stat.weapon_stat[static_cast<size_t>(idx)];
+}
+
+const Weapon_Stat* BattleUnit::GetWeaponStat(int idx) const { return const_cast<BattleUnit*>(this)->GetWeaponStat(idx); }
+
+const std::string& BattleUnit::Property() const {
+    static const std::string none;
+    return command_info && command_info->char_info ? command_info->char_info->property_id : none;
+}
+
+const std::string& BattleUnit::CharId() const {
+    static const std::string none;
+    return command_info && command_info->char_info ? command_info->char_info->id : none;
+}
+
+void BattleUnit::RemoveBuff(const std::shared_ptr<BaseBuff>& buff) {
+    const auto it = std::find(list_buff.begin(), list_buff.end(), buff);
+    if (it != list_buff.end()) list_buff.erase(it);
+}
+
+void BattleUnit::StartAttack(const std::shared_ptr<Battle_Info>&) {
+    // A plain unit has no armory to play the attack: it is over at once.
+    NowAttack = false;
 }
 
 void BattleUnit::SetMaker(Maker maker) { CurrentMaker() = std::move(maker); }

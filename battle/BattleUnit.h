@@ -2,12 +2,17 @@
 // What the battle core needs of a unit on a tile. The units' own `Command` derives from it and
 // brings the stats, pictures, badges and effects; until it is registered (SetMaker) a battle
 // places this plain unit, which carries its rows, side and state and changes no stat.
+#include "battle/BaseBuff.h"
 #include "battle/Side.h"
 #include "data/Command_Info.h"
+#include "data/Command_Stat.h"
 #include "engine/core/Behaviour.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct Weather_Info;
 struct Terrain_Info;
@@ -16,6 +21,7 @@ struct TerrainEffect_Info;
 namespace battle {
 
 class HexTile;
+struct Battle_Info;
 
 class BattleUnit : public engine::Behaviour {
 public:
@@ -31,7 +37,42 @@ public:
     bool NowSkill = false;
     bool WillCA = false;
 
+    // What the playback and the damage model read and count: the live stats, the active skill,
+    // the buffs, and the per-battle counters.
+    Command_Stat command_stat;
+    engine::Ref<Skill_Info> skill_info;
+    std::vector<std::shared_ptr<BaseBuff>> list_buff;
+    float max_hp = 0;
+    std::array<float, 3> max_ammo{};
+    int cur_skill_turn = 0;
+    int attack_pileup_count = 0;
+    int attack_pileup_turn = 0;
+    int kill_count = 0;
+    int attack_count = 0;
+    int skill_Count = 0;
+    int attack_Amount = 0;
+    // The weapon type of the last hit taken ("0" when none is remembered).
+    std::string hit_wp_type_id = "0";
+    // The sides that see this unit (1 ally, 2 enemy, 3 both); 0 while the battle has no fog.
+    int fog_player = 0;
+
+    // Table parameters of the passive skills that the playback and the damage model read: the
+    // pile-up's turns and cap (sk1002) and the every-so-many-attacks period (sk1007).
+    static inline int s1002_param2 = 0;
+    static inline int s1002_param3 = 0;
+    static inline int s1007_param1 = 0;
+    // The every-so-many-attacks bonus applies to an attack of this running count; never when the
+    // period is 0.
+    static bool S1007BonusApplies(int count) { return s1007_param1 != 0 && count % s1007_param1 == 0; }
+
     bool IsDead() const { return state == State::Dead; }
+    // The weapon row and the live stats of a slot; none for an empty slot or one outside 0..2.
+    engine::Ref<Weapon_Info> GetWeaponInfo(int idx) const;
+    Weapon_Stat* GetWeaponStat(int idx);
+    const Weapon_Stat* GetWeaponStat(int idx) const;
+    // The commander's branch ("ab0001" army, "ab0002" navy, "ab0003" air), empty without rows.
+    const std::string& Property() const;
+    const std::string& CharId() const;
 
     // Binds the new unit to its tile; false when the unit cannot fight (the tile then stays free
     // and the caller drops the unit object).
@@ -44,12 +85,33 @@ public:
     virtual void ApplaySAInitEffect() {}
     // Turn bookkeeping of a living unit, and the end-of-turn handling of a dead one.
     virtual void BattleReady() {}
+    // The badge's action time of a queued attack (its weapon's speed) or skill, plus extra seconds.
+    virtual void AttackReady(int /*weapon_idx*/, float /*increaseSpeed*/) {}
+    virtual void SkillReady(float /*increaseSpeed*/) {}
     // The end-of-playback count-down of the unit's buffs, before the turn counter grows.
     virtual void BuffFinish() {}
+    // The buff count-down of one moment of the playback (see the units' TickBuffs).
+    virtual void TickBuffs(float /*battle_time*/, bool /*finish*/) {}
     virtual void BattleEnd() {}
     virtual void Dead02() {}
     // A standard-attack order of this unit is queued.
     virtual bool CheckAttackOrdered() const { return false; }
+    // Takes a buff off without its end handler.
+    virtual void RemoveBuff(const std::shared_ptr<BaseBuff>& buff);
+    // Runs a passive skill of the table on this unit (none without the units' skills).
+    virtual void RunPassive(const std::string& /*skill_id*/) {}
+
+    // The armory's side of an order: prepare it, then fire it. Each order is fired as itself, so
+    // a counterattack prepared in between does not take the place of a queued attack.
+    virtual void ReadyAttack(const std::shared_ptr<Battle_Info>& /*order*/) {}
+    virtual void StartAttack(const std::shared_ptr<Battle_Info>& order);
+    // Runs the order's skill; false when the unit has no skill of that id to run.
+    virtual bool ExecuteSkill(const std::shared_ptr<Battle_Info>& /*order*/) { return false; }
+    virtual void Hit_Lightning(float /*damage*/) {}
+    // The attack speech bubble, the hit-chance label over an enemy, and its removal.
+    virtual void AttackTalk() {}
+    virtual void ShowAccuracy(float /*percent*/) {}
+    virtual void HideAccuracy() {}
 
     // Makes the unit object of a side under a parent; the units register theirs.
     using Maker = std::function<BattleUnit*(Side, engine::Transform* parent)>;

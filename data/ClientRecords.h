@@ -11,9 +11,9 @@
 #include "data/UserRecords.h"
 #include "engine/json/Types.h"
 
-// A battle unit; the units folder owns it.
-namespace units {
-class Command;
+// A battle unit; the battle folder owns it.
+namespace battle {
+class BattleUnit;
 }
 
 // One hit in battle.
@@ -22,7 +22,7 @@ struct Damage_Info {
 
     Type type = Type::Miss;
     // The attacking unit; it outlives the hits it deals within a turn.
-    units::Command* attacker = nullptr;
+    battle::BattleUnit* attacker = nullptr;
     // Absent for skill or weather damage.
     engine::Ref<Weapon_Info> weapon_info;
     float damage = 0;
@@ -30,7 +30,7 @@ struct Damage_Info {
     bool isCA = false;
 
     Damage_Info() = default;
-    Damage_Info(Type type_, units::Command* attacker_, engine::Ref<Weapon_Info> weapon_info_, float damage_)
+    Damage_Info(Type type_, battle::BattleUnit* attacker_, engine::Ref<Weapon_Info> weapon_info_, float damage_)
         : type(type_), attacker(attacker_), weapon_info(std::move(weapon_info_)), damage(damage_) {}
     // An absent source gives the defaults.
     explicit Damage_Info(const Damage_Info* source) {

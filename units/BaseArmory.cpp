@@ -1,5 +1,7 @@
 #include "units/BaseArmory.h"
 
+#include "battle/B_BattleManager.h"
+#include "battle/HexTile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "units/Command.h"
@@ -38,6 +40,47 @@ BaseArmory* BaseArmory::AddArmory(Command& command, engine::GameObject* armoryOb
     armory->kind = *kind;
     armory->command = &command;
     return armory;
+}
+
+void BaseArmory::StartAttack(const std::shared_ptr<battle::Battle_Info>& order) {
+    if (!command || !order) return;
+    battle_info = order;
+    battle::B_BattleManager* bm = Command::BattleManager();
+    std::vector<Command*> targets;
+    const auto weapon = command->GetWeaponInfo(order->Weapon_Idx);
+    const std::string type = weapon ? weapon->wp_type_id : std::string();
+    // Guns and cannons fire at the unit aimed at; missiles and bombs at every unit of the area.
+    if (type == "wt0001" || type == "wt0002") {
+        if (auto* t = dynamic_cast<Command*>(order->Target)) targets.push_back(t);
+    } else {
+        for (battle::HexTile* cell : order->List_Target_Tile)
+            if (auto* t = cell ? dynamic_cast<Command*>(cell->_command) : nullptr) targets.push_back(t);
+    }
+    std::vector<Damage_Info> hits;
+    float total = 0;
+    for (Command* t : targets) {
+        std::optional<Damage_Info> d = bm ? bm->MakeDamage(*order, t) : std::nullopt;
+        hits.push_back(d.value_or(Damage_Info()));
+        if (!d) continue;
+        t->Hit(*d);
+        total += d->damage;
+    }
+    MultiBroadCast(targets, hits);
+    command->AttackEnd(total, false);
+}
+
+void BaseArmory::MultiBroadCast(const std::vector<Command*>& list_target, const std::vector<Damage_Info>& list_damage) const {
+    const auto weapon = battle_info ? command->GetWeaponInfo(battle_info->Weapon_Idx) : nullptr;
+    const std::string weapon_id = weapon ? weapon->id : std::string();
+    for (size_t i = 0; i < list_target.size() && i < list_damage.size(); ++i) {
+        const Command* t = list_target[i];
+        if (!t) continue;
+        if (command->side == battle::Side::Alians) {
+            UnitView::Get().Ticker("no0011", {command->CharId(), t->CharId(), weapon_id, list_damage[i].damage});
+        } else {
+            UnitView::Get().Ticker("no0010", {t->CharId(), command->CharId(), weapon_id, list_damage[i].damage});
+        }
+    }
 }
 
 }  // namespace units

@@ -32,12 +32,6 @@ void ReadParam(int& param, const char* skill_id, int Skill_Info::*field) {
     if (auto row = FindSkill(skill_id)) param = (*row).*field;
 }
 
-float DamageFactor(const char* name) {
-    if (!ServerData::Instance) return 0;
-    auto row = FindFirst(ServerData::Instance->List_DamageFactor, [&](const DamageFactor_Info& f) { return f.name == name; });
-    return row ? row->value : 0;
-}
-
 }  // namespace
 
 void Command::ResetStaticParams() {
@@ -63,11 +57,6 @@ engine::RandomGenerator& Command::BattleRandom() {
     // Outside a battle scene (tools, tests of one unit) draws still come from one seeded source.
     static engine::RandomGenerator loose(1);
     return loose;
-}
-
-const std::string& Command::CharId() const {
-    static const std::string none;
-    return command_info && command_info->char_info ? command_info->char_info->id : none;
 }
 
 std::vector<Command*> Command::SideUnits() const {
@@ -146,18 +135,6 @@ void Command::Remove() {
     }
 }
 
-engine::Ref<Weapon_Info> Command::GetWeaponInfo(int idx) const {
-    if (idx < 0 || idx > 2 || !command_info) return nullptr;
-    return command_info->weapon_info[idx];
-}
-
-Weapon_Stat* Command::GetWeaponStat(int idx) {
-    if (idx < 0 || idx > 2 || !command_stat.weapon_stat[idx]) return nullptr;
-    return &*command_stat.weapon_stat[idx];
-}
-
-const Weapon_Stat* Command::GetWeaponStat(int idx) const { return const_cast<Command*>(this)->GetWeaponStat(idx); }
-
 bool Command::AvailableWeapon(int idx) const {
     const Weapon_Stat* w = GetWeaponStat(idx);
     if (!w) return false;
@@ -231,20 +208,9 @@ bool Command::CheckAttackOrdered() const {
     });
 }
 
-float Command::CalcPreDamage(const Command& target, int weapon_idx) const {
-    const Weapon_Stat* w = GetWeaponStat(weapon_idx);
-    if (!w) return 0;
-    const float avoid = target.command_stat.armory_stat.avoid;
-    const float a = w->hit + avoid > 0 ? w->hit / (w->hit + avoid) : 0;
-    float value = w->atk * a * ((a + 1) / 2) * DamageFactor("n1");
-    const float def = target.command_stat.armory_stat.def;
-    if (def + 100 != 0) value -= value * (def / (def + 100));
-    return value;
-}
-
 void Command::SetPreDamage() {
     if (IsDead()) return;
-    const battle::B_BattleManager* bm = BattleManager();
+    battle::B_BattleManager* bm = BattleManager();
     const battle::B_Controller* c = battle::B_Controller::instance();
     const battle::Battle_Info* current = c ? c->cur_battle_info.get() : nullptr;
     float sum = 0;
@@ -255,14 +221,11 @@ void Command::SetPreDamage() {
             if (!tile || std::find(area.begin(), area.end(), tile) == area.end()) continue;
             // The order being set replaces its attacker's older ones.
             if (current && order.get() != current && order->Attacker == current->Attacker) continue;
-            if (auto* attacker = dynamic_cast<const Command*>(order->Attacker))
-                sum += attacker->CalcPreDamage(*this, order->Weapon_Idx);
+            if (order->Attacker) sum += bm->CalcPreDamage(*order->Attacker, *this, order->Weapon_Idx);
         }
     }
     UnitView::Get().SetPreDamage(*this, sum);
 }
-
-bool Command::S1007BonusApplies(int count) { return s1007_param1 != 0 && count % s1007_param1 == 0; }
 
 bool Command::LearntSkill(const std::string& skill_id) const {
     if (!command_info) return false;

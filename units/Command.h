@@ -50,39 +50,23 @@ public:
 
     // Table parameters shared by every unit, read from the skill table when a unit is made and
     // while still 0.
-    static inline int s1002_param2 = 0;
-    static inline int s1002_param3 = 0;
+    // (s1002_param2, s1002_param3 and s1007_param1 are the battle core's: the playback and the
+    // damage model read them.)
     static inline int s1004_param2 = 0;
     static inline int s1005_param1 = 0;
-    static inline int s1007_param1 = 0;
     static inline int s1009_param1 = 0;
     // Forgets them, for a run with other tables.
     static void ResetStaticParams();
 
     engine::GameObject* _Armory_Obj = nullptr;
     BaseArmory* _Armory_Class = nullptr;
-    Command_Stat command_stat;
-    engine::Ref<Skill_Info> skill_info;
-    std::vector<BuffRef> list_buff;
-    float max_hp = 0;
-    std::array<float, 3> max_ammo{};
     engine::Transform* parent = nullptr;
     int siblingindex = 0;
-    int cur_skill_turn = 0;
-    int attack_pileup_count = 0;
-    int attack_pileup_turn = 0;
-    int kill_count = 0;
-    int attack_count = 0;
     int no_hit_turn = 0;
     bool is_hit = false;
-    std::string hit_wp_type_id = kNoWeaponType;
     int hit_wp_type_turn = 0;
-    int skill_Count = 0;
-    int attack_Amount = 0;
     int hit_Amount = 0;
     float counter_attack_rate = 0;
-    // The sides that see this unit (1 ally, 2 enemy, 3 both); 0 while the battle has no fog.
-    int fog_player = 0;
 
     // --- set-up and display ---
     bool SetInfo(battle::HexTile* tile, std::shared_ptr<Command_Info> info, Side side, bool isSelect) override;
@@ -92,29 +76,20 @@ public:
     void Remove() override;
 
     // --- readiness and queries ---
-    engine::Ref<Weapon_Info> GetWeaponInfo(int idx) const;
-    Weapon_Stat* GetWeaponStat(int idx);
-    const Weapon_Stat* GetWeaponStat(int idx) const;
     bool AvailableWeapon(int idx) const;
     bool AvailableSkill() const;
     // The counterattack's weapon slot, -1 when the unit carries no weapon.
     int GetSmallWeaponIdx() const;
     static int GetWeaponTypeValue(const std::string& wp_type_id);
     void BattleReady() override;
-    void AttackReady(int weapon_idx, float increaseSpeed);
-    void SkillReady(float increaseSpeed);
+    void AttackReady(int weapon_idx, float increaseSpeed) override;
+    void SkillReady(float increaseSpeed) override;
     bool CheckAttackOrdered() const override;
     void SetPreDamage();
-    // The expected damage of this unit's weapon on a target, without randomness.
-    float CalcPreDamage(const Command& target, int weapon_idx) const;
-    // The every-so-many-attacks bonus applies to an attack of this running count; never when the
-    // period is 0.
-    static bool S1007BonusApplies(int count);
-    const std::string& CharId() const;
 
     // --- hits, healing, death and revival ---
     void Hit(Damage_Info damage_info, bool shared = false);
-    void Hit_Lightning(float thunder_damage);
+    void Hit_Lightning(float thunder_damage) override;
     void RecorveryHP(float val);
     void RecorveryAmmo(int idx, float val);
     void Dead01();
@@ -123,7 +98,7 @@ public:
 
     // --- buffs and the end of a turn ---
     void AddBuff(BuffRef buff);
-    void RemoveBuff(const BuffRef& buff);
+    void RemoveBuff(const BuffRef& buff) override;
     // A buff whose time is over: its stat changes are given back, its end handler runs, it leaves.
     void EndBuff(const BuffRef& buff);
     bool HasBuff(BuffType1 kind) const;
@@ -137,7 +112,7 @@ public:
     // The buff count-down of one moment of the playback: every buff not yet counted this turn
     // whose time has come acts once and counts one turn; at the end of the playback (`finish`)
     // all the rest do.
-    void TickBuffs(float battle_time, bool finish);
+    void TickBuffs(float battle_time, bool finish) override;
     void BuffFinish() override { TickBuffs(0, true); }
     void AttackEnd(float damage, bool isPlane);
     void ApplyBuffAttackEndEffect(float damage);
@@ -147,7 +122,7 @@ public:
     void AddPassiveBuff();
     void ApplyWeaterEffect(const Weather_Info& weather_info) override;
     void ApplyWE(const std::string& wt_id, int param);
-    void BroadCast_Night(const std::string& medal_id);
+    void BroadCast_Night(const std::string& medal_id, int kind);
     void ApplyTerrainEffect(const Terrain_Info* terrain_info, const TerrainEffect_Info* te_info) override;
     void ApplaySAInitEffect() override;
 
@@ -160,13 +135,21 @@ public:
     // Whether the commander learnt a passive skill.
     bool LearntSkill(const std::string& skill_id) const;
     // Runs a passive skill of the table on this unit.
-    void RunPassive(const std::string& skill_id);
+    void RunPassive(const std::string& skill_id) override;
+
+    // --- the playback's side of an order ---
+    void ReadyAttack(const std::shared_ptr<battle::Battle_Info>& order) override;
+    void StartAttack(const std::shared_ptr<battle::Battle_Info>& order) override;
+    bool ExecuteSkill(const std::shared_ptr<battle::Battle_Info>& order) override;
+    void AttackTalk() override;
+    void ShowAccuracy(float percent) override;
+    void HideAccuracy() override;
 
     void Awake() override;
 
 private:
     void RefreshState();
-    void QueueCounterAttack(Command& attacker);
+    void QueueCounterAttack(battle::BattleUnit& attacker);
     bool HasArmoryStats() const;
     std::vector<const ArmorySA_Info*> SpecialAbilities(const char* id) const;
 };

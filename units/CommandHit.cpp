@@ -87,31 +87,12 @@ void Command::Hit(Damage_Info hit, bool shared) {
     if (hit.attacker) hit.attacker->kill_count = std::clamp(hit.attacker->kill_count + 1, 0, s1004_param2);
 }
 
-void Command::QueueCounterAttack(Command& attacker) {
+void Command::QueueCounterAttack(battle::BattleUnit& attacker) {
     battle::B_BattleManager* bm = BattleManager();
     const int slot = GetSmallWeaponIdx();
     // No weapon, no tile to aim at or no queue: nothing to answer with.
     if (!bm || slot < 0 || !attacker.tile) return;
-    auto order = std::make_shared<battle::Battle_Info>();
-    order->idx = bm->NextOrderIdx();
-    order->type = battle::Battle_Info::Type::CounterAttack;
-    order->time = GetWeaponStat(slot)->speed;
-    order->Attacker = this;
-    order->Weapon_Idx = slot;
-    order->Target_Tile = attacker.tile;
-    order->Target = &attacker;
-    order->is_auto = true;
-    int attack_type = 1;
-    if (ServerData::Instance) {
-        const std::string& type_id = GetWeaponInfo(slot)->wp_type_id;
-        for (const auto& row : ServerData::Instance->List_WeaponType)
-            if (row && row->id == type_id) {
-                attack_type = row->atk_type;
-                break;
-            }
-    }
-    order->List_Target_Tile = attacker.tile->GetTileByAttackType(attack_type);
-    bm->list_battle.push_back(std::move(order));
+    bm->list_battle.push_back(bm->MakeBattleCounterAttackInfo(*this, slot, attacker.tile));
     WillCA = true;
 }
 

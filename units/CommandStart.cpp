@@ -67,7 +67,7 @@ void Command::ApplyWE(const std::string& wt_id, int param) {
         for (const auto& slot : MedalEffects(*command_info, "me5001")) {
             for (int i = 0; i < 3; ++i)
                 if (Weapon_Stat* w = GetWeaponStat(i)) w->hit += CalcValue(slot.is_add_type, slot.is_percent, slot.param, w->hit);
-            BroadCast_Night(slot.medal_id);
+            BroadCast_Night(slot.medal_id, slot.is_add_type);
         }
         for (const ArmorySA_Info* sa : SpecialAbilities(nullptr)) {
             if (sa->type != 5) continue;
@@ -84,8 +84,9 @@ void Command::ApplyWE(const std::string& wt_id, int param) {
     }
 }
 
-void Command::BroadCast_Night(const std::string& medal_id) {
-    UnitView::Get().Ticker(SideId("no0015", "no0018"), {CharId(), std::string("st0009"), 1,
+void Command::BroadCast_Night(const std::string& medal_id, int kind) {
+    // The medal's own kind says whether night sight rose or fell.
+    UnitView::Get().Ticker(SideId("no0015", "no0018"), {CharId(), std::string("st0009"), kind,
                                                         GetLocalizedString(Localized::MEDAL, medal_id, false)});
 }
 

@@ -54,6 +54,11 @@ UnitView& UnitView::Get() {
 
 void UnitView::Set(UnitView* view) { Installed() = view; }
 
+void UnitView::Ticker(std::string_view id, std::vector<TickerParam> params) {
+    battle::B_Controller* c = battle::B_Controller::instance();
+    if (c && c->_UIManager && c->_UIManager->_BroadCast) c->_UIManager->_BroadCast->Call(id, params);
+}
+
 bool UnitView::FogActive() const { return FogDisplay() != nullptr; }
 
 void UnitView::SetFogOfWar(Command& unit, int player) {

@@ -2,6 +2,8 @@
 // What a unit's rules show: floating numbers, ticker lines, speech, its badge, buff labels,
 // effects, sounds and the fog of war. The rules run and are tested without any of it (the
 // battle display installs the view that draws them); the view installed by default shows nothing.
+#include "battle/BaseBuff.h"
+#include "battle/BroadCast.h"
 #include "data/BuffType.h"
 #include "units/Damage_Info.h"
 
@@ -13,10 +15,10 @@
 namespace units {
 
 class Command;
-struct BaseBuff;
+using battle::BaseBuff;
 
 // A ticker parameter: a commander, stat, weapon or skill id or a text; a direction; an amount.
-using TickerParam = std::variant<std::string, int, float>;
+using TickerParam = battle::BroadCastParam;
 
 enum class SpeechType { Attack = 0, Hit = 1, Dead = 2 };
 
@@ -40,7 +42,8 @@ public:
     virtual void DamageText(Command&, const Damage_Info&) {}
     virtual void MissText(Command&) {}
     virtual void RecText(Command&, float /*amount*/) {}
-    virtual void Ticker(std::string_view /*id*/, std::vector<TickerParam> /*params*/) {}
+    // A line of the battle ticker; the default posts it to the battle screen's ticker, if any.
+    virtual void Ticker(std::string_view id, std::vector<TickerParam> params);
     virtual void Talk(Command&, SpeechType) {}
 
     // The HP badge: set up, reset for a new turn, action time, damage preview, buff icons.
@@ -51,6 +54,9 @@ public:
     virtual void BuffAdded(Command&, const BaseBuff&) {}
     virtual void BuffRemoved(Command&, const BaseBuff&) {}
     virtual void BuffText(Command&, Define::BuffType1, float /*delay*/) {}
+    // The hit-chance label over an enemy: a percentage, or none.
+    virtual void ShowAccuracy(Command&, float /*percent*/) {}
+    virtual void HideAccuracy(Command&) {}
 
     // Death (grey picture, "Dead" effect, fades, the fallen ally's cut-in or the enemy count),
     // revival (undoing it) and removal of the unit's display objects.

@@ -6,6 +6,8 @@
 #include "battle/B_DataManager.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleUnit.h"
+#include "battle/B_UIManager.h"
+#include "battle/BroadCast.h"
 #include "battle/HexTile.h"
 #include "data/PlayerPrefsKey.h"
 #include "engine/core/Application.h"
@@ -64,6 +66,15 @@ protected:
 };
 
 TEST_F(BattleSceneTest, AnAutomaticStageRunsFromSequenceOneToADrawAfterTurn50) {
+    auto notice = [](const char* key, const char* text) {
+        auto row = engine::MakeRef<Localize_Info>();
+        row->type = "BOT_NOTICE";
+        row->key = key;
+        row->kr_info = text;
+        return row;
+    };
+    ServerData::Instance->Dic_LocalizeInfo["BOT_NOTICE"] =
+        engine::List<Localize_Info>({notice("no0009", "turn"), notice("no0037", "draw"), notice("no0004", "orders")});
     EnterBattle();
     ASSERT_TRUE(h.RunUntil([&] { return Battle() && Battle()->cur_step == Step::Targeting; }, 30, "the first turn"));
     // Before the first turn: the team is placed, the first wave stands, the start was paid.
@@ -79,6 +90,15 @@ TEST_F(BattleSceneTest, AnAutomaticStageRunsFromSequenceOneToADrawAfterTurn50) {
     EXPECT_EQ(Battle()->outcome(), S::draw);
     EXPECT_EQ(bm->battle_turn, 51);
     EXPECT_EQ(bm->list_enemy_cmd.size(), 3u) << "the wave of turn 3 came";
+    // The ticker told each turn's playback and the draw, and no manual order giving.
+    battle::BroadCast* ticker = Battle()->_UIManager->_BroadCast;
+    ASSERT_NE(ticker, nullptr);
+    std::vector<std::string> lines;
+    for (const auto& c : ticker->contents) lines.push_back(c.txt);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "turn"), 50);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "orders"), 0);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "draw");
     EXPECT_FALSE(Battle()->PauseAllowed());
     // The stage's analytics: the deployment time, then the draw.
     std::ifstream events(engine::Application::persistentDataPath() / "events.jsonl");

@@ -9,7 +9,7 @@ namespace {
 TEST(DamageInfo, TheFourArgumentHitIsNoCounterAttackAndACopyKeepsTheFlag) {
     auto weapon = std::make_shared<Weapon_Info>();
     weapon->id = "wp0001";
-    units::Command* attacker = reinterpret_cast<units::Command*>(0x10);
+    battle::BattleUnit* attacker = reinterpret_cast<battle::BattleUnit*>(0x10);
     const Damage_Info hit(Damage_Info::Type::Cri, attacker, weapon, 12.5f);
     EXPECT_FALSE(hit.isCA);
     EXPECT_EQ(hit.type, Damage_Info::Type::Cri);

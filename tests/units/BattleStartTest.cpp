@@ -85,6 +85,25 @@ TEST_F(BattleStartTest, NightRaisesHitByMedalAndSpecialAbilitiesOfTypeFive) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(BattleStartTest, ANightMedalThatLowersHitIsAnnouncedAsAFall) {
+    MedalEffect_Info blind;
+    blind.id = "me5001";
+    blind.is_add_type = 2;
+    store->List_MedalEffect = engine::List<MedalEffect_Info>({battle_test::Row(blind)});
+    auto info = Info("ch0001", {WeaponSpec{}});
+    Medal_Info m;
+    m.id = "md0008";
+    m.me_id_1 = "me5001";
+    m.param1 = 10;
+    info->medal01_info = battle_test::Row(m);
+    Command* unit = Unit(Side::Alians, info);
+    unit->ApplyWeaterEffect(Weather("wt0011", 0));
+    EXPECT_FLOAT_EQ(W(*unit, 0).hit, 40);
+    ASSERT_EQ(view.ticker.size(), 1u);
+    EXPECT_EQ(view.ticker[0].id, "no0015");
+    EXPECT_EQ(std::get<int>(view.ticker[0].params[2]), 2) << "the medal's own kind: a fall";
+}
+
 TEST_F(BattleStartTest, TerrainEffectsByStatAndKind) {
     struct Case {
         const char* st;

@@ -209,6 +209,8 @@ TEST_F(BuffTest, TurnEndOfTheBattleManagerCountsDownBuffsBeforeTheCounters) {
     unit->WillCA = true;
     const int turn = bm->battle_turn;
     bm->StartBattle();
+    // The order is due at 0, so the clock has already run out when the preparation wait ends.
+    h.StepSeconds(battle::B_BattleManager::kReadyWait + 0.1);
     EXPECT_EQ(bm->battle_turn, turn + 1);
     EXPECT_TRUE(unit->list_buff.empty());
     EXPECT_EQ(unit->attack_pileup_turn, 0);

@@ -159,7 +159,7 @@ TEST_F(CommandTest, PreviewCountsOtherAttackersAndOnlyTheOrderBeingSetOfItsOwn) 
     order(b);
     auto current = order(a);
     controller->cur_battle_info = current;
-    const float one = a->CalcPreDamage(*target, 0);
+    const float one = bm->CalcPreDamage(*a, *target, 0);
     EXPECT_GT(one, 0);
     target->SetPreDamage();
     ASSERT_EQ(preview.previews.size(), 1u);
@@ -179,11 +179,11 @@ TEST_F(CommandTest, PreviewOfAWeaponThatCannotHitIsZero) {
     Command* target = Unit(Side::Enemy, "ch0002");
     a->command_stat.weapon_stat[0]->hit = 0;
     target->command_stat.armory_stat.avoid = 0;
-    EXPECT_FLOAT_EQ(a->CalcPreDamage(*target, 0), 0);  // 0 / 0 chance: no damage, not NaN
+    EXPECT_FLOAT_EQ(bm->CalcPreDamage(*a, *target, 0), 0);  // 0 / 0 chance: no damage, not NaN
     a->command_stat.weapon_stat[0]->hit = 50;
     target->command_stat.armory_stat.def = 100;
-    EXPECT_FLOAT_EQ(a->CalcPreDamage(*target, 0), 50);  // full chance, half through the defence
-    EXPECT_FLOAT_EQ(a->CalcPreDamage(*target, 2), 0);   // an empty slot
+    EXPECT_FLOAT_EQ(bm->CalcPreDamage(*a, *target, 0), 50);  // full chance, half through the defence
+    EXPECT_FLOAT_EQ(bm->CalcPreDamage(*a, *target, 2), 0);   // an empty slot
 }
 
 TEST_F(CommandTest, FogSidesAreSetOnlyWhenTheBattleUsesFogAndWeather) {
