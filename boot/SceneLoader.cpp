@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
 #include "engine/render/Camera.h"

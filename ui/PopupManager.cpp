@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "net/Server.h"
 #include "ui/OneButtonAlert.h"
 #include "ui/PopupLook.h"
 #include "ui/SessionErrorPopupEntry.h"
@@ -208,23 +207,6 @@ void PopupManager::OpenGetCode(BasePopup::From where) {
 
 void PopupManager::OpenSetCode(BasePopup::From where) {
     if (auto* p = OpenAs<ui::feed::SetCodePopup>(Define::Popup::SetCode)) p->SetFrom(where);
-}
-
-void PopupManager::OpenMaterialInven() {
-    Server* server = Server::Instance;
-    ServerData* store = ServerData::Instance;
-    if (!server || !store || !store->User) {
-        engine::Log::Error("the material inventory needs the server and a signed-in player");
-        return;
-    }
-    engine::Handle<PopupManager> self(this);
-    server->RequestUserMaterialInvenInfo(
-        store->User->user_id,
-        [self](const UserMaterialInvenInfo_Rp& rp) {
-            if (ServerData::Instance) ServerData::Instance->List_User_Material = rp.data;
-            if (PopupManager* manager = self.Get()) manager->OpenPopup(Define::Popup::MaterialInven);
-        },
-        true);
 }
 
 void PopupManager::OpenDecomposeResult(const ui::feed::Rows<UserMatInven_Info>& matInven) {
