@@ -394,7 +394,7 @@ ButtonAlert::Question PopupManager::OpenButtonAlert(const std::string& phrase, c
     }
     ButtonAlert::Question question = alert->Ask();
     alert->Open();
-    SetAlertText(alert->_Text, phrase, msg);
+    SetAlertText(alert->widgets._Text, phrase, msg);
     return question;
 }
 
@@ -409,7 +409,7 @@ void PopupManager::OpenOneButtonAlert(const std::string& phrase, const std::stri
         return;
     }
     alert->Open();
-    SetAlertText(alert->_Text, phrase, msg);
+    SetAlertText(alert->widgets._Text, phrase, msg);
 }
 
 OneButtonAlert* PopupManager::GetOneButtonAlert() const {
