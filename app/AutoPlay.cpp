@@ -55,8 +55,8 @@ MainPanel* AutoPlay::Home() {
 
 std::string AutoPlay::Describe(const MainPanel& home) {
     auto text = [](const engine::Text* t) { return t ? t->text() : std::string("?"); };
-    const TopGoods* goods = home._TopGoods;
-    return "home screen: " + text(home._Text_UserName) + " " + text(home._Text_Level) + " money " +
+    const TopGoods* goods = home.widgets._TopGoods;
+    return "home screen: " + text(home.widgets._Text_UserName) + " " + text(home.widgets._Text_Level) + " money " +
            text(goods ? goods->_Text_Money : nullptr) + " crystal " + text(goods ? goods->_Text_Crystal : nullptr);
 }
 
@@ -77,8 +77,8 @@ void AutoPlay::FillNickname(const std::string& nick) {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     if (!canvas) return;
     for (TutoNicknamePopup* popup : canvas->GetComponentsInChildren<TutoNicknamePopup>(false)) {
-        if (popup->_InputField && popup->_InputField->text().empty() && !popup->IsConfirming()) {
-            popup->_InputField->SetText(nick);
+        if (popup->widgets._InputField && popup->widgets._InputField->text().empty() && !popup->IsConfirming()) {
+            popup->widgets._InputField->SetText(nick);
         }
     }
 }
@@ -162,12 +162,12 @@ void AutoPlay::Update() {
         if (now - homeSeen_ < 1) return;
         const std::string open = engine::Settings::Global().GetString(kOpenSetting);
         if (open == "settings") {
-            OpenFromHome(home, home->_TopGoods ? home->_TopGoods->_Button_Setting : nullptr, SettingsShown(), "settings",
-                         now);
+            const TopGoods* goods = home->widgets._TopGoods;
+            OpenFromHome(home, goods ? goods->_Button_Setting : nullptr, SettingsShown(), "settings", now);
             return;
         }
         if (open == "commanders") {
-            OpenFromHome(home, home->_Button_Character, CommandersShown(), "commanders", now);
+            OpenFromHome(home, home->widgets._Button_Character, CommandersShown(), "commanders", now);
             return;
         }
         engine::Log::Info("{}", Describe(*home));

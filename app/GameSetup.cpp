@@ -15,7 +15,7 @@
 #include "boot/StartServices.h"
 #include "boot/WebTextureCache.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Service.h"
 #include "engine/settings/Settings.h"
 #include "net/Server.h"

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/sdl/Backend.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/demo/DemoScene.h"

@@ -82,37 +82,37 @@ GameInfoPopup* GameInfoPopup::Build(engine::Transform* parent) {
     auto* popup = f.root->AddComponent<GameInfoPopup>();
     RectTransform* page = RectTransform::Create("_Obj_Popup", f.box);
     page->StretchToParent();
-    popup->_Obj_Popup = page->gameObject();
+    popup->widgets._Obj_Popup = page->gameObject();
     AddText(Place("Title", page, 0, PopupLook::kMargin / 2, kRowWidth, 64), Phrase("게임 정보"), PopupLook::kTitleSize,
             PopupLook::kText);
-    popup->_Text_Nickname = AddText(Place("_Text_Nickname", page, -70, 104, kRowWidth - 140, kRowHeight), "",
+    popup->widgets._Text_Nickname = AddText(Place("_Text_Nickname", page, -70, 104, kRowWidth - 140, kRowHeight), "",
                                     PopupLook::kBodySize, PopupLook::kText);
-    popup->_Button_Change = boot::rows::Button("_Button_Change", page, "변경", kRowWidth / 2 - 60, 104, 120);
-    popup->_Button_GetCode = boot::rows::Button("_Button_GetCode", page, "코드 발급", -126, 200, 228);
-    popup->_Button_SetCode = boot::rows::Button("_Button_SetCode", page, "코드 입력", 126, 200, 228);
-    popup->_Button_UseTerms = boot::rows::Button("_Button_UseTerms", page, "이용약관", 0, 296, kRowWidth);
-    popup->_Button_CommercialLaw = boot::rows::Button("_Button_CommercialLaw", page, "특정상거래법", 0, 392, kRowWidth);
-    popup->_Button_PaymentLaw = boot::rows::Button("_Button_PaymentLaw", page, "자금결제법", 0, 488, kRowWidth);
-    popup->_Obj_UseTerms = LegalPage("_Obj_UseTerms", f.box, "이용약관");
-    popup->_Obj_CommercialLaw = LegalPage("_Obj_CommercialLaw", f.box, "특정상거래법");
-    popup->_Obj_PaymentLaw = LegalPage("_Obj_PaymentLaw", f.box, "자금결제법");
-    popup->_Button_ContentOK = boot::rows::BottomButton(f, "_Button_ContentOK", "확인", 0, true);
-    popup->_Button_ContentOK->gameObject()->SetActive(false);
-    popup->_Button_OK = boot::rows::BottomButton(f, "_Button_OK", "확인", 0, true);
-    popup->_Button_OK->transform()->SetParent(page, true);
+    popup->widgets._Button_Change = boot::rows::Button("_Button_Change", page, "변경", kRowWidth / 2 - 60, 104, 120);
+    popup->widgets._Button_GetCode = boot::rows::Button("_Button_GetCode", page, "코드 발급", -126, 200, 228);
+    popup->widgets._Button_SetCode = boot::rows::Button("_Button_SetCode", page, "코드 입력", 126, 200, 228);
+    popup->widgets._Button_UseTerms = boot::rows::Button("_Button_UseTerms", page, "이용약관", 0, 296, kRowWidth);
+    popup->widgets._Button_CommercialLaw = boot::rows::Button("_Button_CommercialLaw", page, "특정상거래법", 0, 392, kRowWidth);
+    popup->widgets._Button_PaymentLaw = boot::rows::Button("_Button_PaymentLaw", page, "자금결제법", 0, 488, kRowWidth);
+    popup->widgets._Obj_UseTerms = LegalPage("_Obj_UseTerms", f.box, "이용약관");
+    popup->widgets._Obj_CommercialLaw = LegalPage("_Obj_CommercialLaw", f.box, "특정상거래법");
+    popup->widgets._Obj_PaymentLaw = LegalPage("_Obj_PaymentLaw", f.box, "자금결제법");
+    popup->widgets._Button_ContentOK = boot::rows::BottomButton(f, "_Button_ContentOK", "확인", 0, true);
+    popup->widgets._Button_ContentOK->gameObject()->SetActive(false);
+    popup->widgets._Button_OK = boot::rows::BottomButton(f, "_Button_OK", "확인", 0, true);
+    popup->widgets._Button_OK->transform()->SetParent(page, true);
     return popup;
 }
 
 void GameInfoPopup::Init() {
     const std::pair<engine::Button*, void (GameInfoPopup::*)()> bindings[] = {
-        {_Button_OK, &GameInfoPopup::OKClick},
-        {_Button_Change, &GameInfoPopup::ChangeClick},
-        {_Button_GetCode, &GameInfoPopup::GetCodeClick},
-        {_Button_SetCode, &GameInfoPopup::SetCodeClick},
-        {_Button_UseTerms, &GameInfoPopup::UseTermsClick},
-        {_Button_CommercialLaw, &GameInfoPopup::CommercialLawClick},
-        {_Button_PaymentLaw, &GameInfoPopup::PaymentLawClick},
-        {_Button_ContentOK, &GameInfoPopup::ContentOKClick},
+        {widgets._Button_OK, &GameInfoPopup::OKClick},
+        {widgets._Button_Change, &GameInfoPopup::ChangeClick},
+        {widgets._Button_GetCode, &GameInfoPopup::GetCodeClick},
+        {widgets._Button_SetCode, &GameInfoPopup::SetCodeClick},
+        {widgets._Button_UseTerms, &GameInfoPopup::UseTermsClick},
+        {widgets._Button_CommercialLaw, &GameInfoPopup::CommercialLawClick},
+        {widgets._Button_PaymentLaw, &GameInfoPopup::PaymentLawClick},
+        {widgets._Button_ContentOK, &GameInfoPopup::ContentOKClick},
     };
     for (const auto& [button, handler] : bindings) {
         if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
@@ -121,15 +121,15 @@ void GameInfoPopup::Init() {
 
 void GameInfoPopup::InitData() {
     const ServerData* store = ServerData::Instance;
-    if (_Text_Nickname) _Text_Nickname->SetText(store && store->User ? store->User->user_nick : std::string());
+    if (widgets._Text_Nickname) widgets._Text_Nickname->SetText(store && store->User ? store->User->user_nick : std::string());
 }
 
 void GameInfoPopup::SetCategory(bool popup, bool useterms, bool commerciallaw, bool paymentlaw, bool button) {
-    if (_Obj_Popup) _Obj_Popup->SetActive(popup);
-    if (_Obj_UseTerms) _Obj_UseTerms->SetActive(useterms);
-    if (_Obj_CommercialLaw) _Obj_CommercialLaw->SetActive(commerciallaw);
-    if (_Obj_PaymentLaw) _Obj_PaymentLaw->SetActive(paymentlaw);
-    if (_Button_ContentOK) _Button_ContentOK->gameObject()->SetActive(button);
+    if (widgets._Obj_Popup) widgets._Obj_Popup->SetActive(popup);
+    if (widgets._Obj_UseTerms) widgets._Obj_UseTerms->SetActive(useterms);
+    if (widgets._Obj_CommercialLaw) widgets._Obj_CommercialLaw->SetActive(commerciallaw);
+    if (widgets._Obj_PaymentLaw) widgets._Obj_PaymentLaw->SetActive(paymentlaw);
+    if (widgets._Button_ContentOK) widgets._Button_ContentOK->gameObject()->SetActive(button);
 }
 
 void GameInfoPopup::UseTermsClick() {
@@ -189,30 +189,30 @@ NicknamePopup* NicknamePopup::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, 400);
     auto* popup = f.root->AddComponent<NicknamePopup>();
     PopupLook::Title(f, Phrase("닉네임 변경"));
-    popup->_InputField = Field("_InputField", f.box, 140, "닉네임 입력", false, &popup->_Button_InputCheck);
-    boot::rows::CancelAndOk(f, &popup->_Button_Cancel, &popup->_Button_OK);
+    popup->widgets._InputField = Field("_InputField", f.box, 140, "닉네임 입력", false, &popup->widgets._Button_InputCheck);
+    boot::rows::CancelAndOk(f, &popup->widgets._Button_Cancel, &popup->widgets._Button_OK);
     return popup;
 }
 
 void NicknamePopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
-    if (_Button_Cancel) _Button_Cancel->onClick.AddListener([this] { CancelClick(); });
-    if (_Button_InputCheck) _Button_InputCheck->onClick.AddListener([this] { InputFieldClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_Cancel) widgets._Button_Cancel->onClick.AddListener([this] { CancelClick(); });
+    if (widgets._Button_InputCheck) widgets._Button_InputCheck->onClick.AddListener([this] { InputFieldClick(); });
 }
 
 void NicknamePopup::ResetData() {
     from = From::None;
-    if (_InputField) _InputField->SetText("");
+    if (widgets._InputField) widgets._InputField->SetText("");
 }
 
-void NicknamePopup::InputFieldClick() { FocusAndClear(_InputField); }
+void NicknamePopup::InputFieldClick() { FocusAndClear(widgets._InputField); }
 
 void NicknamePopup::CancelClick() { Close(); }
 
 void NicknamePopup::OKClick() {
     PopupManager* popups = PopupManager::Instance;
-    if (!_InputField || !popups || sending_) return;
-    const std::string nick = _InputField->text();
+    if (!widgets._InputField || !popups || sending_) return;
+    const std::string nick = widgets._InputField->text();
     if (const std::string_view refusal = NicknameRules::Refusal(nick); !refusal.empty()) {
         popups->OpenAlert(std::string(refusal), "");
         return;
@@ -256,9 +256,9 @@ Popup* MakeCodeForm(engine::Transform* parent, const char* name, const char* tit
     PopupLook::Frame f = PopupLook::MakeFrame(name, parent, 480);
     auto* popup = f.root->AddComponent<Popup>();
     PopupLook::Title(f, Phrase(title));
-    popup->_InputFirst = Field("_InputFirst", f.box, 120, first, firstSecret, &popup->_Button_InputFirst);
-    popup->_InputSecond = Field("_InputSecond", f.box, 216, second, true, &popup->_Button_InputSecond);
-    boot::rows::CancelAndOk(f, &popup->_Button_Cancel, &popup->_Button_OK);
+    popup->widgets._InputFirst = Field("_InputFirst", f.box, 120, first, firstSecret, &popup->widgets._Button_InputFirst);
+    popup->widgets._InputSecond = Field("_InputSecond", f.box, 216, second, true, &popup->widgets._Button_InputSecond);
+    boot::rows::CancelAndOk(f, &popup->widgets._Button_Cancel, &popup->widgets._Button_OK);
     return popup;
 }
 
@@ -273,15 +273,15 @@ SetCodePopup* SetCodePopup::Build(engine::Transform* parent) {
 }
 
 void CodePopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
-    if (_Button_Cancel) _Button_Cancel->onClick.AddListener([this] { CancelClick(); });
-    if (_Button_InputFirst) _Button_InputFirst->onClick.AddListener([this] { FocusAndClear(_InputFirst); });
-    if (_Button_InputSecond) _Button_InputSecond->onClick.AddListener([this] { FocusAndClear(_InputSecond); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_Cancel) widgets._Button_Cancel->onClick.AddListener([this] { CancelClick(); });
+    if (widgets._Button_InputFirst) widgets._Button_InputFirst->onClick.AddListener([this] { FocusAndClear(widgets._InputFirst); });
+    if (widgets._Button_InputSecond) widgets._Button_InputSecond->onClick.AddListener([this] { FocusAndClear(widgets._InputSecond); });
 }
 
 void CodePopup::ResetData() {
-    if (_InputFirst) _InputFirst->SetText("");
-    if (_InputSecond) _InputSecond->SetText("");
+    if (widgets._InputFirst) widgets._InputFirst->SetText("");
+    if (widgets._InputSecond) widgets._InputSecond->SetText("");
     from = From::None;
 }
 
@@ -305,23 +305,23 @@ AdminPopup* AdminPopup::Build(engine::Transform* parent) {
     auto* popup = f.root->AddComponent<AdminPopup>();
     PopupLook::Title(f, Phrase("관리자"));
     engine::Button* clear = nullptr;
-    popup->_Input_Pass = Field("_Input_Pass", f.box, 120, "비밀번호", true, &clear);
-    clear->onClick.AddListener([popup] { FocusAndClear(popup->_Input_Pass); });
-    popup->_Button_OK = boot::rows::BottomButton(f, "_Button_OK", "확인", 0, true);
+    popup->widgets._Input_Pass = Field("_Input_Pass", f.box, 120, "비밀번호", true, &clear);
+    clear->onClick.AddListener([popup] { FocusAndClear(popup->widgets._Input_Pass); });
+    popup->widgets._Button_OK = boot::rows::BottomButton(f, "_Button_OK", "확인", 0, true);
     return popup;
 }
 
 void AdminPopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
 }
 
 void AdminPopup::OKClick() {
     B_SoundManager::PlayClick();
     std::string pass;
-    if (_Input_Pass) {
-        pass = _Input_Pass->text();
+    if (widgets._Input_Pass) {
+        pass = widgets._Input_Pass->text();
         // The field keeps nothing once the password is on its way.
-        _Input_Pass->SetTextWithoutNotify("");
+        widgets._Input_Pass->SetTextWithoutNotify("");
     }
     if (Server* server = Server::Instance) {
         engine::Handle<AdminPopup> self(this);

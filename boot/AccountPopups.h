@@ -35,19 +35,23 @@ public:
 
     static GameInfoPopup* Build(engine::Transform* parent);
 
-    engine::GameObject* _Obj_Popup = nullptr;
-    engine::Text* _Text_Nickname = nullptr;
-    engine::Button* _Button_OK = nullptr;
-    engine::Button* _Button_Change = nullptr;
-    engine::Button* _Button_GetCode = nullptr;
-    engine::Button* _Button_SetCode = nullptr;
-    engine::Button* _Button_UseTerms = nullptr;
-    engine::Button* _Button_CommercialLaw = nullptr;
-    engine::Button* _Button_PaymentLaw = nullptr;
-    engine::GameObject* _Obj_UseTerms = nullptr;
-    engine::GameObject* _Obj_CommercialLaw = nullptr;
-    engine::GameObject* _Obj_PaymentLaw = nullptr;
-    engine::Button* _Button_ContentOK = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::GameObject* _Obj_Popup = nullptr;
+        engine::Text* _Text_Nickname = nullptr;
+        engine::Button* _Button_OK = nullptr;
+        engine::Button* _Button_Change = nullptr;
+        engine::Button* _Button_GetCode = nullptr;
+        engine::Button* _Button_SetCode = nullptr;
+        engine::Button* _Button_UseTerms = nullptr;
+        engine::Button* _Button_CommercialLaw = nullptr;
+        engine::Button* _Button_PaymentLaw = nullptr;
+        engine::GameObject* _Obj_UseTerms = nullptr;
+        engine::GameObject* _Obj_CommercialLaw = nullptr;
+        engine::GameObject* _Obj_PaymentLaw = nullptr;
+        engine::Button* _Button_ContentOK = nullptr;
+    };
+    Widgets widgets;
 
     void InitData();
     void SetCategory(bool popup, bool useterms, bool commerciallaw, bool paymentlaw, bool button);
@@ -73,10 +77,15 @@ public:
 
     static NicknamePopup* Build(engine::Transform* parent);
 
-    engine::InputField* _InputField = nullptr;
-    engine::Button* _Button_InputCheck = nullptr;
-    engine::Button* _Button_OK = nullptr;
-    engine::Button* _Button_Cancel = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::InputField* _InputField = nullptr;
+        engine::Button* _Button_InputCheck = nullptr;
+        engine::Button* _Button_OK = nullptr;
+        engine::Button* _Button_Cancel = nullptr;
+    };
+    Widgets widgets;
+    // State the tests observe.
     From from = From::None;
 
     void SetFrom(From where) override { from = where; }
@@ -94,6 +103,7 @@ public:
     void Dismiss() override;
 
 private:
+
     void OnNickChange(const NickChange_Rp& rp);
     bool sending_ = false;
 };
@@ -102,12 +112,16 @@ private:
 // yet, so OK only closes the form; the typed texts are dropped whenever it is hidden.
 class CodePopup : public BasePopup {
 public:
-    engine::InputField* _InputFirst = nullptr;
-    engine::InputField* _InputSecond = nullptr;
-    engine::Button* _Button_InputFirst = nullptr;
-    engine::Button* _Button_InputSecond = nullptr;
-    engine::Button* _Button_OK = nullptr;
-    engine::Button* _Button_Cancel = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::InputField* _InputFirst = nullptr;
+        engine::InputField* _InputSecond = nullptr;
+        engine::Button* _Button_InputFirst = nullptr;
+        engine::Button* _Button_InputSecond = nullptr;
+        engine::Button* _Button_OK = nullptr;
+        engine::Button* _Button_Cancel = nullptr;
+    };
+    Widgets widgets;
     From from = From::None;
 
     void ResetData();
@@ -126,8 +140,8 @@ public:
     static constexpr const char* kTemplate = "GetCodePopup";
     static GetCodePopup* Build(engine::Transform* parent);
     // The password and its repetition.
-    engine::InputField* _InputPassword() const { return _InputFirst; }
-    engine::InputField* _InputPasswordCheck() const { return _InputSecond; }
+    engine::InputField* _InputPassword() const { return widgets._InputFirst; }
+    engine::InputField* _InputPasswordCheck() const { return widgets._InputSecond; }
     void SetFrom(From where) override { from = where; }
 };
 
@@ -135,8 +149,8 @@ class SetCodePopup : public CodePopup, public ui::feed::SetCodePopup {
 public:
     static constexpr const char* kTemplate = "SetCodePopup";
     static SetCodePopup* Build(engine::Transform* parent);
-    engine::InputField* _InputCode() const { return _InputFirst; }
-    engine::InputField* _InputPassword() const { return _InputSecond; }
+    engine::InputField* _InputCode() const { return widgets._InputFirst; }
+    engine::InputField* _InputPassword() const { return widgets._InputSecond; }
     void SetFrom(From where) override { from = where; }
 };
 
@@ -147,8 +161,12 @@ public:
 
     static AdminPopup* Build(engine::Transform* parent);
 
-    engine::InputField* _Input_Pass = nullptr;
-    engine::Button* _Button_OK = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::InputField* _Input_Pass = nullptr;
+        engine::Button* _Button_OK = nullptr;
+    };
+    Widgets widgets;
     // Run when the server accepts the password; set by whoever opens the popup.
     std::function<void()> OnSuccess;
 

@@ -10,20 +10,20 @@
 #include "engine/ui/RectTransform.h"
 
 void GageLoading::SetLoading(int index, std::function<void()> endAction) {
-    if (!_ImageIll) return;
-    if (index < 0 || index >= static_cast<int>(_EvnetIllu.size())) {
+    if (!widgets._ImageIll) return;
+    if (index < 0 || index >= static_cast<int>(widgets._EvnetIllu.size())) {
         engine::Log::Error("GageLoading: no illustration {}", index);
         return;
     }
-    const std::shared_ptr<engine::Sprite>& sprite = _EvnetIllu[static_cast<size_t>(index)];
-    _ImageIll->SetSprite(sprite);
-    if (_LocalImage && sprite) {
-        _LocalImage->SetKey(sprite->name() + kCaptionSuffix);
-        if (auto* caption = _LocalImage->gameObject()->GetComponent<engine::Image>()) caption->SetNativeSize();
+    const std::shared_ptr<engine::Sprite>& sprite = widgets._EvnetIllu[static_cast<size_t>(index)];
+    widgets._ImageIll->SetSprite(sprite);
+    if (widgets._LocalImage && sprite) {
+        widgets._LocalImage->SetKey(sprite->name() + kCaptionSuffix);
+        if (auto* caption = widgets._LocalImage->gameObject()->GetComponent<engine::Image>()) caption->SetNativeSize();
     }
-    engine::RectTransform* rt = _ImageIll->rectTransform();
+    engine::RectTransform* rt = widgets._ImageIll->rectTransform();
     rt->SetAnchoredPosition({kOffX, 0});
-    _ImageIll->gameObject()->SetActive(true);
+    widgets._ImageIll->gameObject()->SetActive(true);
     engine::Handle<GageLoading> self(this);
     engine::tween::AnchorPosX(rt, 0, kSlideSeconds).OnComplete([self, rt, endAction = std::move(endAction)] {
         engine::tween::DelayedCall(rt, kHoldSeconds, [self, rt, endAction] {
@@ -35,11 +35,11 @@ void GageLoading::SetLoading(int index, std::function<void()> endAction) {
 }
 
 void GageLoading::ReSetLoading(std::function<void()> endAction) {
-    if (!_ImageIll) return;
-    engine::RectTransform* rt = _ImageIll->rectTransform();
+    if (!widgets._ImageIll) return;
+    engine::RectTransform* rt = widgets._ImageIll->rectTransform();
     rt->SetAnchoredPosition({0, 0});
-    _ImageIll->gameObject()->SetActive(true);
-    engine::Image* image = _ImageIll;
+    widgets._ImageIll->gameObject()->SetActive(true);
+    engine::Image* image = widgets._ImageIll;
     engine::tween::AnchorPosX(rt, kOffX, kSlideSeconds).OnComplete([image, rt, endAction = std::move(endAction)] {
         engine::tween::Kill(rt);
         image->gameObject()->SetActive(false);

@@ -22,9 +22,13 @@ public:
     static constexpr float kHoldSeconds = 1;
     static constexpr const char* kCaptionSuffix = "_txt";
 
-    engine::Image* _ImageIll = nullptr;
-    LocalizedImage* _LocalImage = nullptr;
-    std::vector<std::shared_ptr<engine::Sprite>> _EvnetIllu;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Image* _ImageIll = nullptr;
+        LocalizedImage* _LocalImage = nullptr;
+        std::vector<std::shared_ptr<engine::Sprite>> _EvnetIllu;
+    };
+    Widgets widgets;
 
     // Slides illustration `index` in and, after the hold, calls endAction (if any) and slides out.
     void SetLoading(int index, std::function<void()> endAction = {});

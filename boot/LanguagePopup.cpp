@@ -39,7 +39,7 @@ LanguagePopup* LanguagePopup::Build(engine::Transform* parent) {
         const float top = kFirstRowTop + static_cast<float>(i) * (kRowHeight + PopupLook::kMargin);
         row->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {kRowWidth, kRowHeight});
         row->gameObject()->AddComponent<engine::Image>()->SetColor(PopupLook::kBorder);
-        popup->_Button_Language.push_back(row->gameObject()->AddComponent<engine::Button>());
+        popup->widgets._Button_Language.push_back(row->gameObject()->AddComponent<engine::Button>());
 
         RectTransform* label = RectTransform::Create("Text", row);
         label->StretchToParent();
@@ -51,17 +51,17 @@ LanguagePopup* LanguagePopup::Build(engine::Transform* parent) {
         check->SetLayout({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-PopupLook::kMargin, 0}, {kCheckSize, kCheckSize});
         auto* mark = check->gameObject()->AddComponent<engine::Image>();
         mark->SetRaycastTarget(false);
-        popup->_Image_Check.push_back(mark);
+        popup->widgets._Image_Check.push_back(mark);
     }
-    popup->_ButtonBack = PopupLook::BottomButton(f, "_ButtonBack", "닫기", 0, true);
+    popup->widgets._ButtonBack = PopupLook::BottomButton(f, "_ButtonBack", "닫기", 0, true);
     return popup;
 }
 
 void LanguagePopup::Init() {
-    if (_ButtonBack) _ButtonBack->onClick.AddListener([this] { BackClick(); });
-    for (size_t i = 0; i < _Button_Language.size(); ++i) {
+    if (widgets._ButtonBack) widgets._ButtonBack->onClick.AddListener([this] { BackClick(); });
+    for (size_t i = 0; i < widgets._Button_Language.size(); ++i) {
         const int index = static_cast<int>(i);
-        if (_Button_Language[i]) _Button_Language[i]->onClick.AddListener([this, index] { LanguageClick(index); });
+        if (widgets._Button_Language[i]) widgets._Button_Language[i]->onClick.AddListener([this, index] { LanguageClick(index); });
     }
 }
 
@@ -69,9 +69,9 @@ void LanguagePopup::Resume() { Mark(LanguageChoice::MarkedIndex()); }
 
 void LanguagePopup::Mark(int index) {
     if (const auto language = LanguageChoice::FromIndex(index)) cur_Laguage = *language;
-    for (size_t i = 0; i < _Image_Check.size(); ++i) {
-        if (!_Image_Check[i]) continue;
-        _Image_Check[i]->SetColor(static_cast<int>(i) == index ? LanguageChoice::kMarkedColor : none_Color);
+    for (size_t i = 0; i < widgets._Image_Check.size(); ++i) {
+        if (!widgets._Image_Check[i]) continue;
+        widgets._Image_Check[i]->SetColor(static_cast<int>(i) == index ? LanguageChoice::kMarkedColor : none_Color);
     }
 }
 

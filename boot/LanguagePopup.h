@@ -24,12 +24,16 @@ public:
     // The look, switched off, with the buttons of Japanese and Korean.
     static LanguagePopup* Build(engine::Transform* parent);
 
-    engine::Button* _ButtonBack = nullptr;
-    // In Language order; the check marks beside them, same order.
-    std::vector<engine::Button*> _Button_Language;
-    std::vector<engine::Image*> _Image_Check;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Button* _ButtonBack = nullptr;
+        // In Language order; the check marks beside them, same order.
+        std::vector<engine::Button*> _Button_Language;
+        std::vector<engine::Image*> _Image_Check;
+    };
+    Widgets widgets;
+    // State the tests observe.
     Language cur_Laguage = Language::Korean;
-    engine::Color none_Color = LanguageChoice::kNoneColor;
 
     void BackClick();
     void LanguageClick(int index);
@@ -41,6 +45,8 @@ public:
     void Dismiss() override;
 
 private:
+    engine::Color none_Color = LanguageChoice::kNoneColor;
+
     void Mark(int index);
     // Asks even when the language is the current one: a restart follows every yes.
     engine::Routine ChangeRoutine(int index);

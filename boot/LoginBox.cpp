@@ -50,11 +50,11 @@ LoginBox* LoginBox::Create(engine::Transform* parent) {
     root->gameObject()->AddComponent<engine::Image>()->SetColor(PopupLook::kPanel);
 
     auto* box = root->gameObject()->AddComponent<LoginBox>();
-    box->_Button_Google = ChoiceButton(root, "_Button_Google", "Google", 0, false);
-    box->_Button_Facebook = ChoiceButton(root, "_Button_Facebook", "Facebook", 1, false);
-    box->_Button_Twitter = ChoiceButton(root, "_Button_Twitter", "Twitter", 2, false);
-    box->_Button_GameCenter = ChoiceButton(root, "_Button_GameCenter", "Game Center", 3, false);
-    box->_Button_Guest = ChoiceButton(root, "_Button_Guest", "Guest", 4, true);
+    box->widgets._Button_Google = ChoiceButton(root, "_Button_Google", "Google", 0, false);
+    box->widgets._Button_Facebook = ChoiceButton(root, "_Button_Facebook", "Facebook", 1, false);
+    box->widgets._Button_Twitter = ChoiceButton(root, "_Button_Twitter", "Twitter", 2, false);
+    box->widgets._Button_GameCenter = ChoiceButton(root, "_Button_GameCenter", "Game Center", 3, false);
+    box->widgets._Button_Guest = ChoiceButton(root, "_Button_Guest", "Guest", 4, true);
     box->UISetting();
     return box;
 }
@@ -63,11 +63,11 @@ void LoginBox::UISetting() {
     if (set_) return;
     set_ = true;
     os = engine::Application::platform();
-    if (_Button_GameCenter) _Button_GameCenter->gameObject()->SetActive(false);
-    if (_Button_Facebook) _Button_Facebook->onClick.AddListener([this] { FacebookClick(); });
-    if (_Button_Google) _Button_Google->onClick.AddListener([this] { GoogleClick(); });
-    if (_Button_Twitter) _Button_Twitter->onClick.AddListener([this] { TwitterClick(); });
-    if (_Button_Guest) _Button_Guest->onClick.AddListener([this] { GusetClick(); });
+    if (widgets._Button_GameCenter) widgets._Button_GameCenter->gameObject()->SetActive(false);
+    if (widgets._Button_Facebook) widgets._Button_Facebook->onClick.AddListener([this] { FacebookClick(); });
+    if (widgets._Button_Google) widgets._Button_Google->onClick.AddListener([this] { GoogleClick(); });
+    if (widgets._Button_Twitter) widgets._Button_Twitter->onClick.AddListener([this] { TwitterClick(); });
+    if (widgets._Button_Guest) widgets._Button_Guest->onClick.AddListener([this] { GusetClick(); });
 
     RegisterHandler("GoogleClick", [this] { GoogleClick(); });
     RegisterHandler("FacebookClick", [this] { FacebookClick(); });

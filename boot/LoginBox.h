@@ -30,16 +30,18 @@ public:
     // The box under `parent`, hidden, its buttons bound.
     static LoginBox* Create(engine::Transform* parent);
 
-    engine::Button* _Button_Google = nullptr;
-    engine::Button* _Button_Facebook = nullptr;
-    engine::Button* _Button_Twitter = nullptr;
-    engine::Button* _Button_Guest = nullptr;
-    // Kept hidden; nothing binds it.
-    engine::Button* _Button_GameCenter = nullptr;
-
-    // Region code of the device, read at every show; platform name, read at set-up.
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Button* _Button_Google = nullptr;
+        engine::Button* _Button_Facebook = nullptr;
+        engine::Button* _Button_Twitter = nullptr;
+        engine::Button* _Button_Guest = nullptr;
+        // Kept hidden; nothing binds it.
+        engine::Button* _Button_GameCenter = nullptr;
+    };
+    Widgets widgets;
+    // Region code of the device, read at every show (the tests set and read it).
     std::string c_code;
-    std::string os;
 
     // Called once per successful chain, after the box hid itself.
     std::function<void()> onSignedIn;
@@ -65,6 +67,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Platform name, read at set-up.
+    std::string os;
+
     // What one press carries through its requests; alive exactly while a request of it waits.
     struct Chain {
         Define::LoginType type = Define::LoginType::Guest;

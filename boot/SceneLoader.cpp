@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
 #include "engine/render/Camera.h"
@@ -77,10 +78,10 @@ void BuildLoadingScene() {
     text->SetFontSize(24);
 
     auto* loader = root->AddComponent<SceneLoader>();
-    loader->_Camera = camera;
-    loader->_Image = image;
-    loader->_ImageTip = tipImage;
-    loader->_TextTip = text;
+    loader->widgets._Camera = camera;
+    loader->widgets._Image = image;
+    loader->widgets._ImageTip = tipImage;
+    loader->widgets._TextTip = text;
     root->SetActive(true);
 }
 
@@ -109,10 +110,10 @@ void SceneLoader::Awake() {
 }
 
 void SceneLoader::OnEnable() {
-    if (_Image) {
+    if (widgets._Image) {
         const int n = engine::Random::Range(1, 8);
-        _Image->SetSprite(boot::StartAssets().GetSprite(fmt::format("loading_img{:02d}", n)));
-        Rect(_Image->gameObject())->SetAnchoredPosition({kOffScreenX, 0});
+        widgets._Image->SetSprite(boot::StartAssets().GetSprite(fmt::format("loading_img{:02d}", n)));
+        Rect(widgets._Image->gameObject())->SetAnchoredPosition({kOffScreenX, 0});
     }
     SetTipText();
 }
@@ -126,7 +127,7 @@ void SceneLoader::OnDestroy() {
 }
 
 void SceneLoader::SetTipText() {
-    if (!_TextTip) return;
+    if (!widgets._TextTip) return;
     ServerData* store = ServerData::Instance;
     const std::string_view sheet = Define::LocalizedName(Define::Localized::TIP);
     std::vector<std::string> keys;
@@ -138,17 +139,17 @@ void SceneLoader::SetTipText() {
         }
     }
     if (keys.empty()) {
-        _TextTip->SetText({});
+        widgets._TextTip->SetText({});
         return;
     }
     const std::string& key = keys[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(keys.size())))];
-    Define::Amisc::SetLocalizedText(_TextTip, Define::Localized::TIP, key, true);
+    Define::Amisc::SetLocalizedText(widgets._TextTip, Define::Localized::TIP, key, true);
 }
 
 void SceneLoader::Show(int type, std::function<void()> onEnd) {
     OnEnd = std::move(onEnd);
     if (type >= 0 && type <= 3) {
-        engine::RectTransform* picture = _Image ? Rect(_Image->gameObject()) : nullptr;
+        engine::RectTransform* picture = widgets._Image ? Rect(widgets._Image->gameObject()) : nullptr;
         if (!picture) {
             StartRoutine(Sequence(type), "SceneLoader.Sequence");
             return;
@@ -157,7 +158,7 @@ void SceneLoader::Show(int type, std::function<void()> onEnd) {
         slide_ = engine::tween::AnchorPosX(picture, 0, 0.2f).OnComplete([self, type] {
             SceneLoader* loader = self.Get();
             if (!loader) return;
-            engine::tween::AnchorPosX(Rect(loader->_Image->gameObject()), -70, 5.0f);
+            engine::tween::AnchorPosX(Rect(loader->widgets._Image->gameObject()), -70, 5.0f);
             loader->StartRoutine(loader->Sequence(type), "SceneLoader.Sequence");
         });
     } else if (type == 4) {
@@ -275,9 +276,9 @@ engine::Routine SceneLoader::SameBattleAgain() {
 
 engine::Routine SceneLoader::IntoArenaBattle() {
     engine::Application::SetTargetFrameRate(kBattleFrameRate);
-    if (_Camera) _Camera->clearFlags = engine::CameraClearFlags::Depth;
-    if (_ImageTip) _ImageTip->gameObject()->SetActive(false);
-    if (_Image) _Image->gameObject()->SetActive(false);
+    if (widgets._Camera) widgets._Camera->clearFlags = engine::CameraClearFlags::Depth;
+    if (widgets._ImageTip) widgets._ImageTip->gameObject()->SetActive(false);
+    if (widgets._Image) widgets._Image->gameObject()->SetActive(false);
     if (PanelManager* panels = PanelManager::Instance) {
         panels->OpenPvPLoad();
     } else {
@@ -299,9 +300,9 @@ void SceneLoader::End() {
     if (ServerData* store = ServerData::Instance) store->RefrashTime(true);
     engine::Handle<SceneLoader> self(this);
     auto unloadSelf = [] { engine::SceneManager::UnloadSceneAsync(kSceneName); };
-    if (_Image && _Image->gameObject()->activeInHierarchy()) {
-        engine::tween::Kill(_Image->gameObject());
-        slide_ = engine::tween::AnchorPosX(Rect(_Image->gameObject()), kOffScreenX, 0.2f).OnComplete(unloadSelf);
+    if (widgets._Image && widgets._Image->gameObject()->activeInHierarchy()) {
+        engine::tween::Kill(widgets._Image->gameObject());
+        slide_ = engine::tween::AnchorPosX(Rect(widgets._Image->gameObject()), kOffScreenX, 0.2f).OnComplete(unloadSelf);
     } else {
         Invoke("UnloadSelf", 0.2f, unloadSelf);
     }

@@ -35,11 +35,14 @@ public:
     static inline engine::Handle<engine::GameObject> UI;
 
     std::function<void()> OnEnd;
-    engine::Camera* _Camera = nullptr;
-    engine::Image* _Image = nullptr;
-    engine::Image* _ImageTip = nullptr;
-    engine::Text* _TextTip = nullptr;
-    engine::RoutineHandle m_RefreshRoutine;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Camera* _Camera = nullptr;
+        engine::Image* _Image = nullptr;
+        engine::Image* _ImageTip = nullptr;
+        engine::Text* _TextTip = nullptr;
+    };
+    Widgets widgets;
 
     // Registers "LoadingScene" with its builder.
     static void Register();
@@ -57,6 +60,8 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::RoutineHandle m_RefreshRoutine;
+
     engine::Routine Sequence(int type);
     engine::Routine MenusAfterStart();
     engine::Routine IntoBattle();

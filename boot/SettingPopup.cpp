@@ -118,9 +118,9 @@ SettingPopup* SettingPopup::Build(engine::Transform* parent) {
     PopupLook::Title(f, Phrase("설정"));
     engine::Transform* box = f.box;
 
-    popup->_BGM = MakeOption("_BGM", box, "배경음", 104);
-    popup->_SE = MakeOption("_SE", box, "효과음", 180);
-    popup->_Push = MakeOption("_Push", box, "푸시 알림", 256);
+    popup->widgets._BGM = MakeOption("_BGM", box, "배경음", 104);
+    popup->widgets._SE = MakeOption("_SE", box, "효과음", 180);
+    popup->widgets._Push = MakeOption("_Push", box, "푸시 알림", 256);
 
     RectTransform* language = Place("Language", box, 0, 332, kRowWidth, kRowHeight);
     RectTransform* languageLabel = RectTransform::Create("Text", language);
@@ -129,34 +129,34 @@ SettingPopup* SettingPopup::Build(engine::Transform* parent) {
         ->SetAlignment(engine::TextAnchor::MiddleLeft);
     RectTransform* languageName = RectTransform::Create("_Text_Language", language);
     languageName->SetLayout({0.35f, 0}, {0.7f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    popup->_Text_Language = AddText(languageName, "", PopupLook::kBodySize, PopupLook::kMuted);
-    popup->_Button_Change = boot::rows::Button("_Button_Change", language, "변경", kRowWidth / 2 - kToggleWidth / 2 - 24, 0,
+    popup->widgets._Text_Language = AddText(languageName, "", PopupLook::kBodySize, PopupLook::kMuted);
+    popup->widgets._Button_Change = boot::rows::Button("_Button_Change", language, "변경", kRowWidth / 2 - kToggleWidth / 2 - 24, 0,
                                       kToggleWidth + 48);
 
     const float third = kThirdWidth + 12;
-    popup->_Button_Facebook = boot::rows::Button("_Button_Facebook", box, "Facebook", -third, 420, kThirdWidth);
-    popup->_Button_Twitter = boot::rows::Button("_Button_Twitter", box, "Twitter", 0, 420, kThirdWidth);
-    popup->_Button_Google = boot::rows::Button("_Button_Google", box, "Google", third, 420, kThirdWidth);
+    popup->widgets._Button_Facebook = boot::rows::Button("_Button_Facebook", box, "Facebook", -third, 420, kThirdWidth);
+    popup->widgets._Button_Twitter = boot::rows::Button("_Button_Twitter", box, "Twitter", 0, 420, kThirdWidth);
+    popup->widgets._Button_Google = boot::rows::Button("_Button_Google", box, "Google", third, 420, kThirdWidth);
 
     const float half = kHalfWidth / 2 + 12;
-    popup->_Button_GameInfo = boot::rows::Button("_Button_GameInfo", box, "게임 정보", -half, 508, kHalfWidth);
-    popup->_Button_Logout = boot::rows::Button("_Button_Logout", box, "로그아웃", half, 508, kHalfWidth);
-    popup->_Button_UseTerms = boot::rows::Button("_Button_UseTerms", box, "이용약관", -half, 596, kHalfWidth);
-    popup->_Button_Contact = boot::rows::Button("_Button_Contact", box, "문의하기", half, 596, kHalfWidth);
+    popup->widgets._Button_GameInfo = boot::rows::Button("_Button_GameInfo", box, "게임 정보", -half, 508, kHalfWidth);
+    popup->widgets._Button_Logout = boot::rows::Button("_Button_Logout", box, "로그아웃", half, 508, kHalfWidth);
+    popup->widgets._Button_UseTerms = boot::rows::Button("_Button_UseTerms", box, "이용약관", -half, 596, kHalfWidth);
+    popup->widgets._Button_Contact = boot::rows::Button("_Button_Contact", box, "문의하기", half, 596, kHalfWidth);
 
     RectTransform* lawBox = Place("_Obj_LawBox", box, 0, 684, kRowWidth, kRowHeight);
-    popup->_Obj_LawBox = lawBox->gameObject();
-    popup->_Button_CommercialLaw =
+    popup->widgets._Obj_LawBox = lawBox->gameObject();
+    popup->widgets._Button_CommercialLaw =
         boot::rows::Button("_Button_CommercialLaw", lawBox, "특정상거래법", -half, 0, kHalfWidth);
-    popup->_Button_PaymentLaw = boot::rows::Button("_Button_PaymentLaw", lawBox, "자금결제법", half, 0, kHalfWidth);
+    popup->widgets._Button_PaymentLaw = boot::rows::Button("_Button_PaymentLaw", lawBox, "자금결제법", half, 0, kHalfWidth);
 
     // Each sits in an object of its own, which the popup shows or hides.
     RectTransform* coupon = Place("Coupon", box, -half, 772, kHalfWidth, kRowHeight);
-    popup->_Button_Coupon = boot::rows::Button("_Button_Coupon", coupon, "쿠폰", 0, 0, kHalfWidth);
+    popup->widgets._Button_Coupon = boot::rows::Button("_Button_Coupon", coupon, "쿠폰", 0, 0, kHalfWidth);
     RectTransform* crystal = Place("CrystalCheck", box, half, 772, kHalfWidth, kRowHeight);
-    popup->_Button_CrystalCheck = boot::rows::Button("_Button_CrystalCheck", crystal, "유료 크리스탈 확인", 0, 0, kHalfWidth);
+    popup->widgets._Button_CrystalCheck = boot::rows::Button("_Button_CrystalCheck", crystal, "유료 크리스탈 확인", 0, 0, kHalfWidth);
 
-    boot::rows::CancelAndOk(f, &popup->_Button_Cancel, &popup->_Button_OK);
+    boot::rows::CancelAndOk(f, &popup->widgets._Button_Cancel, &popup->widgets._Button_OK);
     return popup;
 }
 
@@ -177,23 +177,23 @@ void SettingPopup::UISetting() {
             if (SettingPopup* p = self.Get()) (p->*handler)(on);
         });
     };
-    bindSwitch(_BGM, &SettingPopup::BGMValue);
-    bindSwitch(_SE, &SettingPopup::SEValue);
-    bindSwitch(_Push, &SettingPopup::PushValue);
-    bind(_Button_Change, &SettingPopup::ChangeClick);
-    bind(_Button_Facebook, &SettingPopup::FacebookClick);
-    bind(_Button_Twitter, &SettingPopup::TwitterClick);
-    bind(_Button_Google, &SettingPopup::GoogleClick);
-    bind(_Button_Logout, &SettingPopup::LogoutClick);
-    bind(_Button_UseTerms, &SettingPopup::UseTermsClick);
-    bind(_Button_CommercialLaw, &SettingPopup::CommercialLawClick);
-    bind(_Button_PaymentLaw, &SettingPopup::PaymentLawClick);
-    bind(_Button_Contact, &SettingPopup::ContactClick);
-    bind(_Button_Coupon, &SettingPopup::CouponClick);
-    bind(_Button_CrystalCheck, &SettingPopup::CrystalCheckClick);
-    bind(_Button_GameInfo, &SettingPopup::GameInfoClick);
-    bind(_Button_Cancel, &SettingPopup::CancelClick);
-    bind(_Button_OK, &SettingPopup::OKClick);
+    bindSwitch(widgets._BGM, &SettingPopup::BGMValue);
+    bindSwitch(widgets._SE, &SettingPopup::SEValue);
+    bindSwitch(widgets._Push, &SettingPopup::PushValue);
+    bind(widgets._Button_Change, &SettingPopup::ChangeClick);
+    bind(widgets._Button_Facebook, &SettingPopup::FacebookClick);
+    bind(widgets._Button_Twitter, &SettingPopup::TwitterClick);
+    bind(widgets._Button_Google, &SettingPopup::GoogleClick);
+    bind(widgets._Button_Logout, &SettingPopup::LogoutClick);
+    bind(widgets._Button_UseTerms, &SettingPopup::UseTermsClick);
+    bind(widgets._Button_CommercialLaw, &SettingPopup::CommercialLawClick);
+    bind(widgets._Button_PaymentLaw, &SettingPopup::PaymentLawClick);
+    bind(widgets._Button_Contact, &SettingPopup::ContactClick);
+    bind(widgets._Button_Coupon, &SettingPopup::CouponClick);
+    bind(widgets._Button_CrystalCheck, &SettingPopup::CrystalCheckClick);
+    bind(widgets._Button_GameInfo, &SettingPopup::GameInfoClick);
+    bind(widgets._Button_Cancel, &SettingPopup::CancelClick);
+    bind(widgets._Button_OK, &SettingPopup::OKClick);
 
     // From now on a completed sign-in is a link of this account, not a login.
     if (SocialLogin* social = SocialLogin::Instance) {
@@ -226,18 +226,18 @@ void SettingPopup::InitSound() {
     B_SoundManager* sound = B_SoundManager::Instance;
     cur_BGM = sound ? sound->BGM() : Define::PlayerPrefsKey::BGMDefault;
     cur_SE = sound ? sound->SE() : Define::PlayerPrefsKey::SEDefault;
-    SetSwitch(_BGM, cur_BGM == 1);
-    SetSwitch(_SE, cur_SE == 1);
-    SetSwitch(_Push, PushReceiver::PushEnabled());
+    SetSwitch(widgets._BGM, cur_BGM == 1);
+    SetSwitch(widgets._SE, cur_SE == 1);
+    SetSwitch(widgets._Push, PushReceiver::PushEnabled());
 }
 
 void SettingPopup::InitLanguage() {
     const bool japanese = Define::Localizing::IsJapanese();
-    if (_Obj_LawBox) _Obj_LawBox->SetActive(japanese);
-    SetParentActive(_Button_CrystalCheck, japanese);
-    if (_Text_Language) {
-        _Text_Language->SetText(SavedLanguageIsJapanese() ? kJapaneseName : kKoreanName);
-        _Text_Language->SetFont(Define::Localizing::GetFont(Define::Localizing::LanguageFont()));
+    if (widgets._Obj_LawBox) widgets._Obj_LawBox->SetActive(japanese);
+    SetParentActive(widgets._Button_CrystalCheck, japanese);
+    if (widgets._Text_Language) {
+        widgets._Text_Language->SetText(SavedLanguageIsJapanese() ? kJapaneseName : kKoreanName);
+        widgets._Text_Language->SetFont(Define::Localizing::GetFont(Define::Localizing::LanguageFont()));
     }
 }
 
@@ -245,16 +245,16 @@ void SettingPopup::InitAccount() {
     const ServerData* store = ServerData::Instance;
     const auto* user = store ? store->User.get() : nullptr;
     const std::pair<engine::Button*, std::string> links[] = {
-        {_Button_Facebook, user ? user->f_id : std::string(kUnlinked)},
-        {_Button_Twitter, user ? user->t_id : std::string(kUnlinked)},
-        {_Button_Google, user ? user->g_id : std::string(kUnlinked)},
+        {widgets._Button_Facebook, user ? user->f_id : std::string(kUnlinked)},
+        {widgets._Button_Twitter, user ? user->t_id : std::string(kUnlinked)},
+        {widgets._Button_Google, user ? user->g_id : std::string(kUnlinked)},
     };
     for (const auto& [button, id] : links) {
         if (!button) continue;
         const bool linked = id != kUnlinked;
         button->SetInteractable(!linked);
         if (auto* image = button->gameObject()->GetComponent<engine::Image>()) {
-            image->SetSprite(linked ? _Sprite_On : _Sprite_Off);
+            image->SetSprite(linked ? widgets._Sprite_On : widgets._Sprite_Off);
         }
         if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) {
             label->SetColor(linked ? kLinkedLabel : kUnlinkedLabel);
@@ -263,24 +263,24 @@ void SettingPopup::InitAccount() {
     }
 }
 
-void SettingPopup::InitCoupon() { SetParentActive(_Button_Coupon, false); }
+void SettingPopup::InitCoupon() { SetParentActive(widgets._Button_Coupon, false); }
 
 void SettingPopup::BGMValue(bool on) {
     B_SoundManager::PlayClick();
     if (B_SoundManager* sound = B_SoundManager::Instance) sound->SetBGM(on ? 1 : 0);
-    ShowMarks(_BGM, on);
+    ShowMarks(widgets._BGM, on);
 }
 
 void SettingPopup::SEValue(bool on) {
     B_SoundManager::PlayClick();
     if (B_SoundManager* sound = B_SoundManager::Instance) sound->SetSE(on ? 1 : 0);
-    ShowMarks(_SE, on);
+    ShowMarks(widgets._SE, on);
 }
 
 void SettingPopup::PushValue(bool on) {
     B_SoundManager::PlayClick();
     PushReceiver::SetPushEnabled(on);
-    ShowMarks(_Push, on);
+    ShowMarks(widgets._Push, on);
 }
 
 void SettingPopup::ChangeClick() {
@@ -451,13 +451,13 @@ LogoutPopup* LogoutPopup::Build(engine::Transform* parent) {
     auto* popup = f.root->AddComponent<LogoutPopup>();
     PopupLook::Title(f, Phrase("로그아웃"));
     PopupLook::Body(f, "_Text_Message", true)->SetText(Phrase("로그아웃 확인"));
-    boot::rows::CancelAndOk(f, &popup->_Button_Cancel, &popup->_Button_OK);
+    boot::rows::CancelAndOk(f, &popup->widgets._Button_Cancel, &popup->widgets._Button_OK);
     return popup;
 }
 
 void LogoutPopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
-    if (_Button_Cancel) _Button_Cancel->onClick.AddListener([this] { CancelClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_Cancel) widgets._Button_Cancel->onClick.AddListener([this] { CancelClick(); });
 }
 
 void LogoutPopup::Open() { gameObject()->SetActive(true); }

@@ -50,27 +50,29 @@ public:
     // The look, switched off, with every control.
     static SettingPopup* Build(engine::Transform* parent);
 
-    Option _BGM, _SE, _Push;
-    engine::Text* _Text_Language = nullptr;
-    engine::Button* _Button_Change = nullptr;
-    engine::Button* _Button_Facebook = nullptr;
-    engine::Button* _Button_Twitter = nullptr;
-    engine::Button* _Button_Google = nullptr;
-    std::shared_ptr<engine::Sprite> _Sprite_On, _Sprite_Off;
-    engine::Button* _Button_Logout = nullptr;
-    engine::GameObject* _Obj_LawBox = nullptr;
-    engine::Button* _Button_UseTerms = nullptr;
-    engine::Button* _Button_CommercialLaw = nullptr;
-    engine::Button* _Button_PaymentLaw = nullptr;
-    engine::Button* _Button_Contact = nullptr;
-    engine::Button* _Button_Coupon = nullptr;
-    engine::Button* _Button_CrystalCheck = nullptr;
-    // The account's nickname and codes; the only way the game reaches that popup.
-    engine::Button* _Button_GameInfo = nullptr;
-    engine::Button* _Button_OK = nullptr;
-    engine::Button* _Button_Cancel = nullptr;
-    int cur_BGM = 1;
-    int cur_SE = 1;
+    // The widgets the builder binds.
+    struct Widgets {
+        Option _BGM, _SE, _Push;
+        engine::Text* _Text_Language = nullptr;
+        engine::Button* _Button_Change = nullptr;
+        engine::Button* _Button_Facebook = nullptr;
+        engine::Button* _Button_Twitter = nullptr;
+        engine::Button* _Button_Google = nullptr;
+        std::shared_ptr<engine::Sprite> _Sprite_On, _Sprite_Off;
+        engine::Button* _Button_Logout = nullptr;
+        engine::GameObject* _Obj_LawBox = nullptr;
+        engine::Button* _Button_UseTerms = nullptr;
+        engine::Button* _Button_CommercialLaw = nullptr;
+        engine::Button* _Button_PaymentLaw = nullptr;
+        engine::Button* _Button_Contact = nullptr;
+        engine::Button* _Button_Coupon = nullptr;
+        engine::Button* _Button_CrystalCheck = nullptr;
+        // The account's nickname and codes; the only way the game reaches that popup.
+        engine::Button* _Button_GameInfo = nullptr;
+        engine::Button* _Button_OK = nullptr;
+        engine::Button* _Button_Cancel = nullptr;
+    };
+    Widgets widgets;
 
     // The link number of the link request for a sign-in kind: Facebook 1, Twitter 2, Google 3,
     // any other -1.
@@ -119,6 +121,9 @@ public:
     void OnDestroy() override;
 
 private:
+    int cur_BGM = 1;
+    int cur_SE = 1;
+
     void OnLinked(const LoginLinked_Rp& rp, int link, const std::string& social_id);
     int successListener_ = -1;
     int failedListener_ = -1;
@@ -130,8 +135,12 @@ public:
 
     static LogoutPopup* Build(engine::Transform* parent);
 
-    engine::Button* _Button_OK = nullptr;
-    engine::Button* _Button_Cancel = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Button* _Button_OK = nullptr;
+        engine::Button* _Button_Cancel = nullptr;
+    };
+    Widgets widgets;
     // Run by OK; cleared whenever the popup is hidden.
     std::function<void()> OnOK;
 

@@ -1,7 +1,7 @@
 #include "boot/StandInScenes.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
 
 #include <memory>
 #include <string>

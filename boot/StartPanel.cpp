@@ -36,9 +36,9 @@ void FadeImage(engine::Image* image, float alpha, float seconds, float delay = 0
 std::string StartPanel::Text(const std::string& key) const { return ui::GetText(key); }
 
 void StartPanel::Init() {
-    if (_ButtonIntroSkip) {
+    if (widgets._ButtonIntroSkip) {
         engine::Handle<StartPanel> self(this);
-        _ButtonIntroSkip->onClick.AddListener([self] {
+        widgets._ButtonIntroSkip->onClick.AddListener([self] {
             if (StartPanel* panel = self.Get()) panel->isIntroEnd = true;
         });
     }
@@ -63,33 +63,33 @@ engine::Routine StartPanel::BackKey() {
 }
 
 void StartPanel::InitLogo(std::shared_ptr<engine::Sprite> sprite) {
-    if (_Image_TitleLogo) _Image_TitleLogo->SetSprite(sprite);
-    if (_Image_LogoWhite) _Image_LogoWhite->SetSprite(std::move(sprite));
+    if (widgets._Image_TitleLogo) widgets._Image_TitleLogo->SetSprite(sprite);
+    if (widgets._Image_LogoWhite) widgets._Image_LogoWhite->SetSprite(std::move(sprite));
 }
 
 void StartPanel::CreateHexa(int count) {
-    if (static_cast<int>(_HexaArr.size()) == count) return;
-    if (!_RectHexaParent) {
+    if (static_cast<int>(widgets._HexaArr.size()) == count) return;
+    if (!widgets._RectHexaParent) {
         engine::Log::Error("the start screen has no place for its hexagons");
         return;
     }
-    for (engine::Image* old : _HexaArr) {
+    for (engine::Image* old : widgets._HexaArr) {
         if (old) engine::Destroy(old->gameObject());
     }
-    _HexaArr.assign(static_cast<size_t>(count), nullptr);
+    widgets._HexaArr.assign(static_cast<size_t>(count), nullptr);
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* go = engine::GameObject::Create("Hexa", _RectHexaParent->transform());
+        engine::GameObject* go = engine::GameObject::Create("Hexa", widgets._RectHexaParent->transform());
         auto* rt = go->AddComponent<engine::RectTransform>();
         rt->SetSizeDelta({14, 16});
         rt->SetAnchoredPosition({-330.0f + 15.0f * static_cast<float>(i), i % 2 == 0 ? 0.0f : -8.0f});
         auto* image = go->AddComponent<engine::Image>();
         image->SetColor(kHexaOff);
-        _HexaArr[static_cast<size_t>(i)] = image;
+        widgets._HexaArr[static_cast<size_t>(i)] = image;
     }
 }
 
 void StartPanel::ResetHexa() {
-    for (engine::Image* hexa : _HexaArr) {
+    for (engine::Image* hexa : widgets._HexaArr) {
         if (hexa) hexa->SetColor(kHexaOff);
     }
 }
@@ -101,12 +101,12 @@ void StartPanel::SetLoadingBar(std::function<void()> progress) {
 }
 
 engine::Routine StartPanel::LoadingBarLoop(std::function<void()> progress) {
-    if (_RectLoadingBarParent) _RectLoadingBarParent->SetActive(true);
+    if (widgets._RectLoadingBarParent) widgets._RectLoadingBarParent->SetActive(true);
     while (!isLoading) {
         progress();
         co_await engine::WaitForSeconds(0.1);
     }
-    if (_RectLoadingBarParent) _RectLoadingBarParent->SetActive(false);
+    if (widgets._RectLoadingBarParent) widgets._RectLoadingBarParent->SetActive(false);
 }
 
 void StartPanel::SetLoadingBarGage(double percent, int currCount, int MaxCount, bool isPerShow,
@@ -122,100 +122,100 @@ void StartPanel::SetLoadingBarGage(double percent, int currCount, int MaxCount, 
         isLoading = true;
         shown = Text(msg) + (isPerShow ? "(100%)" : "") + count;
     }
-    if (_TextLoading) {
-        _TextLoading->SetText(std::move(shown));
-        _TextLoading->SetFont(ui::GetFont());
+    if (widgets._TextLoading) {
+        widgets._TextLoading->SetText(std::move(shown));
+        widgets._TextLoading->SetFont(ui::GetFont());
     }
-    const double n = static_cast<double>(_HexaArr.size());
-    for (size_t i = 0; i < _HexaArr.size(); ++i) {
-        if (_HexaArr[i] && n * percent > static_cast<double>(i)) _HexaArr[i]->SetColor(kHexaOn);
+    const double n = static_cast<double>(widgets._HexaArr.size());
+    for (size_t i = 0; i < widgets._HexaArr.size(); ++i) {
+        if (widgets._HexaArr[i] && n * percent > static_cast<double>(i)) widgets._HexaArr[i]->SetColor(kHexaOn);
     }
 }
 
 void StartPanel::SetOnlyLoadingText(const std::string& msg) {
-    if (_RectLoadingBarParent) _RectLoadingBarParent->SetActive(true);
+    if (widgets._RectLoadingBarParent) widgets._RectLoadingBarParent->SetActive(true);
     ResetHexa();
-    if (_TextLoading) {
-        _TextLoading->SetText(Text(msg));
-        _TextLoading->SetFont(ui::GetFont());
+    if (widgets._TextLoading) {
+        widgets._TextLoading->SetText(Text(msg));
+        widgets._TextLoading->SetFont(ui::GetFont());
     }
 }
 
 void StartPanel::PlayLogos() {
-    FadeImage(_Image_Logo1, 1, 1.5f);
-    FadeImage(_Image_Logo1, 0, 1, 1.5f);
-    FadeImage(_Image_Logo2, 1, 1.5f, 2.5f);
-    FadeImage(_Image_Logo2, 0, 1, 4);
+    FadeImage(widgets._Image_Logo1, 1, 1.5f);
+    FadeImage(widgets._Image_Logo1, 0, 1, 1.5f);
+    FadeImage(widgets._Image_Logo2, 1, 1.5f, 2.5f);
+    FadeImage(widgets._Image_Logo2, 0, 1, 4);
 }
 
 void StartPanel::PlayTitleImage() {
-    if (!_Image_TitelImage) return;
-    FadeImage(_Image_TitelImage, 1, 2);
-    engine::tween::LocalMoveX(_Image_TitelImage->transform(), -400, 2.5f);
+    if (!widgets._Image_TitelImage) return;
+    FadeImage(widgets._Image_TitelImage, 1, 2);
+    engine::tween::LocalMoveX(widgets._Image_TitelImage->transform(), -400, 2.5f);
 }
 
 void StartPanel::PlayTitleLogo() {
-    FadeImage(_Image_TitleLogo, 1, 2);
-    FadeImage(_Image_LogoWhite, 1, 0.1f, 1.5f);
+    FadeImage(widgets._Image_TitleLogo, 1, 2);
+    FadeImage(widgets._Image_LogoWhite, 1, 0.1f, 1.5f);
 }
 
 void StartPanel::PlayTitleMusic() {
-    if (B_SoundManager* sound = B_SoundManager::Instance; sound && _BGM) sound->PlayBGM(_BGM, 0);
-    FadeImage(_Image_LogoWhite, 0, 0.8f);
+    if (B_SoundManager* sound = B_SoundManager::Instance; sound && widgets._BGM) sound->PlayBGM(widgets._BGM, 0);
+    FadeImage(widgets._Image_LogoWhite, 0, 0.8f);
 }
 
 void StartPanel::ShowTouch() {
-    if (_Image_Touch) {
-        _Image_Touch->gameObject()->SetActive(true);
-        engine::tween::Fade(_Image_Touch, 1, 1).SetLoops(-1, engine::LoopType::Yoyo);
+    if (widgets._Image_Touch) {
+        widgets._Image_Touch->gameObject()->SetActive(true);
+        engine::tween::Fade(widgets._Image_Touch, 1, 1).SetLoops(-1, engine::LoopType::Yoyo);
     }
-    if (_Image_TouchBack) {
-        _Image_TouchBack->gameObject()->SetActive(true);
-        FadeImage(_Image_TouchBack, 1, 2);
+    if (widgets._Image_TouchBack) {
+        widgets._Image_TouchBack->gameObject()->SetActive(true);
+        FadeImage(widgets._Image_TouchBack, 1, 2);
     }
 }
 
 engine::Routine StartPanel::IntroVideo() {
-    if (_ImageIntroFade) {
-        _ImageIntroFade->gameObject()->SetActive(true);
+    if (widgets._ImageIntroFade) {
+        widgets._ImageIntroFade->gameObject()->SetActive(true);
         engine::Handle<StartPanel> self(this);
-        engine::tween::Fade(_ImageIntroFade, 1, 1).OnComplete([self] {
+        engine::tween::Fade(widgets._ImageIntroFade, 1, 1).OnComplete([self] {
             StartPanel* panel = self.Get();
-            if (panel && panel->_ImageRenderer) panel->_ImageRenderer->gameObject()->SetActive(true);
+            if (panel && panel->widgets._ImageRenderer) panel->widgets._ImageRenderer->gameObject()->SetActive(true);
         });
-        auto shown = engine::WaitUntil([this] { return !_ImageRenderer || _ImageRenderer->gameObject()->activeSelf(); });
+        auto shown = engine::WaitUntil([this] { return !widgets._ImageRenderer || widgets._ImageRenderer->gameObject()->activeSelf(); });
         co_await shown;
-        engine::tween::Fade(_ImageIntroFade, 0, 1).OnComplete([self] {
+        engine::tween::Fade(widgets._ImageIntroFade, 0, 1).OnComplete([self] {
             StartPanel* panel = self.Get();
-            if (panel && panel->_ImageIntroFade) panel->_ImageIntroFade->gameObject()->SetActive(false);
+            if (panel && panel->widgets._ImageIntroFade) panel->widgets._ImageIntroFade->gameObject()->SetActive(false);
         });
-    } else if (_ImageRenderer) {
-        _ImageRenderer->gameObject()->SetActive(true);
+    } else if (widgets._ImageRenderer) {
+        widgets._ImageRenderer->gameObject()->SetActive(true);
     }
     if (B_SoundManager* sound = B_SoundManager::Instance) sound->StopBGM();
     isIntroEnd = false;
-    if (_Video) {
-        _Video->SetTargetTexture(_VideoTexture.get());
-        _Video->SetAudioTarget(B_SoundManager::Instance ? B_SoundManager::Instance->GetAudioSource() : nullptr);
-        _Video->Prepare();
-        auto prepared = engine::WaitUntil([this] { return _Video->isPrepared(); });
+    if (widgets._Video) {
+        widgets._Video->SetTargetTexture(widgets._VideoTexture.get());
+        widgets._Video->SetAudioTarget(B_SoundManager::Instance ? B_SoundManager::Instance->GetAudioSource() : nullptr);
+        widgets._Video->Prepare();
+        auto prepared = engine::WaitUntil([this] { return widgets._Video->isPrepared(); });
         co_await prepared;
-        _Video->Play();
-        auto over = engine::WaitUntil([this] { return (_Video->isPrepared() && !_Video->isPlaying()) || isIntroEnd; });
+        widgets._Video->Play();
+        auto over = engine::WaitUntil([this] { return (widgets._Video->isPrepared() && !widgets._Video->isPlaying()) || isIntroEnd; });
         co_await over;
     } else {
         engine::Log::Error("the start screen has no video player: the intro is skipped");
     }
-    if (_ImageIntroFade) {
-        engine::tween::Kill(_ImageIntroFade);
-        engine::Color c = _ImageIntroFade->color();
+    if (widgets._ImageIntroFade) {
+        engine::tween::Kill(widgets._ImageIntroFade);
+        engine::Color c = widgets._ImageIntroFade->color();
         c.a = 0;
-        _ImageIntroFade->SetColor(c);
+        widgets._ImageIntroFade->SetColor(c);
     }
-    if (_ImageRenderer) _ImageRenderer->gameObject()->SetActive(false);
-    if (_Video) _Video->Stop();
+    if (widgets._ImageRenderer) widgets._ImageRenderer->gameObject()->SetActive(false);
+    if (widgets._Video) widgets._Video->Stop();
     isIntroEnd = true;
-    if (B_SoundManager* sound = B_SoundManager::Instance; sound && _BGM) sound->PlayBGM(_BGM, 0);
+    if (B_SoundManager* sound = B_SoundManager::Instance; sound && widgets._BGM) sound->PlayBGM(widgets._BGM, 0);
 }
 
 // ---- the segment gauge (kept for the screens that reuse the start panel's look) ----
@@ -234,21 +234,21 @@ engine::Routine StartPanel::LoadingGageLoop(std::function<void()> action) {
 }
 
 engine::Routine StartPanel::GageDisplay() {
-    if (_Obj_LoadingGage) _Obj_LoadingGage->SetActive(true);
+    if (widgets._Obj_LoadingGage) widgets._Obj_LoadingGage->SetActive(true);
     StartRoutine(EdgeSpin(), "StartPanel.EdgeSpin");
     auto done = engine::WaitUntil([this] { return isLoading; });
     co_await done;
-    for (engine::Image* segment : _Image_Full) {
+    for (engine::Image* segment : widgets._Image_Full) {
         if (segment) segment->gameObject()->SetActive(false);
     }
-    if (_Obj_LoadingGage) _Obj_LoadingGage->SetActive(false);
+    if (widgets._Obj_LoadingGage) widgets._Obj_LoadingGage->SetActive(false);
 }
 
 engine::Routine StartPanel::EdgeSpin() {
     float y[2] = {0, 180};
     auto apply = [this, &y] {
-        for (size_t i = 0; i < _Image_DecoEdge.size() && i < 2; ++i) {
-            if (_Image_DecoEdge[i]) _Image_DecoEdge[i]->SetLocalEulerAngles({0, y[i], 0});
+        for (size_t i = 0; i < widgets._Image_DecoEdge.size() && i < 2; ++i) {
+            if (widgets._Image_DecoEdge[i]) widgets._Image_DecoEdge[i]->SetLocalEulerAngles({0, y[i], 0});
         }
     };
     apply();
@@ -262,12 +262,12 @@ engine::Routine StartPanel::EdgeSpin() {
 
 void StartPanel::SetLoadingGage(double percent) {
     if (percent < 99.9 || std::isnan(percent)) {
-        if (_Text_LoadingPercent) _Text_LoadingPercent->SetText(engine::Composite("{0:N0}%", {percent}));
+        if (widgets._Text_LoadingPercent) widgets._Text_LoadingPercent->SetText(engine::Composite("{0:N0}%", {percent}));
     } else {
-        if (_Text_LoadingPercent) _Text_LoadingPercent->SetText("100%");
+        if (widgets._Text_LoadingPercent) widgets._Text_LoadingPercent->SetText("100%");
         isLoading = true;
     }
-    for (size_t i = 0; i < _Image_Full.size(); ++i) {
-        if (_Image_Full[i]) _Image_Full[i]->gameObject()->SetActive(percent * 0.125 > static_cast<double>(i));
+    for (size_t i = 0; i < widgets._Image_Full.size(); ++i) {
+        if (widgets._Image_Full[i]) widgets._Image_Full[i]->gameObject()->SetActive(percent * 0.125 > static_cast<double>(i));
     }
 }

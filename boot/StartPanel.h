@@ -34,39 +34,37 @@ public:
     static constexpr int kHexaCount = 45;
     static constexpr std::string_view kLocalizeFile = "Localize";
 
-    // ---- scene references ----
-    engine::Image* _Image_Logo1 = nullptr;
-    engine::Image* _Image_Logo2 = nullptr;
-    engine::Image* _Image_TitelImage = nullptr;
-    engine::Image* _Image_TitleLogo = nullptr;
-    engine::Image* _Image_LogoWhite = nullptr;
-    engine::Image* _Image_Touch = nullptr;
-    engine::Image* _Image_TouchBack = nullptr;
-    engine::GameObject* _RectLoadingBarParent = nullptr;
-    engine::RectTransform* _RectHexaParent = nullptr;
-    std::vector<engine::Image*> _HexaArr;
-    engine::Text* _TextLoading = nullptr;
-    engine::RawImage* _ImageRenderer = nullptr;
-    engine::RawImage* _ImageIntroFade = nullptr;
-    engine::Button* _ButtonIntroSkip = nullptr;
-    boot::IVideoPlayer* _Video = nullptr;
-    engine::GameObject* _Obj_LoadingGage = nullptr;
-    std::vector<engine::Image*> _Image_Full;
-    std::vector<engine::RectTransform*> _Image_DecoEdge;
-    engine::Text* _Text_LoadingPercent = nullptr;
-    std::shared_ptr<engine::AudioClip> _BGM;
-    std::shared_ptr<engine::Sprite> _Sprite_Logo_KR;
-    std::shared_ptr<engine::Sprite> _Sprite_Logo_JP;
-    // The picture the video is drawn into.
-    std::shared_ptr<engine::Texture2D> _VideoTexture;
-
-    // ---- flags the boot waits on ----
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Image* _Image_Logo1 = nullptr;
+        engine::Image* _Image_Logo2 = nullptr;
+        engine::Image* _Image_TitelImage = nullptr;
+        engine::Image* _Image_TitleLogo = nullptr;
+        engine::Image* _Image_LogoWhite = nullptr;
+        engine::Image* _Image_Touch = nullptr;
+        engine::Image* _Image_TouchBack = nullptr;
+        engine::GameObject* _RectLoadingBarParent = nullptr;
+        engine::RectTransform* _RectHexaParent = nullptr;
+        std::vector<engine::Image*> _HexaArr;
+        engine::Text* _TextLoading = nullptr;
+        engine::RawImage* _ImageRenderer = nullptr;
+        engine::RawImage* _ImageIntroFade = nullptr;
+        engine::Button* _ButtonIntroSkip = nullptr;
+        boot::IVideoPlayer* _Video = nullptr;
+        engine::GameObject* _Obj_LoadingGage = nullptr;
+        std::vector<engine::Image*> _Image_Full;
+        std::vector<engine::RectTransform*> _Image_DecoEdge;
+        engine::Text* _Text_LoadingPercent = nullptr;
+        std::shared_ptr<engine::AudioClip> _BGM;
+        std::shared_ptr<engine::Sprite> _Sprite_Logo_KR;
+        std::shared_ptr<engine::Sprite> _Sprite_Logo_JP;
+        // The picture the video is drawn into.
+        std::shared_ptr<engine::Texture2D> _VideoTexture;
+    };
+    Widgets widgets;
+    // ---- flags the boot waits on (the tests read and set them) ----
     bool isLoading = false;   // the current bar stage is complete
     bool isIntroEnd = false;  // the intro video is over
-    bool isWarningAgree = false;
-
-    // The application's version, compared with the server's.
-    std::string version;
 
     // ---- panel ----
     void Init() override;
@@ -119,6 +117,10 @@ public:
     std::vector<std::string> WebImageUrls() const;
 
 private:
+    bool isWarningAgree = false;
+    // The application's version, compared with the server's.
+    std::string version;
+
     engine::Routine LoadingBarLoop(std::function<void()> progress);
     engine::Routine LoadingGageLoop(std::function<void()> action);
     engine::Routine GageDisplay();

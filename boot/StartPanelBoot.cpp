@@ -201,7 +201,7 @@ engine::Routine StartPanel::StartGame() {
     ServerData* store = ServerData::Instance;
     if (store && store->User && store->User->tuto_num == 1) {
         const char* file = Localization::CurrentLanguage() == "Japanese" ? "/intro_jp.mp4" : "/intro_kr.mp4";
-        if (_Video) _Video->url = engine::Application::persistentDataPath().string() + file;
+        if (widgets._Video) widgets._Video->url = engine::Application::persistentDataPath().string() + file;
         isIntroEnd = false;
         StartRoutine(IntroVideo(), "StartPanel.IntroVideo");
         auto introOver = engine::WaitUntil([this] { return isIntroEnd; });

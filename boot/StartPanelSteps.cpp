@@ -37,7 +37,7 @@ void StartPanel::SetLanguage() {
         language = id == "ja" ? "Japanese" : "Korean";
         engine::Prefs::SetString(Key::Language, language);
     }
-    InitLogo(language == "Japanese" ? _Sprite_Logo_JP : _Sprite_Logo_KR);
+    InitLogo(language == "Japanese" ? widgets._Sprite_Logo_JP : widgets._Sprite_Logo_KR);
     Localization::SetCurrentLanguage(engine::Prefs::GetString(Key::Language, ""));
 }
 

@@ -67,45 +67,45 @@ StartPanel* StartScene::BuildPanel() {
     engine::Transform* p = panelObject->transform();
     auto* panel = panelObject->AddComponent<StartPanel>();
 
-    panel->_Image_TitelImage = MakeImage("_Image_TitelImage", p, {1120, 1280}, {0, 0}, 0);
-    panel->_Image_TitleLogo = MakeImage("_Image_TitleLogo", p, {560, 240}, {0, 260}, 0);
-    panel->_Image_LogoWhite = MakeImage("_Image_LogoWhite", p, {560, 240}, {0, 260}, 0);
-    panel->_Image_Logo1 = MakeImage("_Image_Logo1", p, {400, 200}, {0, 0}, 0);
-    panel->_Image_Logo2 = MakeImage("_Image_Logo2", p, {400, 200}, {0, 0}, 0);
-    panel->_Image_TouchBack = MakeImage("_Image_TouchBack", p, {720, 120}, {0, -420}, 0);
-    panel->_Image_Touch = MakeImage("_Image_Touch", p, {400, 60}, {0, -420}, 0);
-    panel->_Image_TouchBack->gameObject()->SetActive(false);
-    panel->_Image_Touch->gameObject()->SetActive(false);
+    panel->widgets._Image_TitelImage = MakeImage("_Image_TitelImage", p, {1120, 1280}, {0, 0}, 0);
+    panel->widgets._Image_TitleLogo = MakeImage("_Image_TitleLogo", p, {560, 240}, {0, 260}, 0);
+    panel->widgets._Image_LogoWhite = MakeImage("_Image_LogoWhite", p, {560, 240}, {0, 260}, 0);
+    panel->widgets._Image_Logo1 = MakeImage("_Image_Logo1", p, {400, 200}, {0, 0}, 0);
+    panel->widgets._Image_Logo2 = MakeImage("_Image_Logo2", p, {400, 200}, {0, 0}, 0);
+    panel->widgets._Image_TouchBack = MakeImage("_Image_TouchBack", p, {720, 120}, {0, -420}, 0);
+    panel->widgets._Image_Touch = MakeImage("_Image_Touch", p, {400, 60}, {0, -420}, 0);
+    panel->widgets._Image_TouchBack->gameObject()->SetActive(false);
+    panel->widgets._Image_Touch->gameObject()->SetActive(false);
 
     engine::GameObject* bar = engine::GameObject::Create("_RectLoadingBarParent", p);
     Place(bar, {700, 80}, {0, -560});
-    panel->_RectLoadingBarParent = bar;
+    panel->widgets._RectLoadingBarParent = bar;
     engine::GameObject* hexas = engine::GameObject::Create("_RectHexaParent", bar->transform());
-    panel->_RectHexaParent = Place(hexas, {680, 24}, {0, 16});
+    panel->widgets._RectHexaParent = Place(hexas, {680, 24}, {0, 16});
     engine::GameObject* text = engine::GameObject::Create("_TextLoading", bar->transform());
     Place(text, {680, 32}, {0, -20});
-    panel->_TextLoading = text->AddComponent<engine::Text>();
-    panel->_TextLoading->SetFontSize(24);
+    panel->widgets._TextLoading = text->AddComponent<engine::Text>();
+    panel->widgets._TextLoading->SetFontSize(24);
     bar->SetActive(false);
 
     engine::GameObject* renderer = engine::GameObject::Create("_ImageRenderer", p);
     Place(renderer, {720, 1280});
-    panel->_ImageRenderer = renderer->AddComponent<engine::RawImage>();
-    panel->_VideoTexture = std::make_shared<engine::Texture2D>(720, 1280);
-    panel->_ImageRenderer->SetTexture(panel->_VideoTexture);
+    panel->widgets._ImageRenderer = renderer->AddComponent<engine::RawImage>();
+    panel->widgets._VideoTexture = std::make_shared<engine::Texture2D>(720, 1280);
+    panel->widgets._ImageRenderer->SetTexture(panel->widgets._VideoTexture);
     renderer->SetActive(false);
-    panel->_Video = IntroVideoPlayer::Create(p);
+    panel->widgets._Video = IntroVideoPlayer::Create(p);
     engine::GameObject* fade = engine::GameObject::Create("_ImageIntroFade", p);
     Place(fade, {720, 1280});
-    panel->_ImageIntroFade = fade->AddComponent<engine::RawImage>();
-    panel->_ImageIntroFade->SetColor({0, 0, 0, 0});
+    panel->widgets._ImageIntroFade = fade->AddComponent<engine::RawImage>();
+    panel->widgets._ImageIntroFade->SetColor({0, 0, 0, 0});
     fade->SetActive(false);
     engine::GameObject* skip = engine::GameObject::Create("_ButtonIntroSkip", renderer->transform());
     Place(skip, {160, 64}, {260, 560});
     skip->AddComponent<engine::Image>();
-    panel->_ButtonIntroSkip = skip->AddComponent<engine::Button>();
+    panel->widgets._ButtonIntroSkip = skip->AddComponent<engine::Button>();
 
-    panel->_Sprite_Logo_KR = LogoSprite({0.95f, 0.55f, 0.16f, 1});
-    panel->_Sprite_Logo_JP = LogoSprite({0.24f, 0.70f, 0.44f, 1});
+    panel->widgets._Sprite_Logo_KR = LogoSprite({0.95f, 0.55f, 0.16f, 1});
+    panel->widgets._Sprite_Logo_JP = LogoSprite({0.24f, 0.70f, 0.44f, 1});
     return panel;
 }

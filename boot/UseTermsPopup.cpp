@@ -66,34 +66,34 @@ UseTermsPopup* UseTermsPopup::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, kHeight);
     auto* popup = f.root->AddComponent<UseTermsPopup>();
     PopupLook::Title(f, ui::LabelText("이용약관"));
-    popup->_ScrollRect_JP = TermsView(f.box, "_ScrollRect_JP", "利用規約");
-    popup->_ScrollRect_KR = TermsView(f.box, "_ScrollRect_KR", "이용약관");
+    popup->widgets._ScrollRect_JP = TermsView(f.box, "_ScrollRect_JP", "利用規約");
+    popup->widgets._ScrollRect_KR = TermsView(f.box, "_ScrollRect_KR", "이용약관");
 
     RectTransform* bar = RectTransform::Create("Buttons", f.box);
     bar->SetLayout({0, 0}, {1, 0}, {0.5f, 0}, {0, PopupLook::kMargin}, {0, PopupLook::kButtonHeight});
-    popup->_Button_Cancel = BarButton(bar, "_Button_Cancel", "취소", false);
-    RectTransform::Of(popup->_Button_Cancel->gameObject())->SetAnchoredPosition({-kOkBesideCancel.x, 0});
-    popup->_Button_OK = BarButton(bar, "_Button_OK", "확인", true);
+    popup->widgets._Button_Cancel = BarButton(bar, "_Button_Cancel", "취소", false);
+    RectTransform::Of(popup->widgets._Button_Cancel->gameObject())->SetAnchoredPosition({-kOkBesideCancel.x, 0});
+    popup->widgets._Button_OK = BarButton(bar, "_Button_OK", "확인", true);
     return popup;
 }
 
 bool UseTermsPopup::Accepted() { return engine::Prefs::GetString(Key::InitailTerms, "") == kAgree; }
 
 void UseTermsPopup::Init() {
-    if (_Button_Cancel) _Button_Cancel->onClick.AddListener([this] { CancelClick(); });
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_Cancel) widgets._Button_Cancel->onClick.AddListener([this] { CancelClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
 }
 
-engine::ScrollRect* UseTermsPopup::ShownScroll() const { return IsJapanese() ? _ScrollRect_JP : _ScrollRect_KR; }
+engine::ScrollRect* UseTermsPopup::ShownScroll() const { return IsJapanese() ? widgets._ScrollRect_JP : widgets._ScrollRect_KR; }
 
 void UseTermsPopup::InitData() {
     const bool japanese = IsJapanese();
-    if (_ScrollRect_JP) _ScrollRect_JP->gameObject()->SetActive(japanese);
-    if (_ScrollRect_KR) _ScrollRect_KR->gameObject()->SetActive(!japanese);
+    if (widgets._ScrollRect_JP) widgets._ScrollRect_JP->gameObject()->SetActive(japanese);
+    if (widgets._ScrollRect_KR) widgets._ScrollRect_KR->gameObject()->SetActive(!japanese);
 
     const bool accepted = Accepted();
-    if (_Button_Cancel) _Button_Cancel->gameObject()->SetActive(!accepted);
-    if (_Button_OK) RectTransform::Of(_Button_OK->gameObject())->SetAnchoredPosition(accepted ? kOkAlone : kOkBesideCancel);
+    if (widgets._Button_Cancel) widgets._Button_Cancel->gameObject()->SetActive(!accepted);
+    if (widgets._Button_OK) RectTransform::Of(widgets._Button_OK->gameObject())->SetAnchoredPosition(accepted ? kOkAlone : kOkBesideCancel);
     StartRoutine(ResetScroll(), "ResetScroll");
 }
 

@@ -23,11 +23,14 @@ public:
 
     static UseTermsPopup* Build(engine::Transform* parent);
 
-    engine::ScrollRect* _ScrollRect_JP = nullptr;
-    engine::ScrollRect* _ScrollRect_KR = nullptr;
-    engine::Button* _Button_Cancel = nullptr;
-    engine::Button* _Button_OK = nullptr;
-    engine::RoutineHandle m_GameOutRoutine;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::ScrollRect* _ScrollRect_JP = nullptr;
+        engine::ScrollRect* _ScrollRect_KR = nullptr;
+        engine::Button* _Button_Cancel = nullptr;
+        engine::Button* _Button_OK = nullptr;
+    };
+    Widgets widgets;
 
     void InitData();
     void OKClick();
@@ -42,6 +45,8 @@ public:
     static bool Accepted();
 
 private:
+    engine::RoutineHandle m_GameOutRoutine;
+
     engine::ScrollRect* ShownScroll() const;
     engine::Routine ResetScroll();
     engine::Routine GameOut();

@@ -17,12 +17,12 @@ WarningPopup* WarningPopup::Build(engine::Transform* parent) {
     auto* popup = f.root->AddComponent<WarningPopup>();
     PopupLook::Title(f, ui::LabelText("주의"));
     PopupLook::Body(f, "_Text", true)->SetText("ご注意ください");
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
+    popup->widgets._Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
     return popup;
 }
 
 void WarningPopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
 }
 
 void WarningPopup::Open() { gameObject()->SetActive(true); }

@@ -15,7 +15,11 @@ public:
 
     static WarningPopup* Build(engine::Transform* parent);
 
-    engine::Button* _Button_OK = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Button* _Button_OK = nullptr;
+    };
+    Widgets widgets;
 
     void OKClick();
 

@@ -42,18 +42,18 @@ TutoNicknamePopup* TutoNicknamePopup::Build(engine::Transform* parent) {
     RectTransform* field = RectTransform::Create("_InputField", f.box);
     field->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-kClearSize / 2, 10}, {kFieldWidth, kFieldHeight});
     field->gameObject()->AddComponent<engine::Image>()->SetColor(PopupLook::kBorder);
-    popup->_InputField = field->gameObject()->AddComponent<engine::InputField>();
-    popup->_InputField->SetTextComponent(FieldText(field, "Text", PopupLook::kText));
+    popup->widgets._InputField = field->gameObject()->AddComponent<engine::InputField>();
+    popup->widgets._InputField->SetTextComponent(FieldText(field, "Text", PopupLook::kText));
     engine::Text* hint = FieldText(field, "Placeholder", PopupLook::kMuted);
     hint->SetText(ui::LabelText("닉네임 입력"));
-    popup->_InputField->SetPlaceholder(hint);
+    popup->widgets._InputField->SetPlaceholder(hint);
 
     RectTransform* clear = RectTransform::Create("_Button_InputCheck", f.box);
     clear->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kFieldWidth / 2 + 8, 10}, {kClearSize, kClearSize});
     clear->gameObject()->AddComponent<engine::Image>()->SetColor(PopupLook::kBorder);
-    popup->_Button_InputCheck = clear->gameObject()->AddComponent<engine::Button>();
+    popup->widgets._Button_InputCheck = clear->gameObject()->AddComponent<engine::Button>();
 
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
+    popup->widgets._Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
     return popup;
 }
 
@@ -62,13 +62,13 @@ std::string TutoNicknamePopup::Question(const std::string& nick) {
 }
 
 void TutoNicknamePopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
-    if (_Button_InputCheck) _Button_InputCheck->onClick.AddListener([this] { InputFieldClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_InputCheck) widgets._Button_InputCheck->onClick.AddListener([this] { InputFieldClick(); });
 }
 
 void TutoNicknamePopup::ResetData() {
     from = From::None;
-    if (_InputField) _InputField->SetText("");
+    if (widgets._InputField) widgets._InputField->SetText("");
     // A hidden popup's routine is gone; the next show starts over.
     confirming_ = false;
 }
@@ -78,15 +78,15 @@ void TutoNicknamePopup::Dismiss() { gameObject()->SetActive(false); }
 
 void TutoNicknamePopup::InputFieldClick() {
     B_SoundManager::PlayClick();
-    if (!_InputField) return;
-    _InputField->ActivateInputField();
-    _InputField->SetText("");
+    if (!widgets._InputField) return;
+    widgets._InputField->ActivateInputField();
+    widgets._InputField->SetText("");
 }
 
 void TutoNicknamePopup::OKClick() {
     B_SoundManager::PlayClick();
-    if (confirming_ || !_InputField) return;
-    StartRoutine(Confirm(_InputField->text()), "Confirm");
+    if (confirming_ || !widgets._InputField) return;
+    StartRoutine(Confirm(widgets._InputField->text()), "Confirm");
 }
 
 engine::Routine TutoNicknamePopup::Confirm(std::string nick) {

@@ -33,10 +33,13 @@ public:
     // The yes/no question for a name: the name in orange, then the localized question.
     static std::string Question(const std::string& nick);
 
-    engine::Button* _Button_OK = nullptr;
-    engine::Button* _Button_InputCheck = nullptr;
-    engine::InputField* _InputField = nullptr;
-    From from = From::None;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Button* _Button_OK = nullptr;
+        engine::Button* _Button_InputCheck = nullptr;
+        engine::InputField* _InputField = nullptr;
+    };
+    Widgets widgets;
 
     bool _IsNickSet() const { return isNickSet_; }
     // A confirmation (question or request) runs; OK does nothing meanwhile.
@@ -54,6 +57,8 @@ public:
     void Dismiss() override;
 
 private:
+    From from = From::None;
+
     // The checks, the question, the request and its answer, in one routine of the popup.
     engine::Routine Confirm(std::string nick);
 

@@ -9,16 +9,16 @@
 ButtonAlert* ButtonAlert::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, 360);
     auto* alert = f.root->AddComponent<ButtonAlert>();
-    alert->_Text = PopupLook::Body(f, "_Text", false);
+    alert->widgets._Text = PopupLook::Body(f, "_Text", false);
     const float x = (PopupLook::kButtonWidth + PopupLook::kMargin) / 2;
-    alert->_Button_NO = PopupLook::BottomButton(f, "_Button_NO", kNoLabel, -x, false);
-    alert->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", kYesLabel, x, true);
+    alert->widgets._Button_NO = PopupLook::BottomButton(f, "_Button_NO", kNoLabel, -x, false);
+    alert->widgets._Button_OK = PopupLook::BottomButton(f, "_Button_OK", kYesLabel, x, true);
     return alert;
 }
 
 void ButtonAlert::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
-    if (_Button_NO) _Button_NO->onClick.AddListener([this] { NOClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_NO) widgets._Button_NO->onClick.AddListener([this] { NOClick(); });
 }
 
 ButtonAlert::Question ButtonAlert::Ask() {
@@ -39,7 +39,7 @@ void ButtonAlert::OKClick() { Answer(Check::Agree); }
 void ButtonAlert::NOClick() { Answer(Check::Disagree); }
 
 void ButtonAlert::ResetData() {
-    if (_Text) _Text->SetText({});
+    if (widgets._Text) widgets._Text->SetText({});
 }
 
 void ButtonAlert::Resume() { isAgree = Check::None; }

@@ -35,9 +35,13 @@ public:
     // The look; switched off.
     static ButtonAlert* Build(engine::Transform* parent);
 
-    engine::Text* _Text = nullptr;
-    engine::Button* _Button_OK = nullptr;
-    engine::Button* _Button_NO = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Text* _Text = nullptr;
+        engine::Button* _Button_OK = nullptr;
+        engine::Button* _Button_NO = nullptr;
+    };
+    Widgets widgets;
     // The answer of the question last shown; None again each time the alert is shown.
     Check isAgree = Check::None;
 

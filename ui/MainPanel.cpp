@@ -53,35 +53,35 @@ void MainPanel::UISetting() {
         if (b) b->onClick.AddListener(std::move(fn));
     };
     // The buttons are children of the panel, so the listeners never outlive it.
-    bind(_Button_Dispatch_On, [this] { DispatchClick(true); });
-    bind(_Button_Dispatch_Off, [this] { DispatchClick(true); });
-    bind(_Button_Mail_On, [this] { MailClick(); });
-    bind(_Button_Mail_Off, [this] { MailClick(); });
-    bind(_Button_Friend_On, [this] { FriendClick(true); });
-    bind(_Button_Friend_Off, [this] { FriendClick(true); });
-    bind(_Button_Union_On, [this] { UnionClick(); });
-    bind(_Button_Union_Off, [this] { UnionClick(); });
-    bind(_Button_Formation, [this] { FormationClick(); });
-    bind(_Button_Character, [this] { CharacterClick(); });
-    bind(_Button_Armory, [this] { ArmoryClick(); });
-    bind(_Button_Storage, [this] { StorageClick(); });
-    bind(_Button_Shop, [this] { ShopClick(); });
-    bind(_Button_GachaShop, [this] { GachaShopClick(); });
-    bind(_Button_SpecialShop, [this] { SpecialShopClick(true); });
-    bind(_Button_Battle, [this] { BattleClick(); });
-    bind(_Button_Record, [this] { RecordClick(); });
-    bind(_Button_RecordBack, [this] { RecordBackClick(); });
-    bind(_Button_Attendance, [this] { AttendanceClick(); });
-    bind(_Button_Achievements, [this] { AchievementsClick(); });
-    bind(_Button_Mission, [this] { MissionClick(); });
-    bind(_Button_Book, [this] { BookClilck(); });
+    bind(widgets._Button_Dispatch_On, [this] { DispatchClick(true); });
+    bind(widgets._Button_Dispatch_Off, [this] { DispatchClick(true); });
+    bind(widgets._Button_Mail_On, [this] { MailClick(); });
+    bind(widgets._Button_Mail_Off, [this] { MailClick(); });
+    bind(widgets._Button_Friend_On, [this] { FriendClick(true); });
+    bind(widgets._Button_Friend_Off, [this] { FriendClick(true); });
+    bind(widgets._Button_Union_On, [this] { UnionClick(); });
+    bind(widgets._Button_Union_Off, [this] { UnionClick(); });
+    bind(widgets._Button_Formation, [this] { FormationClick(); });
+    bind(widgets._Button_Character, [this] { CharacterClick(); });
+    bind(widgets._Button_Armory, [this] { ArmoryClick(); });
+    bind(widgets._Button_Storage, [this] { StorageClick(); });
+    bind(widgets._Button_Shop, [this] { ShopClick(); });
+    bind(widgets._Button_GachaShop, [this] { GachaShopClick(); });
+    bind(widgets._Button_SpecialShop, [this] { SpecialShopClick(true); });
+    bind(widgets._Button_Battle, [this] { BattleClick(); });
+    bind(widgets._Button_Record, [this] { RecordClick(); });
+    bind(widgets._Button_RecordBack, [this] { RecordBackClick(); });
+    bind(widgets._Button_Attendance, [this] { AttendanceClick(); });
+    bind(widgets._Button_Achievements, [this] { AchievementsClick(); });
+    bind(widgets._Button_Mission, [this] { MissionClick(); });
+    bind(widgets._Button_Book, [this] { BookClilck(); });
     InitEffect();
 }
 
 void MainPanel::InitEffect() {
-    if (!_Trans_WorldMap) return;
-    _Trans_WorldMap->SetSizeDelta({720, -55});
-    engine::tween::SizeDelta(_Trans_WorldMap, {720, kWorldMapHeight}, 0.7f).SetEase(engine::Ease::OutCubic);
+    if (!widgets._Trans_WorldMap) return;
+    widgets._Trans_WorldMap->SetSizeDelta({720, -55});
+    engine::tween::SizeDelta(widgets._Trans_WorldMap, {720, kWorldMapHeight}, 0.7f).SetEase(engine::Ease::OutCubic);
 }
 
 void MainPanel::Open() {
@@ -93,9 +93,9 @@ void MainPanel::Dismiss() { gameObject()->SetActive(false); }
 
 void MainPanel::LastStageText() {
     ServerData* store = ServerData::Instance;
-    if (!store || !_Text_LastStage) return;
+    if (!store || !widgets._Text_LastStage) return;
     if (store->List_User_Stage.size() == 0) {
-        _Text_LastStage->SetText("1-1");
+        widgets._Text_LastStage->SetText("1-1");
         return;
     }
     const UserStage_Info* current = nullptr;
@@ -120,7 +120,7 @@ void MainPanel::LastStageText() {
         ++position;
         if (row.get() == stage) break;
     }
-    _Text_LastStage->SetText(engine::Composite("{0}-{1}", {MapNumber(stage->map_id), position}));
+    widgets._Text_LastStage->SetText(engine::Composite("{0}-{1}", {MapNumber(stage->map_id), position}));
 }
 
 void MainPanel::Resume() {
@@ -155,11 +155,11 @@ void MainPanel::TopInfo() {
             break;
         }
     }
-    if (_Image_MainChar) _Image_MainChar->SetSprite(Define::Amisc::GetCharaterIconSprite(icon));
-    if (_Text_UnionName) {
-        _Text_UnionName->SetText(store->User_Union ? store->User_Union->union_name : ui::GetText("연합없음"));
+    if (widgets._Image_MainChar) widgets._Image_MainChar->SetSprite(Define::Amisc::GetCharaterIconSprite(icon));
+    if (widgets._Text_UnionName) {
+        widgets._Text_UnionName->SetText(store->User_Union ? store->User_Union->union_name : ui::GetText("연합없음"));
     }
-    if (_Text_Level) {
+    if (widgets._Text_Level) {
         const UserLevel_Info* here = LevelRow(*store, user.user_level);
         const UserLevel_Info* next = LevelRow(*store, user.user_level + 1);
         // The highest level has no next row: its bar shows full.
@@ -167,31 +167,31 @@ void MainPanel::TopInfo() {
         if (here && next && next->next_exp != 0) {
             share = static_cast<double>(user.user_exp - here->cumulative_exp) / next->next_exp;
         }
-        _Text_Level->SetText(engine::Composite("LV.{0} ({1})", {user.user_level, engine::FormatValue(share, "P0")}));
+        widgets._Text_Level->SetText(engine::Composite("LV.{0} ({1})", {user.user_level, engine::FormatValue(share, "P0")}));
     }
-    if (_Text_UserName) _Text_UserName->SetText(user.user_nick);
+    if (widgets._Text_UserName) widgets._Text_UserName->SetText(user.user_nick);
 }
 
 void MainPanel::RefreshTop(bool active_loading) {
     TopInfo();
-    if (_TopGoods) _TopGoods->RefreshGoods(active_loading);
+    if (widgets._TopGoods) widgets._TopGoods->RefreshGoods(active_loading);
 }
 
 void MainPanel::InitData() {
     TopInfo();
-    if (_Trans_WorldMap && _Trans_WorldMap->sizeDelta().y != kWorldMapHeight) {
-        _Trans_WorldMap->SetSizeDelta({720, kWorldMapHeight});
+    if (widgets._Trans_WorldMap && widgets._Trans_WorldMap->sizeDelta().y != kWorldMapHeight) {
+        widgets._Trans_WorldMap->SetSizeDelta({720, kWorldMapHeight});
     }
     ServerData* store = ServerData::Instance;
     if (SpecialShopOpen()) {
         if (ui::TutorialGuides* guides = engine::Service<ui::TutorialGuides>::Get()) {
             if (!guides->CheckSaveTrigger(0)) guides->SetTrigger(0, "");
         }
-        Show(_Button_SpecialShop, true);
+        Show(widgets._Button_SpecialShop, true);
         if (IsRunning(SSTimer)) StopRoutine(SSTimer);
         SSTimer = StartRoutine(CalculateSS(), "SpecialShopTimer");
     } else {
-        Show(_Button_SpecialShop, false);
+        Show(widgets._Button_SpecialShop, false);
     }
     if (IsRunning(EventItemTimer)) StopRoutine(EventItemTimer);
     EventItemTimer = StartRoutine(CalculateChangeDate(), "DayChangeWatch");
@@ -210,9 +210,9 @@ void MainPanel::RefreshIssue() {
     RefreshSideDispatchButton();
     RefreshMail();
     RefreshFriend();
-    Show(_RecordIssue, false);
-    Show(_AcheveIssue, false);
-    Show(_MissionIssue, false);
+    Show(widgets._RecordIssue, false);
+    Show(widgets._AcheveIssue, false);
+    Show(widgets._MissionIssue, false);
     RefreshAchievement();
     RefreshDWMission();
     RefreshFreeGacha();
@@ -242,8 +242,8 @@ bool MainPanel::FinishDispatchCheck() const {
 
 void MainPanel::RefreshSideDispatchButton() {
     const bool done = FinishDispatchCheck();
-    Show(_Button_Dispatch_On, done);
-    Show(_Button_Dispatch_Off, !done);
+    Show(widgets._Button_Dispatch_On, done);
+    Show(widgets._Button_Dispatch_Off, !done);
 }
 
 bool MainPanel::CheckStarCount(int want, const std::string& diff, const std::string& mapID) {
@@ -263,16 +263,16 @@ bool MainPanel::CheckStarCount(int want, const std::string& diff, const std::str
 }
 
 void MainPanel::ResetRecordList() {
-    if (_RecordList) {
-        _RecordList->SetSizeDelta({kRecordListWidth, 0});
-        _RecordList->gameObject()->SetActive(false);
+    if (widgets._RecordList) {
+        widgets._RecordList->SetSizeDelta({kRecordListWidth, 0});
+        widgets._RecordList->gameObject()->SetActive(false);
     }
-    Show(_Button_RecordBack, false);
+    Show(widgets._Button_RecordBack, false);
 }
 
 void MainPanel::ResetEventItem() {
-    if (!_Trans_WorldMap) return;
-    auto* markers = _Trans_WorldMap->gameObject()->GetComponent<WorldMapMarkers>();
+    if (!widgets._Trans_WorldMap) return;
+    auto* markers = widgets._Trans_WorldMap->gameObject()->GetComponent<WorldMapMarkers>();
     if (!markers) return;
     for (const char* id : {"mp0101", "mp0102", "mp0103", "mp0104", "mp0107", "mp0110"}) markers->SetEvenetItem(id);
 }

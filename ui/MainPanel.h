@@ -39,52 +39,49 @@ public:
     // The panel under `parent`, hidden, with every widget bound.
     static MainPanel* Create(engine::Transform* parent);
 
-    engine::Image* _Image_MainChar = nullptr;
-    engine::Text* _Text_UnionName = nullptr;
-    engine::Text* _Text_Level = nullptr;
-    engine::Text* _Text_UserName = nullptr;
-    TopGoods* _TopGoods = nullptr;
-    engine::RectTransform* _Trans_WorldMap = nullptr;
-    engine::Button* _Button_Dispatch_On = nullptr;
-    engine::Button* _Button_Dispatch_Off = nullptr;
-    engine::Button* _Button_Mail_On = nullptr;
-    engine::Button* _Button_Mail_Off = nullptr;
-    engine::Button* _Button_Friend_On = nullptr;
-    engine::Button* _Button_Friend_Off = nullptr;
-    engine::Button* _Button_Union_On = nullptr;
-    engine::Button* _Button_Union_Off = nullptr;
-    engine::Button* _Button_Shop = nullptr;
-    engine::Button* _Button_GachaShop = nullptr;
-    engine::Button* _Button_SpecialShop = nullptr;
-    engine::Text* _Text_RemainTime = nullptr;
-    engine::GameObject* _ObjFree = nullptr;
-    engine::GameObject* _BattleChoice = nullptr;
-    engine::Button* _Button_Formation = nullptr;
-    engine::Button* _Button_Character = nullptr;
-    engine::Button* _Button_Armory = nullptr;
-    engine::Button* _Button_Storage = nullptr;
-    engine::Button* _Button_Battle = nullptr;
-    engine::Text* _Text_LastStage = nullptr;
-    engine::GameObject* _RecordIssue = nullptr;
-    engine::RectTransform* _RecordList = nullptr;
-    engine::GameObject* _AcheveIssue = nullptr;
-    engine::GameObject* _MissionIssue = nullptr;
-    engine::Button* _Button_RecordBack = nullptr;
-    engine::Button* _Button_Record = nullptr;
-    engine::Button* _Button_Attendance = nullptr;
-    engine::Button* _Button_Achievements = nullptr;
-    engine::Button* _Button_Mission = nullptr;
-    engine::Button* _Button_Book = nullptr;
-
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Image* _Image_MainChar = nullptr;
+        engine::Text* _Text_UnionName = nullptr;
+        engine::Text* _Text_Level = nullptr;
+        engine::Text* _Text_UserName = nullptr;
+        TopGoods* _TopGoods = nullptr;
+        engine::RectTransform* _Trans_WorldMap = nullptr;
+        engine::Button* _Button_Dispatch_On = nullptr;
+        engine::Button* _Button_Dispatch_Off = nullptr;
+        engine::Button* _Button_Mail_On = nullptr;
+        engine::Button* _Button_Mail_Off = nullptr;
+        engine::Button* _Button_Friend_On = nullptr;
+        engine::Button* _Button_Friend_Off = nullptr;
+        engine::Button* _Button_Union_On = nullptr;
+        engine::Button* _Button_Union_Off = nullptr;
+        engine::Button* _Button_Shop = nullptr;
+        engine::Button* _Button_GachaShop = nullptr;
+        engine::Button* _Button_SpecialShop = nullptr;
+        engine::Text* _Text_RemainTime = nullptr;
+        engine::GameObject* _ObjFree = nullptr;
+        engine::GameObject* _BattleChoice = nullptr;
+        engine::Button* _Button_Formation = nullptr;
+        engine::Button* _Button_Character = nullptr;
+        engine::Button* _Button_Armory = nullptr;
+        engine::Button* _Button_Storage = nullptr;
+        engine::Button* _Button_Battle = nullptr;
+        engine::Text* _Text_LastStage = nullptr;
+        engine::GameObject* _RecordIssue = nullptr;
+        engine::RectTransform* _RecordList = nullptr;
+        engine::GameObject* _AcheveIssue = nullptr;
+        engine::GameObject* _MissionIssue = nullptr;
+        engine::Button* _Button_RecordBack = nullptr;
+        engine::Button* _Button_Record = nullptr;
+        engine::Button* _Button_Attendance = nullptr;
+        engine::Button* _Button_Achievements = nullptr;
+        engine::Button* _Button_Mission = nullptr;
+        engine::Button* _Button_Book = nullptr;
+    };
+    Widgets widgets;
+    // State the tests observe.
     bool IsGetImage = false;
-    // Banners of the current shop fetch that have answered.
-    int fetchedBanners_ = 0;
-    engine::RoutineHandle SSTimer;
-    engine::RoutineHandle EventItemTimer;
-    engine::RoutineHandle m_AttandanceRoutine;
     bool isAchieveIssue = false;
-    bool isMissionIssue = false;
-    engine::DateTime initDate;
     bool sawNotice = false;
     bool sawAttend = false;
 
@@ -132,6 +129,14 @@ public:
     void ResetRecordList();
 
 private:
+    // Banners of the current shop fetch that have answered.
+    int fetchedBanners_ = 0;
+    engine::RoutineHandle SSTimer;
+    engine::RoutineHandle EventItemTimer;
+    engine::RoutineHandle m_AttandanceRoutine;
+    bool isMissionIssue = false;
+    engine::DateTime initDate;
+
     // Keeps the mails not yet received in the store; the mail badge and the mail side show those.
     static void StoreUnreceivedMail(const UserMailList_Rp& rp);
     // Entry and top info (MainPanel.cpp).

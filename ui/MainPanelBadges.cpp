@@ -50,7 +50,7 @@ void MainPanel::RefreshMail() {
         ServerData* store = ServerData::Instance;
         if (!store) return;
         StoreUnreceivedMail(rp);
-        if (MainPanel* p = self.Get()) Toggle(p->_Button_Mail_On, p->_Button_Mail_Off, !store->List_User_MailInfo.empty());
+        if (MainPanel* p = self.Get()) Toggle(p->widgets._Button_Mail_On, p->widgets._Button_Mail_Off, !store->List_User_MailInfo.empty());
     });
 }
 
@@ -72,7 +72,7 @@ void MainPanel::RefreshFriend() {
     server->RequestFriendReqList(*id, [self](const FriendReqList_Rp& rp) {
         MainPanel* p = self.Get();
         if (!p || !rp.friend_req_list.present()) return;
-        Toggle(p->_Button_Friend_On, p->_Button_Friend_Off, !rp.friend_req_list.empty());
+        Toggle(p->widgets._Button_Friend_On, p->widgets._Button_Friend_Off, !rp.friend_req_list.empty());
     });
 }
 
@@ -106,7 +106,7 @@ void MainPanel::RefreshAchievement() {
             if (pick) store->List_UserAchievementsList.push_back(pick);
         }
         if (store->List_UserAchievementsList.empty()) {
-            Show(p->_AcheveIssue, p->isAchieveIssue);
+            Show(p->widgets._AcheveIssue, p->isAchieveIssue);
             return;
         }
         for (const auto& a : store->List_UserAchievementsList) {
@@ -115,13 +115,13 @@ void MainPanel::RefreshAchievement() {
             const UserAchievementGet_Info* claim = claimOf(a->id);
             if (count && claim && count->count >= a->goal_ea && claim->is_get == 0) {
                 p->isAchieveIssue = true;
-                Show(p->_AcheveIssue, true);
-                Show(p->_RecordIssue, true);
+                Show(p->widgets._AcheveIssue, true);
+                Show(p->widgets._RecordIssue, true);
                 return;
             }
         }
         p->isAchieveIssue = false;
-        Show(p->_AcheveIssue, false);
+        Show(p->widgets._AcheveIssue, false);
     });
 }
 
@@ -142,8 +142,8 @@ void MainPanel::RefreshDWMission() {
                                 Claimable(rp.data->weekly_goal_count_array, rp.data->is_get_weekly_array,
                                           store->List_WeeklyMission);
         }
-        Show(p->_MissionIssue, p->isMissionIssue);
-        if (p->isMissionIssue) Show(p->_RecordIssue, true);
+        Show(p->widgets._MissionIssue, p->isMissionIssue);
+        if (p->isMissionIssue) Show(p->widgets._RecordIssue, true);
     });
 }
 
@@ -158,7 +158,7 @@ void MainPanel::RefreshFreeGacha() {
         store->Free_Cha_Gacha_State = rp.free_cha_gacha_state;
         store->Free_Armory_Gacha_State = rp.free_armory_gacha_state;
         if (MainPanel* p = self.Get()) {
-            Show(p->_ObjFree, rp.free_cha_gacha_state == 1 || rp.free_armory_gacha_state == 1);
+            Show(p->widgets._ObjFree, rp.free_cha_gacha_state == 1 || rp.free_armory_gacha_state == 1);
         }
     });
 }

@@ -56,25 +56,25 @@ MainPanel* MainPanel::Create(engine::Transform* parent) {
     auto* bar = TopGoods::Create(t);
 
     MainPanel* p = root->gameObject()->AddComponent<MainPanel>();
-    p->_Trans_WorldMap = map;
-    p->_Image_MainChar = image;
-    p->_Text_UserName = nick;
-    p->_Text_Level = level;
-    p->_Text_UnionName = union_;
-    p->_TopGoods = bar;
+    p->widgets._Trans_WorldMap = map;
+    p->widgets._Image_MainChar = image;
+    p->widgets._Text_UserName = nick;
+    p->widgets._Text_Level = level;
+    p->widgets._Text_UnionName = union_;
+    p->widgets._TopGoods = bar;
 
-    Twins(t, "Dispatch", "파견", -270, p->_Button_Dispatch_On, p->_Button_Dispatch_Off);
-    Twins(t, "Mail", "우편", -360, p->_Button_Mail_On, p->_Button_Mail_Off);
-    Twins(t, "Friend", "친구", -450, p->_Button_Friend_On, p->_Button_Friend_Off);
-    Twins(t, "Union", "연합", -540, p->_Button_Union_On, p->_Button_Union_Off);
+    Twins(t, "Dispatch", "파견", -270, p->widgets._Button_Dispatch_On, p->widgets._Button_Dispatch_Off);
+    Twins(t, "Mail", "우편", -360, p->widgets._Button_Mail_On, p->widgets._Button_Mail_Off);
+    Twins(t, "Friend", "친구", -450, p->widgets._Button_Friend_On, p->widgets._Button_Friend_Off);
+    Twins(t, "Union", "연합", -540, p->widgets._Button_Union_On, p->widgets._Button_Union_Off);
 
-    p->_Button_Shop = homeui::Button("_Button_Shop", t, kTopLeft, {56, -630}, {96, 80}, "상점", false);
-    p->_Button_GachaShop = homeui::Button("_Button_GachaShop", t, kTopLeft, {56, -720}, {96, 80}, "뽑기", false);
-    p->_ObjFree = Badge(p->_Button_GachaShop->transform());
-    p->_Button_SpecialShop = homeui::Button("_Button_SpecialShop", t, kTopLeft, {56, -810}, {96, 80}, "", true);
-    p->_Text_RemainTime = homeui::Label("_Text_RemainTime", p->_Button_SpecialShop->transform(), {0.5f, 0.5f},
+    p->widgets._Button_Shop = homeui::Button("_Button_Shop", t, kTopLeft, {56, -630}, {96, 80}, "상점", false);
+    p->widgets._Button_GachaShop = homeui::Button("_Button_GachaShop", t, kTopLeft, {56, -720}, {96, 80}, "뽑기", false);
+    p->widgets._ObjFree = Badge(p->widgets._Button_GachaShop->transform());
+    p->widgets._Button_SpecialShop = homeui::Button("_Button_SpecialShop", t, kTopLeft, {56, -810}, {96, 80}, "", true);
+    p->widgets._Text_RemainTime = homeui::Label("_Text_RemainTime", p->widgets._Button_SpecialShop->transform(), {0.5f, 0.5f},
                                         {0, 0}, {96, 40}, PopupLook::kSmallSize);
-    p->_Button_SpecialShop->gameObject()->SetActive(false);
+    p->widgets._Button_SpecialShop->gameObject()->SetActive(false);
 
     const char* menu[] = {"_Button_Formation", "_Button_Character", "_Button_Armory", "_Button_Storage",
                           "_Button_Battle"};
@@ -84,39 +84,39 @@ MainPanel* MainPanel::Create(engine::Transform* parent) {
         buttons[i] = homeui::Button(menu[i], t, kBottom, {-288.f + 144.f * static_cast<float>(i), 10}, {136, 100},
                                     labels[i], i == 4);
     }
-    p->_Button_Formation = buttons[0];
-    p->_Button_Character = buttons[1];
-    p->_Button_Armory = buttons[2];
-    p->_Button_Storage = buttons[3];
-    p->_Button_Battle = buttons[4];
-    p->_Text_LastStage = homeui::Label("_Text_LastStage", p->_Button_Battle->transform(), {0.5f, 0.5f}, {0, 0},
+    p->widgets._Button_Formation = buttons[0];
+    p->widgets._Button_Character = buttons[1];
+    p->widgets._Button_Armory = buttons[2];
+    p->widgets._Button_Storage = buttons[3];
+    p->widgets._Button_Battle = buttons[4];
+    p->widgets._Text_LastStage = homeui::Label("_Text_LastStage", p->widgets._Button_Battle->transform(), {0.5f, 0.5f}, {0, 0},
                                        {136, 60}, PopupLook::kTitleSize);
     engine::RectTransform* choice = engine::RectTransform::Create("_BattleChoice", t);
     choice->StretchToParent();
     choice->gameObject()->SetActive(false);
-    p->_BattleChoice = choice->gameObject();
+    p->widgets._BattleChoice = choice->gameObject();
 
-    p->_Button_Record = homeui::Button("_Button_Record", t, kTopLeft, {56, -270}, {96, 80}, "기록", false);
-    p->_RecordIssue = Badge(p->_Button_Record->transform());
+    p->widgets._Button_Record = homeui::Button("_Button_Record", t, kTopLeft, {56, -270}, {96, 80}, "기록", false);
+    p->widgets._RecordIssue = Badge(p->widgets._Button_Record->transform());
     // A touch anywhere beside the open list folds it away.
-    p->_Button_RecordBack = homeui::Button("_Button_RecordBack", t, {0.5f, 0.5f}, {0, 0}, {720, 1280}, "", false);
-    p->_Button_RecordBack->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-    p->_Button_RecordBack->gameObject()->SetActive(false);
-    p->_RecordList = homeui::Box("_RecordList", t, kTopLeft, {7, -310}, {kRecordListWidth, 0});
-    p->_RecordList->SetPivot({0, 1});
+    p->widgets._Button_RecordBack = homeui::Button("_Button_RecordBack", t, {0.5f, 0.5f}, {0, 0}, {720, 1280}, "", false);
+    p->widgets._Button_RecordBack->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    p->widgets._Button_RecordBack->gameObject()->SetActive(false);
+    p->widgets._RecordList = homeui::Box("_RecordList", t, kTopLeft, {7, -310}, {kRecordListWidth, 0});
+    p->widgets._RecordList->SetPivot({0, 1});
     const char* entries[] = {"_Button_Attendance", "_Button_Achievements", "_Button_Mission", "_Button_Book"};
     const char* entryLabels[] = {"출석", "업적", "임무", "도감"};
     engine::Button* list[4]{};
     for (int i = 0; i < 4; ++i) {
-        list[i] = homeui::Button(entries[i], p->_RecordList, {0.5f, 1}, {0, -48.f - 92.f * static_cast<float>(i)},
+        list[i] = homeui::Button(entries[i], p->widgets._RecordList, {0.5f, 1}, {0, -48.f - 92.f * static_cast<float>(i)},
                                  {90, 84}, entryLabels[i], false);
     }
-    p->_Button_Attendance = list[0];
-    p->_Button_Achievements = list[1];
-    p->_Button_Mission = list[2];
-    p->_Button_Book = list[3];
-    p->_AcheveIssue = Badge(list[1]->transform());
-    p->_MissionIssue = Badge(list[2]->transform());
-    p->_RecordList->gameObject()->SetActive(false);
+    p->widgets._Button_Attendance = list[0];
+    p->widgets._Button_Achievements = list[1];
+    p->widgets._Button_Mission = list[2];
+    p->widgets._Button_Book = list[3];
+    p->widgets._AcheveIssue = Badge(list[1]->transform());
+    p->widgets._MissionIssue = Badge(list[2]->transform());
+    p->widgets._RecordList->gameObject()->SetActive(false);
     return p;
 }

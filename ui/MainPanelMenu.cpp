@@ -136,14 +136,14 @@ engine::Routine MainPanel::NewsRoutine() {
 
 void MainPanel::RecordClick() {
     PlayClickSound();
-    if (!_RecordList) return;
-    if (_RecordList->gameObject()->activeSelf()) {
+    if (!widgets._RecordList) return;
+    if (widgets._RecordList->gameObject()->activeSelf()) {
         ResetRecordList();
         return;
     }
-    _RecordList->gameObject()->SetActive(true);
-    engine::tween::SizeDelta(_RecordList, {kRecordListWidth, kRecordListHeight}, 0.2f);
-    if (_Button_RecordBack) _Button_RecordBack->gameObject()->SetActive(true);
+    widgets._RecordList->gameObject()->SetActive(true);
+    engine::tween::SizeDelta(widgets._RecordList, {kRecordListWidth, kRecordListHeight}, 0.2f);
+    if (widgets._Button_RecordBack) widgets._Button_RecordBack->gameObject()->SetActive(true);
 }
 
 void MainPanel::RecordBackClick() {
@@ -296,5 +296,5 @@ void MainPanel::SpecialShopClick(bool bgm) {
 
 void MainPanel::BattleClick() {
     PlayClickSound();
-    if (_BattleChoice) _BattleChoice->SetActive(true);
+    if (widgets._BattleChoice) widgets._BattleChoice->SetActive(true);
 }

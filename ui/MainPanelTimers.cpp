@@ -78,13 +78,13 @@ engine::Routine MainPanel::CalculateSS() {
     for (;;) {
         const int64_t remaining = SpecialShopRemaining();
         if (remaining <= 0) {
-            if (_Button_SpecialShop) _Button_SpecialShop->gameObject()->SetActive(false);
+            if (widgets._Button_SpecialShop) widgets._Button_SpecialShop->gameObject()->SetActive(false);
             co_return;
         }
-        if (remaining != shownRemain_ && _Text_RemainTime) {
+        if (remaining != shownRemain_ && widgets._Text_RemainTime) {
             shownRemain_ = static_cast<int>(remaining);
             // Total minutes, so a shop open for hours still shows them.
-            _Text_RemainTime->SetText(engine::Composite("{0:00}:{1:00}", {remaining / 60, remaining % 60}));
+            widgets._Text_RemainTime->SetText(engine::Composite("{0:00}:{1:00}", {remaining / 60, remaining % 60}));
         }
         co_await engine::WaitForSeconds(0.1);
     }

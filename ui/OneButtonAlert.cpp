@@ -9,13 +9,13 @@
 OneButtonAlert* OneButtonAlert::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, 360);
     auto* alert = f.root->AddComponent<OneButtonAlert>();
-    alert->_Text = PopupLook::Body(f, "_Text", false);
-    alert->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", kOkLabel, 0, true);
+    alert->widgets._Text = PopupLook::Body(f, "_Text", false);
+    alert->widgets._Button_OK = PopupLook::BottomButton(f, "_Button_OK", kOkLabel, 0, true);
     return alert;
 }
 
 void OneButtonAlert::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
 }
 
 void OneButtonAlert::OKClick() {
@@ -25,7 +25,7 @@ void OneButtonAlert::OKClick() {
 }
 
 void OneButtonAlert::ResetData() {
-    if (_Text) _Text->SetText({});
+    if (widgets._Text) widgets._Text->SetText({});
 }
 
 void OneButtonAlert::Open() { gameObject()->SetActive(true); }

@@ -16,8 +16,12 @@ public:
 
     static OneButtonAlert* Build(engine::Transform* parent);
 
-    engine::Text* _Text = nullptr;
-    engine::Button* _Button_OK = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Text* _Text = nullptr;
+        engine::Button* _Button_OK = nullptr;
+    };
+    Widgets widgets;
     // None again each time the alert is shown.
     Check isAgree = Check::None;
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "net/Server.h"
 #include "ui/OneButtonAlert.h"
 #include "ui/PopupLook.h"
 #include "ui/SessionErrorPopupEntry.h"
@@ -210,23 +209,6 @@ void PopupManager::OpenSetCode(BasePopup::From where) {
     if (auto* p = OpenAs<ui::feed::SetCodePopup>(Define::Popup::SetCode)) p->SetFrom(where);
 }
 
-void PopupManager::OpenMaterialInven() {
-    Server* server = Server::Instance;
-    ServerData* store = ServerData::Instance;
-    if (!server || !store || !store->User) {
-        engine::Log::Error("the material inventory needs the server and a signed-in player");
-        return;
-    }
-    engine::Handle<PopupManager> self(this);
-    server->RequestUserMaterialInvenInfo(
-        store->User->user_id,
-        [self](const UserMaterialInvenInfo_Rp& rp) {
-            if (ServerData::Instance) ServerData::Instance->List_User_Material = rp.data;
-            if (PopupManager* manager = self.Get()) manager->OpenPopup(Define::Popup::MaterialInven);
-        },
-        true);
-}
-
 void PopupManager::OpenDecomposeResult(const ui::feed::Rows<UserMatInven_Info>& matInven) {
     if (auto* p = OpenAs<ui::feed::GetItemPopup>(Define::Popup::GetItem)) p->SetItemsInfo(matInven);
 }
@@ -412,7 +394,7 @@ ButtonAlert::Question PopupManager::OpenButtonAlert(const std::string& phrase, c
     }
     ButtonAlert::Question question = alert->Ask();
     alert->Open();
-    SetAlertText(alert->_Text, phrase, msg);
+    SetAlertText(alert->widgets._Text, phrase, msg);
     return question;
 }
 
@@ -427,7 +409,7 @@ void PopupManager::OpenOneButtonAlert(const std::string& phrase, const std::stri
         return;
     }
     alert->Open();
-    SetAlertText(alert->_Text, phrase, msg);
+    SetAlertText(alert->widgets._Text, phrase, msg);
 }
 
 OneButtonAlert* PopupManager::GetOneButtonAlert() const {

@@ -93,8 +93,6 @@ public:
     void OpenNickname(BasePopup::From where);
     void OpenGetCode(BasePopup::From where);
     void OpenSetCode(BasePopup::From where);
-    // Fetches the player's materials first and opens once they are stored.
-    void OpenMaterialInven();
     void OpenDecomposeResult(const ui::feed::Rows<UserMatInven_Info>& matInven);
     void OpenDecomposeResult(const ui::feed::Rows<Blueprint_Info>& blueprints);
     void OpenArmoryDetail(int armory_seq);

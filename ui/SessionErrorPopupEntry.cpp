@@ -8,30 +8,30 @@
 SessionErrorPopupEntry* SessionErrorPopupEntry::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, 360);
     auto* entry = f.root->AddComponent<SessionErrorPopupEntry>();
-    entry->_Popup = f.root->AddComponent<SessionErrorPopup>();
+    entry->widgets._Popup = f.root->AddComponent<SessionErrorPopup>();
     PopupLook::Body(f, "_Text_Message", false);
-    entry->_Button_Close = PopupLook::BottomButton(f, "_Button_Close", kCloseLabel, 0, true);
+    entry->widgets._Button_Close = PopupLook::BottomButton(f, "_Button_Close", kCloseLabel, 0, true);
     return entry;
 }
 
 void SessionErrorPopupEntry::UISetting() {
-    if (!_Button_Close) return;
-    _Button_Close->onClick.AddListener([this] {
-        if (_Popup) _Popup->PopupClick();
+    if (!widgets._Button_Close) return;
+    widgets._Button_Close->onClick.AddListener([this] {
+        if (widgets._Popup) widgets._Popup->PopupClick();
     });
 }
 
 void SessionErrorPopupEntry::Open() {
-    if (_Popup) {
-        _Popup->Open();
+    if (widgets._Popup) {
+        widgets._Popup->Open();
     } else {
         gameObject()->SetActive(true);
     }
 }
 
 void SessionErrorPopupEntry::Dismiss() {
-    if (_Popup) {
-        _Popup->Dismiss();
+    if (widgets._Popup) {
+        widgets._Popup->Dismiss();
     } else {
         gameObject()->SetActive(false);
     }

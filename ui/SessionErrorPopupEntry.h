@@ -18,8 +18,12 @@ public:
     // The look, switched off; the first text of the popup is the message.
     static SessionErrorPopupEntry* Build(engine::Transform* parent);
 
-    SessionErrorPopup* _Popup = nullptr;
-    engine::Button* _Button_Close = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        SessionErrorPopup* _Popup = nullptr;
+        engine::Button* _Button_Close = nullptr;
+    };
+    Widgets widgets;
 
     // A press of the close button restarts the game.
     void UISetting();

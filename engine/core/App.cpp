@@ -24,7 +24,9 @@ std::vector<AppExtension>& Extensions() {
 
 void App::RegisterExtension(AppExtension extension) { Extensions().push_back(std::move(extension)); }
 
-App::App(AppConfig config) : clock_(config.clock ? std::move(config.clock) : std::make_unique<MonotonicClock>()) {
+App::App(AppConfig config)
+    : clock_(config.clock ? std::move(config.clock) : std::make_unique<MonotonicClock>()),
+      scenes_(world_, sceneRegistry_) {
     previous_ = g_app;
     g_app = this;
     state.dataFolder = config.dataFolder;
@@ -42,6 +44,7 @@ App::App(AppConfig config) : clock_(config.clock ? std::move(config.clock) : std
 App::~App() {
     world_.BroadcastQuit();
     world_.DestroyEverything();
+    scenes_.Clear();
     scheduler_.StopEverything();
     const std::vector<AppExtension>& extensions = Extensions();
     for (auto it = extensions.rbegin(); it != extensions.rend(); ++it) {
@@ -141,7 +144,7 @@ void App::RunFrame(double dt) {
 
     scheduler_.ResumePhase(WaitBase::Phase::EndOfFrame);
     world_.ProcessDestroys();
-    world_.ApplySceneChanges(t.frameCount, false);
+    scenes_.ApplyChanges(t.frameCount, false);
     world_.ProcessDestroys();
 
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Clock.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/SceneSet.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 
@@ -25,7 +27,7 @@ struct AppConfig {
     bool openPrefs = true;           // binds engine::Prefs to <dataFolder>/prefs
 };
 
-// One running application: its object world, scheduler, time and hooks.
+// One running application: its object world, its scenes, scheduler, time and hooks.
 //
 // Frame order: time advance -> input -> network -> fixed steps -> Start/Update -> routines and
 // timed calls -> LateUpdate -> tweens -> layout -> render -> end-of-frame routines -> deferred
@@ -63,6 +65,8 @@ public:
     void SetPaused(bool paused);
 
     World& world() { return world_; }
+    SceneRegistry& sceneRegistry() { return sceneRegistry_; }
+    SceneSet& scenes() { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
     Clock& clock() { return *clock_; }
     bool inFrame() const { return inFrame_; }
@@ -104,6 +108,9 @@ private:
 
     std::unique_ptr<Clock> clock_;
     Scheduler scheduler_;
+    SceneRegistry sceneRegistry_;
+    // Before the world, so the scenes its objects name outlive the world's last destroys.
+    SceneSet scenes_;
     World world_;
     std::vector<Hook> hooks_;
     std::vector<Hook> pendingHooks_;

@@ -25,8 +25,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         parent->OnChildrenChanged();
         if (parent->gameObject()->activeInHierarchy_) world.Activate(go);
     } else {
-        Scene* scene = world.targetScene();
-        world.SetRoot(go, scene);
+        SceneSet::AddRoot(go, App::Get().scenes().Target());
         world.Activate(go);
     }
     return go;
@@ -52,10 +51,11 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (nameOrPath.find('/') != std::string_view::npos) {
         std::string_view path = nameOrPath;
         if (!path.empty() && path.front() == '/') path.remove_prefix(1);
-        for (Scene* s : world.loadedScenes()) {
+        SceneSet& scenes = App::Get().scenes();
+        for (Scene* s : scenes.loaded()) {
             if (GameObject* go = FindByPath(s->rootObjects(), path)) return go;
         }
-        return FindByPath(world.persistentScene()->rootObjects(), path);
+        return FindByPath(scenes.persistent()->rootObjects(), path);
     }
     for (GameObject* go : world.objects()) {
         if (go->activeInHierarchy_ && !go->destroyPending_ && go->name_ == nameOrPath) return go;
@@ -135,7 +135,7 @@ void Destroy(Object* object) {
 
 void DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
-    App::Get().world().KeepAcrossLoads(object->transform()->root()->gameObject());
+    App::Get().scenes().KeepAcrossLoads(object->transform()->root()->gameObject());
 }
 
 }  // namespace engine

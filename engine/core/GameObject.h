@@ -53,6 +53,7 @@ public:
 
 private:
     friend class World;
+    friend class SceneSet;
     friend class Transform;
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> c);

@@ -6,10 +6,10 @@
 
 namespace engine {
 namespace {
-World& W() { return App::Get().world(); }
+SceneSet& S() { return App::Get().scenes(); }
 
 std::string NameFor(int buildIndex) {
-    std::string name = W().SceneNameOf(buildIndex);
+    std::string name = SceneRegistry::NameOf(buildIndex);
     if (name.empty()) Log::Error("LoadScene: no scene with build index {}", buildIndex);
     return name;
 }
@@ -27,18 +27,10 @@ const std::string& SceneOperation::error() const {
     return state_ ? state_->error : none;
 }
 
-void SceneRegistry::Register(std::string name, int buildIndex, SceneBuilder builder) {
-    W().RegisterScene(std::move(name), buildIndex, std::move(builder));
-}
-
-bool SceneRegistry::Has(std::string_view name) { return W().HasScene(name); }
-
-std::string SceneRegistry::NameOf(int buildIndex) { return W().SceneNameOf(buildIndex); }
-
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     App& app = App::Get();
-    if (!app.inFrame()) return app.world().LoadNow(std::string(name), mode);
-    auto state = app.world().QueueLoad(std::string(name), mode, app.time.frameCount);
+    if (!app.inFrame()) return app.scenes().LoadNow(std::string(name), mode);
+    auto state = app.scenes().QueueLoad(std::string(name), mode, app.time.frameCount);
     return !state->failed;
 }
 
@@ -49,7 +41,7 @@ bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 
 SceneOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     App& app = App::Get();
-    return SceneOperation(app.world().QueueLoad(std::string(name), mode, app.time.frameCount + 1));
+    return SceneOperation(app.scenes().QueueLoad(std::string(name), mode, app.time.frameCount + 1));
 }
 
 SceneOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -60,23 +52,23 @@ SceneOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) 
 
 SceneOperation SceneManager::UnloadSceneAsync(std::string_view name) {
     App& app = App::Get();
-    return SceneOperation(app.world().QueueUnload(std::string(name), app.time.frameCount + 1));
+    return SceneOperation(app.scenes().QueueUnload(std::string(name), app.time.frameCount + 1));
 }
 
-bool SceneManager::IsLoaded(std::string_view name) { return W().IsLoaded(name); }
-Scene* SceneManager::GetSceneByName(std::string_view name) { return W().GetSceneByName(name); }
-Scene* SceneManager::GetActiveScene() { return W().activeScene(); }
-bool SceneManager::SetActiveScene(Scene* scene) { return W().SetActiveScene(scene); }
-std::vector<Scene*> SceneManager::loadedScenes() { return W().loadedScenes(); }
+bool SceneManager::IsLoaded(std::string_view name) { return S().IsLoaded(name); }
+Scene* SceneManager::GetSceneByName(std::string_view name) { return S().GetByName(name); }
+Scene* SceneManager::GetActiveScene() { return S().active(); }
+bool SceneManager::SetActiveScene(Scene* scene) { return S().SetActive(scene); }
+std::vector<Scene*> SceneManager::loadedScenes() { return S().loaded(); }
 
 void Templates::Register(std::string name, TemplateBuilder builder) {
-    W().RegisterTemplate(std::move(name), std::move(builder));
+    App::Get().world().RegisterTemplate(std::move(name), std::move(builder));
 }
 
-bool Templates::Has(std::string_view name) { return W().FindTemplate(name) != nullptr; }
+bool Templates::Has(std::string_view name) { return App::Get().world().FindTemplate(name) != nullptr; }
 
 GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
-    const TemplateBuilder* builder = W().FindTemplate(name);
+    const TemplateBuilder* builder = App::Get().world().FindTemplate(name);
     if (!builder) {
         Log::Error("Instantiate: no template named '{}'", name);
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Routine.h"
+#include "engine/core/SceneRegistry.h"
 
 #include <functional>
 #include <memory>
@@ -22,7 +23,7 @@ public:
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
 private:
-    friend class World;
+    friend class SceneSet;
     friend class GameObject;
     friend class Transform;
     std::string name_;
@@ -34,16 +35,6 @@ private:
 };
 
 enum class LoadSceneMode { Single, Additive };
-
-// Builds a scene's objects in code; runs with the new scene as the target of new root objects.
-using SceneBuilder = std::function<void(Scene&)>;
-
-class SceneRegistry {
-public:
-    static void Register(std::string name, int buildIndex, SceneBuilder builder);
-    static bool Has(std::string_view name);
-    static std::string NameOf(int buildIndex);  // empty when unknown
-};
 
 // A scene load or unload that completes on a later frame; awaitable from a routine.
 class SceneOperation final : public WaitBase {

@@ -93,7 +93,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         list.erase(std::find(list.begin(), list.end(), this));
         parent_->OnChildrenChanged();
     } else {
-        world.RemoveRoot(go);
+        SceneSet::RemoveRoot(go);
     }
     parent_ = parent;
     if (parent) {
@@ -108,7 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             for (Transform* c : t->children_) stack.push_back(c);
         }
     } else {
-        world.SetRoot(go, go->scene());
+        SceneSet::AddRoot(go, go->scene());
     }
 
     if (worldPositionStays) {

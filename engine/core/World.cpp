@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneSet.h"
 
 #include <algorithm>
 
@@ -19,12 +20,7 @@ void ForEachBehaviour(GameObject* go, F&& f) {
 }
 }  // namespace
 
-World::World() {
-    persistent_ = std::make_unique<Scene>();
-    persistent_->name_ = "DontDestroyOnLoad";
-    persistent_->persistent_ = true;
-    persistent_->handle_ = nextSceneHandle_++;
-}
+World::World() = default;
 
 World::~World() { DestroyEverything(); }
 
@@ -87,9 +83,6 @@ void World::DestroyEverything() {
     }
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
-    scenes_.clear();
-    active_ = nullptr;
-    persistent_->roots_.clear();
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -105,7 +98,7 @@ void World::DestroyNow(GameObject* go) {
         t->parent_ = nullptr;
         parent->OnChildrenChanged();
     } else {
-        RemoveRoot(go);
+        SceneSet::RemoveRoot(go);
     }
     FreeTree(go);
 }
@@ -316,167 +309,6 @@ void World::BroadcastQuit() {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         if (Behaviour* b = behaviours_[i]; b && b->enabledState_) b->OnApplicationQuit();
     }
-}
-
-// ---------------------------------------------------------------- scenes
-
-Scene* World::targetScene() {
-    if (building_) return building_;
-    if (!active_) {
-        auto s = std::make_unique<Scene>();
-        s->name_ = "Untitled";
-        s->handle_ = nextSceneHandle_++;
-        active_ = s.get();
-        scenes_.push_back(std::move(s));
-    }
-    return active_;
-}
-
-void World::SetRoot(GameObject* go, Scene* scene) {
-    std::vector<Transform*> stack{go->transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject()->scene_ = scene;
-        for (Transform* c : t->children()) stack.push_back(c);
-    }
-    scene->roots_.push_back(go);
-}
-
-void World::RemoveRoot(GameObject* go) {
-    if (!go->scene_) return;
-    auto& roots = go->scene_->roots_;
-    auto it = std::find(roots.begin(), roots.end(), go);
-    if (it != roots.end()) roots.erase(it);
-}
-
-void World::KeepAcrossLoads(GameObject* go) {
-    if (go->scene_ == persistent_.get()) return;
-    RemoveRoot(go);
-    SetRoot(go, persistent_.get());
-}
-
-void World::RegisterScene(std::string name, int buildIndex, SceneBuilder builder) {
-    sceneRegistry_[std::move(name)] = SceneEntry{buildIndex, std::move(builder)};
-}
-
-bool World::HasScene(std::string_view name) const { return sceneRegistry_.find(name) != sceneRegistry_.end(); }
-
-std::string World::SceneNameOf(int buildIndex) const {
-    for (const auto& [name, entry] : sceneRegistry_) {
-        if (entry.buildIndex == buildIndex) return name;
-    }
-    return {};
-}
-
-std::shared_ptr<SceneOperation::State> World::QueueLoad(std::string name, LoadSceneMode mode, int readyFrame) {
-    auto state = std::make_shared<SceneOperation::State>();
-    if (!HasScene(name)) {
-        Log::Error("LoadScene: no scene named '{}'", name);
-        state->done = state->failed = true;
-        state->error = "unknown scene " + name;
-        return state;
-    }
-    pendingSceneOps_.push_back(PendingSceneOp{false, std::move(name), mode, readyFrame, state});
-    return state;
-}
-
-std::shared_ptr<SceneOperation::State> World::QueueUnload(std::string name, int readyFrame) {
-    auto state = std::make_shared<SceneOperation::State>();
-    if (!IsLoaded(name)) {
-        Log::Warning("UnloadSceneAsync: '{}' is not loaded", name);
-        state->done = state->failed = true;
-        state->error = "scene not loaded " + name;
-        return state;
-    }
-    pendingSceneOps_.push_back(PendingSceneOp{true, std::move(name), LoadSceneMode::Additive, readyFrame, state});
-    return state;
-}
-
-void World::ApplySceneChanges(int frame, bool all) {
-    for (size_t i = 0; i < pendingSceneOps_.size();) {
-        if (!all && pendingSceneOps_[i].readyFrame > frame) {
-            ++i;
-            continue;
-        }
-        PendingSceneOp op = std::move(pendingSceneOps_[i]);
-        pendingSceneOps_.erase(pendingSceneOps_.begin() + static_cast<long>(i));
-        bool ok;
-        if (op.unload) {
-            Scene* s = GetSceneByName(op.name);
-            ok = s != nullptr;
-            if (s) UnloadNow(s);
-        } else {
-            ok = LoadNow(op.name, op.mode);
-        }
-        op.state->failed = !ok;
-        op.state->done = true;
-        ProcessDestroys();
-    }
-}
-
-bool World::LoadNow(const std::string& name, LoadSceneMode mode) {
-    auto it = sceneRegistry_.find(name);
-    if (it == sceneRegistry_.end()) {
-        Log::Error("LoadScene: no scene named '{}'", name);
-        return false;
-    }
-    SceneEntry entry = it->second;  // the builder may register scenes
-    if (mode == LoadSceneMode::Single) {
-        while (!scenes_.empty()) UnloadNow(scenes_.front().get());
-        ProcessDestroys();
-    }
-    auto scene = std::make_unique<Scene>();
-    scene->name_ = name;
-    scene->buildIndex_ = entry.buildIndex;
-    scene->handle_ = nextSceneHandle_++;
-    Scene* raw = scene.get();
-    scenes_.push_back(std::move(scene));
-    if (mode == LoadSceneMode::Single || !active_) active_ = raw;
-    Scene* previous = building_;
-    building_ = raw;
-    entry.builder(*raw);
-    building_ = previous;
-    return true;
-}
-
-void World::UnloadNow(Scene* scene) {
-    std::vector<Handle<GameObject>> roots;
-    for (GameObject* go : scene->roots_) roots.emplace_back(go);
-    for (auto& h : roots) {
-        if (GameObject* go = h.Get()) DestroyNow(go);
-    }
-    scene->loaded_ = false;
-    if (building_ == scene) building_ = nullptr;
-    bool wasActive = active_ == scene;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
-    if (it != scenes_.end()) scenes_.erase(it);
-    if (wasActive) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
-}
-
-bool World::IsLoaded(std::string_view name) const { return GetSceneByName(name) != nullptr; }
-
-Scene* World::GetSceneByName(std::string_view name) const {
-    for (const auto& s : scenes_) {
-        if (s->name_ == name) return s.get();
-    }
-    return nullptr;
-}
-
-bool World::SetActiveScene(Scene* s) {
-    for (const auto& own : scenes_) {
-        if (own.get() == s) {
-            active_ = s;
-            return true;
-        }
-    }
-    return false;
-}
-
-std::vector<Scene*> World::loadedScenes() const {
-    std::vector<Scene*> out;
-    for (const auto& s : scenes_) out.push_back(s.get());
-    return out;
 }
 
 // ---------------------------------------------------------------- templates

@@ -213,9 +213,9 @@ TEST_F(StartToHomeTest, ANewGuestReachesTheHomeScreenAndASecondStartLogsInWithou
         EXPECT_EQ(ServerData::Instance->progressNum, 70);
         EXPECT_EQ(user->user_nick, app::AutoPlay::kNickname) << "the first nickname, accepted by the server";
         EXPECT_EQ(Requests("user/nick_change"), 1);
-        EXPECT_EQ(home->_Text_UserName->text(), user->user_nick);
-        EXPECT_NE(home->_Text_Level->text().find("LV." + std::to_string(user->user_level)), std::string::npos);
-        EXPECT_EQ(home->_TopGoods->_Text_Money->text().empty(), false);
+        EXPECT_EQ(home->widgets._Text_UserName->text(), user->user_nick);
+        EXPECT_NE(home->widgets._Text_Level->text().find("LV." + std::to_string(user->user_level)), std::string::npos);
+        EXPECT_EQ(home->widgets._TopGoods->_Text_Money->text().empty(), false);
         EXPECT_GT(Requests("files/bundles/Android"), 0);
         EXPECT_EQ(Requests("common/info_localization"), 1);
         EXPECT_TRUE(sawNicknameWait) << "the start waits for the first nickname before the loading scene";
@@ -252,7 +252,7 @@ TEST_F(StartToHomeTest, ANewGuestReachesTheHomeScreenAndASecondStartLogsInWithou
         }
         EXPECT_TRUE(AnyContains(seen, Sheet("다운로드 용량 확인"))) << "the download-size question";
         EXPECT_TRUE(AnyContains(seen, Sheet("튜토 닉네임 경고"))) << "the first-nickname question";
-        EXPECT_EQ(home->_Text_UnionName->text(), Sheet("연합없음")) << "the player has no union";
+        EXPECT_EQ(home->widgets._Text_UnionName->text(), Sheet("연합없음")) << "the player has no union";
     }
     EXPECT_TRUE(fs::exists(data / "Localize")) << "the localization file";
     server.ClearRequests();
@@ -264,7 +264,7 @@ TEST_F(StartToHomeTest, ANewGuestReachesTheHomeScreenAndASecondStartLogsInWithou
         EXPECT_EQ(Requests("user/login"), 1);
         EXPECT_EQ(ServerData::Instance->User->user_id, "u20001");
         EXPECT_EQ(Requests("common/info_localization"), 0) << "the table comes from the file";
-        EXPECT_EQ(home->_Text_UserName->text(), ServerData::Instance->User->user_nick);
+        EXPECT_EQ(home->widgets._Text_UserName->text(), ServerData::Instance->User->user_nick);
         for (const auto& r : server.requests()) {
             // The shop pictures are fetched on every start; the bundles and videos are kept.
             if (r.route.rfind("files/bundles/", 0) == 0 || r.route.rfind("files/video/", 0) == 0) {
@@ -301,14 +301,14 @@ TEST_F(StartToHomeTest, FailuresOnTheHomeScreenAndInBattleAreShownWhileTheWaitSw
     server.SetFault("user/user_mail_list", slow);
     server.ClearRequests();
 
-    ui.Tap(Shown(home->_Button_Mail_On, home->_Button_Mail_Off));
+    ui.Tap(Shown(home->widgets._Button_Mail_On, home->widgets._Button_Mail_Off));
     EXPECT_TRUE(overlayUp()) << "the wait shows as soon as the request is sent";
     h.StepSeconds(0.6);
     ServerLoading* overlay = ServerLoading::Instance;
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(overlay->gameObject()->activeInHierarchy()) << "the answer is not in yet";
     EXPECT_TRUE(overlay->_TectEffectGroup->activeInHierarchy()) << "with its spinner after half a second";
-    ui.Tap(Shown(home->_Button_Friend_On, home->_Button_Friend_Off));
+    ui.Tap(Shown(home->widgets._Button_Friend_On, home->widgets._Button_Friend_Off));
     h.StepSeconds(0.1);
     EXPECT_EQ(Requests("user/user_friend_list"), 0) << "the tap under the overlay started nothing";
 
@@ -316,10 +316,10 @@ TEST_F(StartToHomeTest, FailuresOnTheHomeScreenAndInBattleAreShownWhileTheWaitSw
     const OneButtonAlert* alert = shownAlert();
     EXPECT_FALSE(overlay->gameObject()->activeInHierarchy());
     ASSERT_FALSE(Sheet("server_error_10041").empty());
-    EXPECT_EQ(alert->_Text->text(), Sheet("server_error_10041"));
+    EXPECT_EQ(alert->widgets._Text->text(), Sheet("server_error_10041"));
     EXPECT_EQ(Requests("user/user_mail_list"), 1);
     h.StepSeconds(1);  // the alert's opening effect holds the touches meanwhile
-    ui.Tap(alert->_Button_OK);
+    ui.Tap(alert->widgets._Button_OK);
     EXPECT_EQ(alert->isAgree, OneButtonAlert::Check::Agree);
     ASSERT_TRUE(stepUntil([&] { return shownAlert() == nullptr; }));
 
@@ -339,11 +339,11 @@ TEST_F(StartToHomeTest, FailuresOnTheHomeScreenAndInBattleAreShownWhileTheWaitSw
     ASSERT_TRUE(stepUntil([&] { return shownAlert() != nullptr; })) << "the retry prompt is seen over the battle";
     const OneButtonAlert* retry = shownAlert();
     EXPECT_FALSE(engine::Application::isQuitting());
-    EXPECT_EQ(retry->_Text->text(), Sheet(std::string(Server::kRetryPhrase)));
+    EXPECT_EQ(retry->widgets._Text->text(), Sheet(std::string(Server::kRetryPhrase)));
     // The menu shown again under the alert refreshes itself; its requests' wait ends first.
     ASSERT_TRUE(stepUntil([&] { return !overlayUp(); }));
     h.StepSeconds(1);
-    ui.Tap(retry->_Button_OK);
+    ui.Tap(retry->widgets._Button_OK);
     EXPECT_TRUE(stepUntil([&] { return answers > 0; }));
     EXPECT_EQ(answers, 1) << "sent again after the OK";
 }

@@ -84,10 +84,10 @@ TEST_F(AccountPopupsTest, ARefusedNameIsNeverSentAndStaysForCorrection) {
     const std::pair<const char*, const char*> refused[] = {
         {"a", "길이"}, {"abcdefghi", "길이"}, {"a b", "문자"}, {"ab.", "문자"}};
     for (const auto& [nick, alert] : refused) {
-        popup->_InputField->SetText(nick);
-        Tap(popup->_Button_OK);
+        popup->widgets._InputField->SetText(nick);
+        Tap(popup->widgets._Button_OK);
         EXPECT_EQ(Alert(), alert) << nick;
-        EXPECT_EQ(popup->_InputField->text(), nick);
+        EXPECT_EQ(popup->widgets._InputField->text(), nick);
         screen.popups->CloseAlert();
     }
     w->h.StepSeconds(0.3);
@@ -99,13 +99,13 @@ TEST_F(AccountPopupsTest, AnAcceptedChangeIsRecordedAndASecondOneIsRefusedOnTheG
     screen.popups->OpenGameInfo();
     auto* info = Top<GameInfoPopup>();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->_Text_Nickname->text(), "Captain");
-    Tap(info->_Button_Change);
+    EXPECT_EQ(info->widgets._Text_Nickname->text(), "Captain");
+    Tap(info->widgets._Button_Change);
     auto* nick = Top<NicknamePopup>();
     ASSERT_NE(nick, nullptr);
     EXPECT_EQ(nick->from, BasePopup::From::GameInfo);
-    nick->_InputField->SetText("Major");
-    Tap(nick->_Button_OK);
+    nick->widgets._InputField->SetText("Major");
+    Tap(nick->widgets._Button_OK);
     ASSERT_TRUE(w->h.RunUntil([&] { return ServerData::Instance->User->is_nick == 1; }, 10, "the change"));
     EXPECT_EQ(ServerData::Instance->User->user_nick, "Major");
     const auto sent = nettest::RequestsTo(rs, "user/nick_change");
@@ -114,8 +114,8 @@ TEST_F(AccountPopupsTest, AnAcceptedChangeIsRecordedAndASecondOneIsRefusedOnTheG
 
     info = Top<GameInfoPopup>();
     ASSERT_NE(info, nullptr) << "back on the popup it was opened from";
-    EXPECT_EQ(info->_Text_Nickname->text(), "Major");
-    Tap(info->_Button_Change);
+    EXPECT_EQ(info->widgets._Text_Nickname->text(), "Major");
+    Tap(info->widgets._Button_Change);
     EXPECT_EQ(Alert(), "한 번만");
     EXPECT_FALSE(screen.popups->IsOnStack(Define::Popup::Nickname));
 }
@@ -129,13 +129,13 @@ TEST_F(AccountPopupsTest, TheServersRefusalsKeepThePopupOpen) {
     auto* nick = Top<NicknamePopup>();
     for (const auto& r : refusals) {
         rs.SetAnswer("user/nick_change", Envelope(r.code));
-        nick->_InputField->SetText("Taken");
-        Tap(nick->_Button_OK);
+        nick->widgets._InputField->SetText("Taken");
+        Tap(nick->widgets._Button_OK);
         ASSERT_TRUE(w->h.RunUntil([&] { return !Alert().empty(); }, 10, "the refusal"));
         EXPECT_EQ(Alert(), r.phrase);
         EXPECT_EQ(ServerData::Instance->User->is_nick, 0);
         EXPECT_TRUE(screen.popups->IsOnStack(Define::Popup::Nickname));
-        EXPECT_EQ(nick->_InputField->text(), "Taken");
+        EXPECT_EQ(nick->widgets._InputField->text(), "Taken");
         screen.popups->CloseAlert();
     }
 }
@@ -145,25 +145,25 @@ TEST_F(AccountPopupsTest, EachLegalPageReplacesTheMainPageUntilItsOkIsPressed) {
     auto* info = Top<GameInfoPopup>();
     ASSERT_NE(info, nullptr);
     const std::pair<engine::Button*, engine::GameObject*> pages[] = {
-        {info->_Button_UseTerms, info->_Obj_UseTerms},
-        {info->_Button_CommercialLaw, info->_Obj_CommercialLaw},
-        {info->_Button_PaymentLaw, info->_Obj_PaymentLaw},
+        {info->widgets._Button_UseTerms, info->widgets._Obj_UseTerms},
+        {info->widgets._Button_CommercialLaw, info->widgets._Obj_CommercialLaw},
+        {info->widgets._Button_PaymentLaw, info->widgets._Obj_PaymentLaw},
     };
     for (const auto& [button, page] : pages) {
         Tap(button);
         EXPECT_TRUE(page->activeSelf()) << page->name();
-        EXPECT_FALSE(info->_Obj_Popup->activeSelf());
+        EXPECT_FALSE(info->widgets._Obj_Popup->activeSelf());
         for (const auto& [other, otherPage] : pages) {
             if (otherPage != page) {
                 EXPECT_FALSE(otherPage->activeSelf()) << otherPage->name();
             }
         }
-        Tap(info->_Button_ContentOK);
-        EXPECT_TRUE(info->_Obj_Popup->activeSelf());
+        Tap(info->widgets._Button_ContentOK);
+        EXPECT_TRUE(info->widgets._Obj_Popup->activeSelf());
         EXPECT_FALSE(page->activeSelf());
-        EXPECT_FALSE(info->_Button_ContentOK->gameObject()->activeSelf());
+        EXPECT_FALSE(info->widgets._Button_ContentOK->gameObject()->activeSelf());
     }
-    Tap(info->_Button_OK);
+    Tap(info->widgets._Button_OK);
     EXPECT_TRUE(screen.popups->Stack_Popup.empty());
 }
 
@@ -172,9 +172,9 @@ TEST_F(AccountPopupsTest, HidingTheNicknameAndCodeFormsDropsWhatWasTypedAndWhere
     Top<GameInfoPopup>();
     screen.popups->OpenNickname(BasePopup::From::GameInfo);
     auto* nick = Top<NicknamePopup>();
-    nick->_InputField->SetText("Half");
-    Tap(nick->_Button_Cancel);
-    EXPECT_EQ(nick->_InputField->text(), "");
+    nick->widgets._InputField->SetText("Half");
+    Tap(nick->widgets._Button_Cancel);
+    EXPECT_EQ(nick->widgets._InputField->text(), "");
     EXPECT_EQ(nick->from, BasePopup::From::None);
     EXPECT_NE(Top<GameInfoPopup>(), nullptr) << "Cancel returns to the popup below";
 
@@ -190,7 +190,7 @@ TEST_F(AccountPopupsTest, HidingTheNicknameAndCodeFormsDropsWhatWasTypedAndWhere
     EXPECT_EQ(get->from, BasePopup::From::None);
     auto* set = Top<SetCodePopup>();
     set->_InputCode()->SetText("C0DE");
-    Tap(set->_Button_OK);
+    Tap(set->widgets._Button_OK);
     EXPECT_EQ(set->_InputCode()->text(), "");
     EXPECT_TRUE(rs.requests().empty()) << "the forms send nothing";
 }
@@ -204,10 +204,10 @@ TEST_F(AccountPopupsTest, TheAdministratorPasswordIsSentClosedOverAndNeverLogged
     auto* admin = Top<AdminPopup>();
     ASSERT_NE(admin, nullptr);
     const std::string pass = "Op3n-S3same";
-    admin->_Input_Pass->SetText(pass);
-    Tap(admin->_Button_OK);
+    admin->widgets._Input_Pass->SetText(pass);
+    Tap(admin->widgets._Button_OK);
     EXPECT_FALSE(screen.popups->IsOnStack(Define::Popup::Admin)) << "closed before the answer";
-    EXPECT_EQ(admin->_Input_Pass->text(), "") << "the field keeps nothing";
+    EXPECT_EQ(admin->widgets._Input_Pass->text(), "") << "the field keeps nothing";
     ASSERT_TRUE(w->h.RunUntil([&] { return screen.popups->_Obj_OneButtonAlert->activeSelf(); }, 10, "the refusal"));
     const auto sent = nettest::RequestsTo(rs, "common/info_app_version");
     ASSERT_EQ(sent.size(), 1u);
@@ -224,8 +224,8 @@ TEST_F(AccountPopupsTest, AnAcceptedAdministratorRunsTheOpenersActionIfItSetOne)
         screen.popups->OpenAdmin();
         auto* admin = Top<AdminPopup>();
         admin->OnSuccess = withAction ? std::function<void()>([&successes] { ++successes; }) : nullptr;
-        admin->_Input_Pass->SetText("pw");
-        Tap(admin->_Button_OK);
+        admin->widgets._Input_Pass->SetText("pw");
+        Tap(admin->widgets._Button_OK);
         const size_t expected = withAction ? 2u : 1u;
         ASSERT_TRUE(w->h.RunUntil([&] { return nettest::RequestsTo(rs, "common/info_app_version").size() == expected; },
                                   10, "the request"));

@@ -16,15 +16,15 @@ TEST(GageLoading, TheEndActionComesOnceAfterTheSlideAndHoldAndTheSlideOutHidesIt
     engine::RectTransform* root = engine::RectTransform::Create("Gage");
     auto* loading = root->gameObject()->AddComponent<GageLoading>();
     engine::RectTransform* ill = engine::RectTransform::Create("_ImageIll", root);
-    loading->_ImageIll = ill->gameObject()->AddComponent<engine::Image>();
+    loading->widgets._ImageIll = ill->gameObject()->AddComponent<engine::Image>();
     ill->gameObject()->SetActive(false);
     engine::RectTransform* caption = engine::RectTransform::Create("_LocalImage", root);
     caption->gameObject()->AddComponent<engine::Image>();
-    loading->_LocalImage = caption->gameObject()->AddComponent<LocalizedImage>();
+    loading->widgets._LocalImage = caption->gameObject()->AddComponent<LocalizedImage>();
     for (const char* name : {"ev101", "ev102"}) {
         auto sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(4, 4));
         sprite->SetName(name);
-        loading->_EvnetIllu.push_back(sprite);
+        loading->widgets._EvnetIllu.push_back(sprite);
     }
 
     int ends = 0;
@@ -36,8 +36,8 @@ TEST(GageLoading, TheEndActionComesOnceAfterTheSlideAndHoldAndTheSlideOutHidesIt
     });
     EXPECT_TRUE(ill->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(ill->anchoredPosition().x, GageLoading::kOffX);
-    EXPECT_EQ(loading->_ImageIll->sprite(), loading->_EvnetIllu[1]);
-    EXPECT_EQ(loading->_LocalImage->key(), "ev102_txt");
+    EXPECT_EQ(loading->widgets._ImageIll->sprite(), loading->widgets._EvnetIllu[1]);
+    EXPECT_EQ(loading->widgets._LocalImage->key(), "ev102_txt");
 
     double hiddenAt = -1;
     while (elapsed < 2 && hiddenAt < 0) {

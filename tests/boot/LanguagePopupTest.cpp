@@ -51,14 +51,14 @@ protected:
 
     std::vector<engine::Color> Checks(const LanguagePopup* popup) const {
         std::vector<engine::Color> out;
-        for (const engine::Image* image : popup->_Image_Check) out.push_back(image->color());
+        for (const engine::Image* image : popup->widgets._Image_Check) out.push_back(image->color());
         return out;
     }
 
     void Answer(const char* button) {
         h.StepFrames(5);
         ASSERT_TRUE(screen.popups->_Obj_ButtonAlert->activeSelf());
-        EXPECT_EQ(screen.popups->GetButtonAlert()->_Text->text(), kQuestion);
+        EXPECT_EQ(screen.popups->GetButtonAlert()->widgets._Text->text(), kQuestion);
         ASSERT_TRUE(ui.Tap(ButtonIn(screen.popups->_Obj_ButtonAlert, button)));
         h.StepFrames(3);
     }
@@ -95,7 +95,7 @@ TEST_F(LanguagePopupTest, ShowingMarksTheStoredLanguageAndRewritesAnUnsupportedO
         EXPECT_EQ(engine::Prefs::GetString(Key::Language), c.after) << "before any press";
         EXPECT_EQ(Checks(popup), c.checks);
         EXPECT_EQ(popup->cur_Laguage == LanguagePopup::Language::Japanese, c.after == "Japanese");
-        ASSERT_TRUE(ui.Tap(popup->_ButtonBack));
+        ASSERT_TRUE(ui.Tap(popup->widgets._ButtonBack));
         h.StepFrames(3);
         EXPECT_TRUE(screen.popups->Stack_Popup.empty());
     }
@@ -106,7 +106,7 @@ TEST_F(LanguagePopupTest, AnsweringNoClosesThePopupAndKeepsTheLanguage) {
     engine::Prefs::SetString(Key::Language, "Korean");
     LanguagePopup* popup = Open();
     const int clicks = screen.Clicks();
-    ASSERT_TRUE(ui.Tap(popup->_Button_Language[0]));
+    ASSERT_TRUE(ui.Tap(popup->widgets._Button_Language[0]));
     EXPECT_EQ(screen.Clicks(), clicks + 1);
     Answer("_Button_NO");
 
@@ -126,7 +126,7 @@ TEST_F(LanguagePopupTest, AnsweringYesStoresTheChoiceAndRestartsIntoIt) {
     ASSERT_EQ(label->text(), "시작하기");
 
     engine::Prefs::SetString(Key::Language, "Korean");
-    ASSERT_TRUE(ui.Tap(Open()->_Button_Language[0]));
+    ASSERT_TRUE(ui.Tap(Open()->widgets._Button_Language[0]));
     Answer("_Button_OK");
     h.StepFrames(3);
 
@@ -137,7 +137,7 @@ TEST_F(LanguagePopupTest, AnsweringYesStoresTheChoiceAndRestartsIntoIt) {
 
 TEST_F(LanguagePopupTest, ChoosingTheCurrentLanguageStillAsksAndRestarts) {
     engine::Prefs::SetString(Key::Language, "Korean");
-    ASSERT_TRUE(ui.Tap(Open()->_Button_Language[1]));
+    ASSERT_TRUE(ui.Tap(Open()->widgets._Button_Language[1]));
     Answer("_Button_OK");
     h.StepFrames(3);
     EXPECT_EQ(starts, 1);

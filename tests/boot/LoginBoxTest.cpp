@@ -321,7 +321,7 @@ TEST_F(LoginBoxTest, AFailedSocialSignInShowsItsTextAndLeavesTheBox) {
 TEST_F(LoginBoxTest, TheGameCenterButtonIsHiddenAndTheRegionIsReadAtEveryShow) {
     MakeSocial({{std::string(LocalSocialClients::kGameCenterAccount), "G:1234"}});
     LoginBox* box = MakeBox();
-    EXPECT_FALSE(box->_Button_GameCenter->gameObject()->activeSelf());
+    EXPECT_FALSE(box->widgets._Button_GameCenter->gameObject()->activeSelf());
     EXPECT_EQ(box->c_code, "JP");
     box->c_code = "stale";
     box->Show();

@@ -64,7 +64,7 @@ protected:
             h.StepSeconds(0.05);
             OneButtonAlert* alert = screen.popups->GetOneButtonAlert();
             if (alert->gameObject()->activeSelf() && alert->isAgree == OneButtonAlert::Check::None) {
-                EXPECT_EQ(alert->_Text->text(), "통신 오류") << "the retry phrase from the sheet";
+                EXPECT_EQ(alert->widgets._Text->text(), "통신 오류") << "the retry phrase from the sheet";
                 ++alerts;
                 alert->OKClick();
             }

@@ -137,11 +137,11 @@ TEST_F(SceneLoaderTest, TheTipIsOneOfTheTipRowsOrEmpty) {
     ServerData::Instance->Dic_LocalizeInfo["TIP"] = tips;
     auto loading = engine::SceneManager::LoadSceneAsync(SceneLoader::kSceneName, engine::LoadSceneMode::Additive);
     ASSERT_TRUE(h.RunUntil([&] { return loading.done(); }, 5, "loading scene"));
-    EXPECT_EQ(SceneLoader::Instance->_TextTip->text(), "팁 하나");
+    EXPECT_EQ(SceneLoader::Instance->widgets._TextTip->text(), "팁 하나");
 
     ServerData::Instance->Dic_LocalizeInfo["TIP"] = engine::List<Localize_Info>::Empty();
     SceneLoader::Instance->SetTipText();
-    EXPECT_EQ(SceneLoader::Instance->_TextTip->text(), "");
+    EXPECT_EQ(SceneLoader::Instance->widgets._TextTip->text(), "");
 }
 
 }  // namespace

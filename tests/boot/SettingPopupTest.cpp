@@ -90,38 +90,38 @@ protected:
 
 TEST_F(SettingPopupTest, TheSoundSwitchesStoreAtOnceAndCancelPutsThemBack) {
     SettingPopup* popup = Open();
-    EXPECT_TRUE(MarkedOn(popup->_BGM));
-    EXPECT_TRUE(MarkedOn(popup->_SE));
-    Tap(popup->_BGM._Toggle);
-    Tap(popup->_SE._Toggle);
+    EXPECT_TRUE(MarkedOn(popup->widgets._BGM));
+    EXPECT_TRUE(MarkedOn(popup->widgets._SE));
+    Tap(popup->widgets._BGM._Toggle);
+    Tap(popup->widgets._SE._Toggle);
     EXPECT_EQ(engine::Prefs::GetInt(Key::BGM, 1), 0);
     EXPECT_EQ(engine::Prefs::GetInt(Key::SE, 1), 0);
-    EXPECT_FALSE(MarkedOn(popup->_BGM));
+    EXPECT_FALSE(MarkedOn(popup->widgets._BGM));
     EXPECT_EQ(screen.sound->BGM(), 0);
 
-    Tap(popup->_Button_Cancel);
+    Tap(popup->widgets._Button_Cancel);
     EXPECT_EQ(engine::Prefs::GetInt(Key::BGM, 0), 1);
     EXPECT_EQ(engine::Prefs::GetInt(Key::SE, 0), 1);
     EXPECT_TRUE(screen.popups->Stack_Popup.empty());
 
     popup = Open();
-    Tap(popup->_BGM._Toggle);
-    Tap(popup->_Button_OK);
+    Tap(popup->widgets._BGM._Toggle);
+    Tap(popup->widgets._Button_OK);
     EXPECT_EQ(engine::Prefs::GetInt(Key::BGM, 1), 0) << "OK keeps the change";
     popup = Open();
-    EXPECT_FALSE(MarkedOn(popup->_BGM)) << "shown again, the switch reads the stored value";
+    EXPECT_FALSE(MarkedOn(popup->widgets._BGM)) << "shown again, the switch reads the stored value";
 }
 
 TEST_F(SettingPopupTest, ThePushSwitchIsStoredAndHandedToThePushService) {
     SettingPopup* popup = Open();
-    EXPECT_TRUE(MarkedOn(popup->_Push));
-    Tap(popup->_Push._Toggle);
+    EXPECT_TRUE(MarkedOn(popup->widgets._Push));
+    Tap(popup->widgets._Push._Toggle);
     EXPECT_EQ(engine::Prefs::GetInt(PushReceiver::kPushPreference, 1), 0);
-    EXPECT_FALSE(MarkedOn(popup->_Push));
+    EXPECT_FALSE(MarkedOn(popup->widgets._Push));
     EXPECT_EQ(pushes.back(), false);
-    Tap(popup->_Button_Cancel);
+    Tap(popup->widgets._Button_Cancel);
     popup = Open();
-    EXPECT_FALSE(popup->_Push._Toggle->isOn()) << "Cancel restores only the sound switches";
+    EXPECT_FALSE(popup->widgets._Push._Toggle->isOn()) << "Cancel restores only the sound switches";
 }
 
 TEST_F(SettingPopupTest, TheLanguageLineAndTheJapaneseOnlyBoxes) {
@@ -145,10 +145,10 @@ TEST_F(SettingPopupTest, TheLanguageLineAndTheJapaneseOnlyBoxes) {
         }
         Localization::SetCurrentLanguage(c.current);
         SettingPopup* popup = Open();
-        EXPECT_EQ(popup->_Text_Language->text(), c.shown);
-        EXPECT_EQ(popup->_Obj_LawBox->activeSelf(), c.japaneseBoxes);
-        EXPECT_EQ(popup->_Button_CrystalCheck->gameObject()->activeInHierarchy(), c.japaneseBoxes);
-        EXPECT_FALSE(popup->_Button_Coupon->gameObject()->activeInHierarchy()) << "the coupon entry never shows";
+        EXPECT_EQ(popup->widgets._Text_Language->text(), c.shown);
+        EXPECT_EQ(popup->widgets._Obj_LawBox->activeSelf(), c.japaneseBoxes);
+        EXPECT_EQ(popup->widgets._Button_CrystalCheck->gameObject()->activeInHierarchy(), c.japaneseBoxes);
+        EXPECT_FALSE(popup->widgets._Button_Coupon->gameObject()->activeInHierarchy()) << "the coupon entry never shows";
         screen.popups->ClosePopup();
     }
 }
@@ -159,9 +159,9 @@ TEST_F(SettingPopupTest, ALinkedServiceIsDisabledAndYellowTheOthersCyan) {
     ServerData::Instance->User->t_id = "-";
     SettingPopup* popup = Open();
     auto label = [](engine::Button* b) { return b->GetComponentInChildren<engine::Text>()->color(); };
-    EXPECT_FALSE(popup->_Button_Google->interactable());
-    EXPECT_EQ(label(popup->_Button_Google), SettingPopup::kLinkedLabel);
-    for (engine::Button* b : {popup->_Button_Facebook, popup->_Button_Twitter}) {
+    EXPECT_FALSE(popup->widgets._Button_Google->interactable());
+    EXPECT_EQ(label(popup->widgets._Button_Google), SettingPopup::kLinkedLabel);
+    for (engine::Button* b : {popup->widgets._Button_Facebook, popup->widgets._Button_Twitter}) {
         EXPECT_TRUE(b->interactable());
         EXPECT_EQ(label(b), SettingPopup::kUnlinkedLabel);
     }
@@ -172,19 +172,19 @@ TEST_F(SettingPopupTest, LinkingTwitterRecordsItsIdOnlyAfterTheServerAccepts) {
     ServerData::Instance->User->f_id = "-";
     rs.SetAnswer("user/login_linked", Envelope(10151));
     SettingPopup* popup = Open();
-    Tap(popup->_Button_Twitter);
+    Tap(popup->widgets._Button_Twitter);
     ASSERT_TRUE(w->h.RunUntil([&] { return !nettest::RequestsTo(rs, "user/login_linked").empty(); }, 10, "link"));
     w->h.StepSeconds(0.5);
     EXPECT_EQ(ServerData::Instance->User->t_id, "-");
     EXPECT_FALSE(screen.popups->IsAlertShown()) << "10151 shows nothing";
-    EXPECT_TRUE(popup->_Button_Twitter->interactable());
+    EXPECT_TRUE(popup->widgets._Button_Twitter->interactable());
 
     rs.SetAnswer("user/login_linked", Envelope(100));
-    Tap(popup->_Button_Twitter);
+    Tap(popup->widgets._Button_Twitter);
     ASSERT_TRUE(w->h.RunUntil([&] { return ServerData::Instance->User->t_id != "-"; }, 10, "the link"));
     EXPECT_EQ(ServerData::Instance->User->t_id, "tw99");
     EXPECT_EQ(ServerData::Instance->User->f_id, "-");
-    EXPECT_FALSE(popup->_Button_Twitter->interactable());
+    EXPECT_FALSE(popup->widgets._Button_Twitter->interactable());
     const auto sent = nettest::RequestsTo(rs, "user/login_linked");
     EXPECT_EQ(sent.back().fields, (tools::FormFields{{"social_type", "2"}, {"social_id", "tw99"}, {"user_id", "u7"},
                                                       {"session_id", "s-first"}}));
@@ -209,7 +209,7 @@ TEST_F(SettingPopupTest, LogoutForgetsEveryClearedPreferenceButTheTextVersionAnd
     engine::Prefs::SetFloat(Key::LocalizeVer, 3.5f);
     engine::Prefs::SetString(Key::Language, "Korean");
     SettingPopup* popup = Open();
-    Tap(popup->_Button_Logout);
+    Tap(popup->widgets._Button_Logout);
     ASSERT_TRUE(screen.popups->IsOnStack(Define::Popup::Logout));
     EXPECT_TRUE(engine::Prefs::HasKey(Key::UserId)) << "nothing is forgotten before OK";
     engine::GameObject* logout = screen.popups->GetPopup();
@@ -240,7 +240,7 @@ TEST_F(SettingPopupTest, TheContactMailCarriesTheTimeOfThePressAndEscapesItsText
     engine::Prefs::SetString(Key::Language, "Korean");
     SettingPopup* popup = Open();
     const std::time_t before = std::time(nullptr);
-    Tap(popup->_Button_Contact);
+    Tap(popup->widgets._Button_Contact);
     const std::string& opened = engine::Application::lastOpenedURL();
     EXPECT_EQ(opened.rfind("mailto:help@kr.test?subject=", 0), 0u) << opened;
     // The press's date and minute on the local clock (either side of a minute turning over).

@@ -149,7 +149,7 @@ protected:
     }
     void StartPanelNow() {
         panel = StartScene::BuildPanel();
-        panel->_Video = &video;
+        panel->widgets._Video = &video;
         panel->gameObject()->SetActive(true);
     }
     // Runs the boot, touching the screen once the prompt shows, until sequence 0 has run.
@@ -159,7 +159,7 @@ protected:
         return h.RunUntil(
             [&] {
                 if (eachFrame) eachFrame();
-                if (panel && panel->_Image_Touch && panel->_Image_Touch->gameObject()->activeSelf()) {
+                if (panel && panel->widgets._Image_Touch && panel->widgets._Image_Touch->gameObject()->activeSelf()) {
                     engine::Input::InjectMouseButton(0, !pressed);
                     pressed = !pressed;
                 }
@@ -248,8 +248,8 @@ TEST_F(StartGameTest, TheLanguageOfAFirstStartFollowsTheDevice) {
         EXPECT_EQ(engine::Prefs::GetString(Key::Language), c.language);
         EXPECT_EQ(Localization::CurrentLanguage(), c.language);
         const bool jp = std::string(c.language) == "Japanese";
-        EXPECT_EQ(p->_Image_TitleLogo->sprite(), jp ? p->_Sprite_Logo_JP : p->_Sprite_Logo_KR);
-        EXPECT_EQ(p->_Image_LogoWhite->sprite(), p->_Image_TitleLogo->sprite());
+        EXPECT_EQ(p->widgets._Image_TitleLogo->sprite(), jp ? p->widgets._Sprite_Logo_JP : p->widgets._Sprite_Logo_KR);
+        EXPECT_EQ(p->widgets._Image_LogoWhite->sprite(), p->widgets._Image_TitleLogo->sprite());
         // A saved choice stays, whatever the device says.
         engine::Settings::Global().Set("device.locale", jp ? "ko_KR" : "ja_JP");
         p->SetLanguage();

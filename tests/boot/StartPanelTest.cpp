@@ -73,7 +73,7 @@ protected:
     }
     int Lit() const {
         int n = 0;
-        for (engine::Image* hexa : panel->_HexaArr) n += hexa->color() == engine::Color{0, 1, 1, 1} ? 1 : 0;
+        for (engine::Image* hexa : panel->widgets._HexaArr) n += hexa->color() == engine::Color{0, 1, 1, 1} ? 1 : 0;
         return n;
     }
 
@@ -85,13 +85,13 @@ protected:
 };
 
 TEST_F(StartPanelTest, FortyFiveHexagonsInAZigzagRow) {
-    ASSERT_EQ(panel->_HexaArr.size(), 45u);
-    auto pos = [&](int i) { return panel->_HexaArr[static_cast<size_t>(i)]->rectTransform()->anchoredPosition(); };
+    ASSERT_EQ(panel->widgets._HexaArr.size(), 45u);
+    auto pos = [&](int i) { return panel->widgets._HexaArr[static_cast<size_t>(i)]->rectTransform()->anchoredPosition(); };
     EXPECT_EQ(pos(0), (engine::Vec2{-330, 0}));
     EXPECT_EQ(pos(1), (engine::Vec2{-315, -8}));
     EXPECT_EQ(pos(44), (engine::Vec2{330, 0}));
     panel->CreateHexa(45);
-    EXPECT_EQ(panel->_RectHexaParent->transform()->childCount(), 45);
+    EXPECT_EQ(panel->widgets._RectHexaParent->transform()->childCount(), 45);
 }
 
 TEST_F(StartPanelTest, TheBarTextHexagonsAndCompletion) {
@@ -118,7 +118,7 @@ TEST_F(StartPanelTest, TheBarTextHexagonsAndCompletion) {
         panel->SetLoadingBar(nullptr);
         panel->SetLoadingBarGage(c.percent, c.curr, c.max, c.perShow, "k");
         EXPECT_EQ(panel->isLoading, c.complete);
-        EXPECT_EQ(panel->_TextLoading->text(), c.text);
+        EXPECT_EQ(panel->widgets._TextLoading->text(), c.text);
         EXPECT_EQ(Lit(), c.lit);
     }
 }
@@ -139,14 +139,14 @@ TEST_F(StartPanelTest, AStagePollsItsProgressUntilCompleteThenHidesTheBar) {
         ++polls;
         panel->SetLoadingBarGage(fraction, 0, -1, true, "k");
     });
-    EXPECT_TRUE(panel->_RectLoadingBarParent->activeSelf());
+    EXPECT_TRUE(panel->widgets._RectLoadingBarParent->activeSelf());
     h.StepSeconds(1.0);
     EXPECT_GE(polls, 9);
     EXPECT_LE(polls, 12);
     fraction = 1;
     ASSERT_TRUE(h.RunUntil([&] { return panel->isLoading; }, 1, "complete"));
     h.StepSeconds(0.2);
-    EXPECT_FALSE(panel->_RectLoadingBarParent->activeSelf());
+    EXPECT_FALSE(panel->widgets._RectLoadingBarParent->activeSelf());
     const int done = polls;
     h.StepSeconds(0.5);
     EXPECT_EQ(polls, done);
@@ -188,11 +188,11 @@ TEST_F(StartPanelTest, TheBackKeyLeavesOpenQuestionsAndPopupsAlone) {
         if (popups->GetOneButtonAlert()->gameObject()->activeSelf()) popups->GetOneButtonAlert()->OKClick();
         h.StepFrames(2);
         c.arrange();
-        const std::string before = popups->GetButtonAlert()->_Text->text();
+        const std::string before = popups->GetButtonAlert()->widgets._Text->text();
         ui.PressBack();
         h.StepFrames(2);
         const bool asked = popups->GetButtonAlert()->gameObject()->activeSelf() &&
-                           popups->GetButtonAlert()->_Text->text() == "<종료팝업>";
+                           popups->GetButtonAlert()->widgets._Text->text() == "<종료팝업>";
         EXPECT_EQ(asked, c.asks) << "before: " << before;
         if (asked) popups->GetButtonAlert()->NOClick();
         h.StepFrames(2);
@@ -201,23 +201,23 @@ TEST_F(StartPanelTest, TheBackKeyLeavesOpenQuestionsAndPopupsAlone) {
 }
 
 TEST_F(StartPanelTest, ASkipDuringTheFirstFadeIsUndoneAndTheVideoPlaysToItsEnd) {
-    panel->_Video = &video;
+    panel->widgets._Video = &video;
     panel->isIntroEnd = false;
     panel->StartRoutine(panel->IntroVideo());
-    EXPECT_TRUE(panel->_ImageIntroFade->gameObject()->activeSelf());
-    panel->_ButtonIntroSkip->onClick.Invoke();
+    EXPECT_TRUE(panel->widgets._ImageIntroFade->gameObject()->activeSelf());
+    panel->widgets._ButtonIntroSkip->onClick.Invoke();
     EXPECT_TRUE(panel->isIntroEnd);
     ASSERT_TRUE(h.RunUntil([&] { return video.plays == 1; }, 3, "the video plays"));
     EXPECT_FALSE(panel->isIntroEnd);
-    EXPECT_EQ(video.target, panel->_VideoTexture.get());
-    EXPECT_TRUE(panel->_ImageRenderer->gameObject()->activeSelf());
+    EXPECT_EQ(video.target, panel->widgets._VideoTexture.get());
+    EXPECT_TRUE(panel->widgets._ImageRenderer->gameObject()->activeSelf());
     h.StepSeconds(2);
     EXPECT_FALSE(panel->isIntroEnd) << "plays until its end or the next press";
     video.playing = false;
     ASSERT_TRUE(h.RunUntil([&] { return panel->isIntroEnd; }, 1, "the end of the video"));
     EXPECT_EQ(video.stops, 1);
-    EXPECT_FALSE(panel->_ImageRenderer->gameObject()->activeSelf());
-    EXPECT_EQ(panel->_ImageIntroFade->color().a, 0);
+    EXPECT_FALSE(panel->widgets._ImageRenderer->gameObject()->activeSelf());
+    EXPECT_EQ(panel->widgets._ImageIntroFade->color().a, 0);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
     void AnswerExit(const char* button) {
         h.StepFrames(5);
         ASSERT_TRUE(screen.popups->_Obj_ButtonAlert->activeSelf());
-        EXPECT_EQ(screen.popups->GetButtonAlert()->_Text->text(), "게임을 종료하시겠습니까?");
+        EXPECT_EQ(screen.popups->GetButtonAlert()->widgets._Text->text(), "게임을 종료하시겠습니까?");
         ASSERT_TRUE(ui.Tap(ButtonIn(screen.popups->_Obj_ButtonAlert, button)));
         h.StepFrames(3);
     }
@@ -72,8 +72,8 @@ TEST_F(TermsWarningTest, TheTermsShowInJapaneseOnlyForJapanese) {
             engine::Prefs::DeleteKey(Key::Language);
         }
         UseTermsPopup* terms = OpenTerms();
-        EXPECT_EQ(terms->_ScrollRect_JP->gameObject()->activeSelf(), c.japanese);
-        EXPECT_EQ(terms->_ScrollRect_KR->gameObject()->activeSelf(), !c.japanese);
+        EXPECT_EQ(terms->widgets._ScrollRect_JP->gameObject()->activeSelf(), c.japanese);
+        EXPECT_EQ(terms->widgets._ScrollRect_KR->gameObject()->activeSelf(), !c.japanese);
         screen.popups->ClosePopup();
         h.Step();
     }
@@ -81,10 +81,10 @@ TEST_F(TermsWarningTest, TheTermsShowInJapaneseOnlyForJapanese) {
 
 TEST_F(TermsWarningTest, AcceptingOnAFirstStartRecordsItAndReadingLaterShowsACentredOk) {
     UseTermsPopup* terms = OpenTerms();
-    EXPECT_TRUE(terms->_Button_Cancel->gameObject()->activeSelf());
-    EXPECT_EQ(PositionOf(terms->_Button_OK), (engine::Vec2{125, 0}));
+    EXPECT_TRUE(terms->widgets._Button_Cancel->gameObject()->activeSelf());
+    EXPECT_EQ(PositionOf(terms->widgets._Button_OK), (engine::Vec2{125, 0}));
     const int clicks = screen.Clicks();
-    ASSERT_TRUE(ui.Tap(terms->_Button_OK));
+    ASSERT_TRUE(ui.Tap(terms->widgets._Button_OK));
     h.StepFrames(2);
     EXPECT_EQ(screen.Clicks(), clicks + 1);
     EXPECT_EQ(engine::Prefs::GetString(Key::InitailTerms), "Agree");
@@ -92,9 +92,9 @@ TEST_F(TermsWarningTest, AcceptingOnAFirstStartRecordsItAndReadingLaterShowsACen
 
     // Opened again for reading: a centred OK alone, which only closes.
     terms = OpenTerms();
-    EXPECT_FALSE(terms->_Button_Cancel->gameObject()->activeSelf());
-    EXPECT_EQ(PositionOf(terms->_Button_OK), (engine::Vec2{0, 0}));
-    ASSERT_TRUE(ui.Tap(terms->_Button_OK));
+    EXPECT_FALSE(terms->widgets._Button_Cancel->gameObject()->activeSelf());
+    EXPECT_EQ(PositionOf(terms->widgets._Button_OK), (engine::Vec2{0, 0}));
+    ASSERT_TRUE(ui.Tap(terms->widgets._Button_OK));
     h.StepFrames(2);
     EXPECT_FALSE(Shown(Popup::UseTerms));
     EXPECT_EQ(engine::Prefs::GetString(Key::InitailTerms), "Agree");
@@ -102,14 +102,14 @@ TEST_F(TermsWarningTest, AcceptingOnAFirstStartRecordsItAndReadingLaterShowsACen
 
 TEST_F(TermsWarningTest, CancelThenNoKeepsTheTermsOpenAndYesQuits) {
     UseTermsPopup* terms = OpenTerms();
-    ASSERT_TRUE(ui.Tap(terms->_Button_Cancel));
+    ASSERT_TRUE(ui.Tap(terms->widgets._Button_Cancel));
     AnswerExit("_Button_NO");
     EXPECT_TRUE(Shown(Popup::UseTerms));
     EXPECT_TRUE(screen.popups->IsOnStack(Popup::UseTerms));
     EXPECT_FALSE(engine::Application::isQuitting());
     EXPECT_FALSE(engine::Prefs::HasKey(Key::InitailTerms));
 
-    ASSERT_TRUE(ui.Tap(terms->_Button_Cancel));
+    ASSERT_TRUE(ui.Tap(terms->widgets._Button_Cancel));
     AnswerExit("_Button_OK");
     EXPECT_TRUE(engine::Application::isQuitting());
 }
@@ -118,7 +118,7 @@ TEST_F(TermsWarningTest, ShowingTheTermsScrollsThemBackToTheirBeginning) {
     engine::Prefs::SetString(Key::Language, "Korean");
     UseTermsPopup* terms = OpenTerms();
     screen.popups->ClosePopup();
-    auto* text = engine::RectTransform::Of(terms->_ScrollRect_KR->content()->gameObject());
+    auto* text = engine::RectTransform::Of(terms->widgets._ScrollRect_KR->content()->gameObject());
     text->SetAnchoredPosition({0, 800});
 
     screen.popups->OpenUseTerms();
@@ -141,7 +141,7 @@ TEST_F(TermsWarningTest, ConfirmingTheWarningLeadsToTheTermsOnlyWhileTheyAreNotA
         if (c.terms) engine::Prefs::SetString(Key::InitailTerms, c.terms);
         screen.popups->OpenWarning();
         h.StepFrames(5);
-        ASSERT_TRUE(ui.Tap(Warning()->_Button_OK));
+        ASSERT_TRUE(ui.Tap(Warning()->widgets._Button_OK));
         h.StepFrames(5);
         EXPECT_FALSE(Shown(Popup::Warning));
         EXPECT_EQ(Shown(Popup::UseTerms), c.termsOpened);

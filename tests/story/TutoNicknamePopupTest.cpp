@@ -60,21 +60,21 @@ protected:
     // Types the name over the field's text and taps OK.
     void Submit(const std::string& nick) {
         m->CloseAlert();
-        p->_InputField->SetText("");
-        ui->EnterText(p->_InputField, nick);
-        ASSERT_EQ(p->_InputField->text(), nick);
-        ASSERT_TRUE(ui->Tap(p->_Button_OK));
+        p->widgets._InputField->SetText("");
+        ui->EnterText(p->widgets._InputField, nick);
+        ASSERT_EQ(p->widgets._InputField->text(), nick);
+        ASSERT_TRUE(ui->Tap(p->widgets._Button_OK));
         w->h.StepFrames(2);
     }
     bool PlainAlertShown() const { return m->_Obj_Alert->activeSelf(); }
     bool QuestionShown() const { return m->_Obj_ButtonAlert->activeSelf(); }
-    std::string QuestionText() const { return m->GetButtonAlert()->_Text->text(); }
+    std::string QuestionText() const { return m->GetButtonAlert()->widgets._Text->text(); }
     std::string AlertText() const {
         return PlainAlertShown() ? m->_Obj_Alert->GetComponentInChildren<engine::Text>(true)->text() : std::string{};
     }
     void Answer(bool yes) {
         ButtonAlert* alert = m->GetButtonAlert();
-        ASSERT_TRUE(ui->Tap(yes ? alert->_Button_OK : alert->_Button_NO));
+        ASSERT_TRUE(ui->Tap(yes ? alert->widgets._Button_OK : alert->widgets._Button_NO));
         w->h.StepFrames(2);
     }
     void AwaitAnswer() {
@@ -135,7 +135,7 @@ TEST_F(TutoNicknamePopupTest, LocalChecksCountUtf16UnitsAndRefuseNonWordCharacte
             EXPECT_FALSE(QuestionShown());
         }
         EXPECT_TRUE(PopupOpen());
-        EXPECT_EQ(p->_InputField->text(), c.nick) << "kept for editing";
+        EXPECT_EQ(p->widgets._InputField->text(), c.nick) << "kept for editing";
     }
     w->h.StepSeconds(0.3);
     EXPECT_TRUE(Sent().empty());
@@ -150,7 +150,7 @@ TEST_F(TutoNicknamePopupTest, NoSendsNothingAndTheNextOkAsksAgain) {
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(PopupOpen());
 
-    ASSERT_TRUE(ui->Tap(p->_Button_OK));
+    ASSERT_TRUE(ui->Tap(p->widgets._Button_OK));
     w->h.StepFrames(2);
     EXPECT_TRUE(QuestionShown()) << "a declined question frees OK";
 }
@@ -171,7 +171,7 @@ TEST_F(TutoNicknamePopupTest, AcceptedNameIsStoredAndClosesThePopup) {
 
     m->OpenTutoNickname();
     w->h.StepFrames(2);
-    EXPECT_EQ(p->_InputField->text(), "") << "hiding cleared the text";
+    EXPECT_EQ(p->widgets._InputField->text(), "") << "hiding cleared the text";
     EXPECT_TRUE(p->_IsNickSet()) << "never set back";
 }
 
@@ -194,7 +194,7 @@ TEST_F(TutoNicknamePopupTest, RefusalsShowTheirAlertAndKeepTheTypedName) {
         EXPECT_EQ(Sent().size(), 1u);
         EXPECT_EQ(AlertText(), c.alert);
         EXPECT_TRUE(PopupOpen());
-        EXPECT_EQ(p->_InputField->text(), c.nick);
+        EXPECT_EQ(p->widgets._InputField->text(), c.nick);
         EXPECT_FALSE(p->_IsNickSet());
         EXPECT_EQ(ServerData::Instance->User->is_nick, 0);
         EXPECT_EQ(ServerData::Instance->User->user_nick, "");
@@ -225,7 +225,7 @@ TEST_F(TutoNicknamePopupTest, OkIsIgnoredWhileTheRequestIsUnderWay) {
     Answer(true);
     ASSERT_TRUE(p->IsConfirming());
     ASSERT_TRUE(PopupOpen());
-    EXPECT_FALSE(ui->Tap(p->_Button_OK)) << "the request's wait covers OK while the name is sent";
+    EXPECT_FALSE(ui->Tap(p->widgets._Button_OK)) << "the request's wait covers OK while the name is sent";
     p->OKClick();  // a press that reaches the handler all the same
     w->h.StepFrames(2);
     EXPECT_FALSE(QuestionShown()) << "no second question while the first name is being sent";
@@ -235,10 +235,10 @@ TEST_F(TutoNicknamePopupTest, OkIsIgnoredWhileTheRequestIsUnderWay) {
 }
 
 TEST_F(TutoNicknamePopupTest, ClearButtonEmptiesAndFocusesTheField) {
-    ui->EnterText(p->_InputField, "Alpha");
-    ASSERT_TRUE(ui->Tap(p->_Button_InputCheck));
-    EXPECT_EQ(p->_InputField->text(), "");
-    EXPECT_TRUE(p->_InputField->isFocused());
+    ui->EnterText(p->widgets._InputField, "Alpha");
+    ASSERT_TRUE(ui->Tap(p->widgets._Button_InputCheck));
+    EXPECT_EQ(p->widgets._InputField->text(), "");
+    EXPECT_TRUE(p->widgets._InputField->isFocused());
 }
 
 }  // namespace

@@ -61,9 +61,9 @@ TEST_F(Alerts, APhraseIsLookedUpInTheCurrentLanguageAndAnEmptyOneShowsTheMessage
         EXPECT_FALSE(m->_Obj_Alert->activeSelf());
     }
     m->OpenButtonAlert("종료팝업", "");
-    EXPECT_EQ(m->GetButtonAlert()->_Text->text(), "ゲームを終了しますか？");
+    EXPECT_EQ(m->GetButtonAlert()->widgets._Text->text(), "ゲームを終了しますか？");
     m->OpenOneButtonAlert("", "끝");
-    EXPECT_EQ(m->GetOneButtonAlert()->_Text->text(), "끝");
+    EXPECT_EQ(m->GetOneButtonAlert()->widgets._Text->text(), "끝");
 }
 
 TEST_F(Alerts, TheYesNoAnswerReachesTheWaiterAndIsResetOnTheNextShow) {
@@ -77,7 +77,7 @@ TEST_F(Alerts, TheYesNoAnswerReachesTheWaiterAndIsResetOnTheNextShow) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(alert->isAgree, ButtonAlert::Check::Agree);
     EXPECT_FALSE(alert->gameObject()->activeSelf());
-    EXPECT_EQ(alert->_Text->text(), "") << "hiding empties the text";
+    EXPECT_EQ(alert->widgets._Text->text(), "") << "hiding empties the text";
     EXPECT_EQ(m->Stack_Popup, std::vector<int>{0}) << "the answer leaves the stack alone";
     EXPECT_TRUE(Shown(m, Define::Popup::Warning));
 
@@ -96,7 +96,7 @@ TEST_F(Alerts, ASecondQuestionAnswersTheFirstNoAndGetsItsOwnAnswer) {
     EXPECT_EQ(first, 2) << "the replaced question hears no";
     EXPECT_EQ(second, -1);
     ButtonAlert* alert = m->GetButtonAlert();
-    EXPECT_EQ(alert->_Text->text(), "둘째 질문");
+    EXPECT_EQ(alert->widgets._Text->text(), "둘째 질문");
 
     ASSERT_TRUE(driver.Tap(Button(alert->gameObject(), "_Button_OK")));
     h.Step();
@@ -107,7 +107,7 @@ TEST_F(Alerts, ASecondQuestionAnswersTheFirstNoAndGetsItsOwnAnswer) {
 TEST_F(Alerts, TheOkAlertAnswersOnceForEveryWaiterAndShowsTheLastText) {
     m->OpenOneButtonAlert("", "첫 오류");
     m->OpenOneButtonAlert("", "둘째 오류");
-    EXPECT_EQ(m->GetOneButtonAlert()->_Text->text(), "둘째 오류");
+    EXPECT_EQ(m->GetOneButtonAlert()->widgets._Text->text(), "둘째 오류");
     EXPECT_EQ(m->OneButtonAlertAnswer(), 0);
     ASSERT_TRUE(driver.Tap(Button(m->_Obj_OneButtonAlert, "_Button_OK")));
     EXPECT_EQ(m->OneButtonAlertAnswer(), 1);

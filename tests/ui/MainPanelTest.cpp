@@ -21,26 +21,26 @@ TEST_F(Home, EntryShowsTheLastStageTheTopInfoAndEveryBadge) {
     MainPanel* home = EnterHome();
     ASSERT_NE(home, nullptr);
     EXPECT_TRUE(Shown(home));
-    EXPECT_EQ(home->_Text_LastStage->text(), "2-3") << "third stage of map 2 on its difficulty";
-    EXPECT_EQ(home->_Text_UserName->text(), "Falcon");
-    EXPECT_EQ(home->_Text_Level->text(), "LV.5 (25%)");
-    EXPECT_EQ(home->_TopGoods->_Text_Fuel->text(), "30/30");
+    EXPECT_EQ(home->widgets._Text_LastStage->text(), "2-3") << "third stage of map 2 on its difficulty";
+    EXPECT_EQ(home->widgets._Text_UserName->text(), "Falcon");
+    EXPECT_EQ(home->widgets._Text_Level->text(), "LV.5 (25%)");
+    EXPECT_EQ(home->widgets._TopGoods->_Text_Fuel->text(), "30/30");
 
-    EXPECT_TRUE(Shown(home->_Button_Dispatch_On)) << "a production time already passed";
-    EXPECT_FALSE(Shown(home->_Button_Dispatch_Off));
-    EXPECT_TRUE(Shown(home->_Button_Mail_On));
-    EXPECT_FALSE(Shown(home->_Button_Mail_Off));
+    EXPECT_TRUE(Shown(home->widgets._Button_Dispatch_On)) << "a production time already passed";
+    EXPECT_FALSE(Shown(home->widgets._Button_Dispatch_Off));
+    EXPECT_TRUE(Shown(home->widgets._Button_Mail_On));
+    EXPECT_FALSE(Shown(home->widgets._Button_Mail_Off));
     ASSERT_EQ(Store().List_User_MailInfo.size(), 1u) << "only the unreceived mail is kept";
     EXPECT_EQ(Store().List_User_MailInfo[0]->seq, 42);
-    EXPECT_TRUE(Shown(home->_Button_Friend_On));
-    EXPECT_TRUE(Shown(home->_AcheveIssue));
+    EXPECT_TRUE(Shown(home->widgets._Button_Friend_On));
+    EXPECT_TRUE(Shown(home->widgets._AcheveIssue));
     EXPECT_TRUE(home->isAchieveIssue);
     ASSERT_EQ(Store().List_UserAchievementsList.size(), 2u);
     EXPECT_EQ(Store().List_UserAchievementsList[0]->id, "av0002") << "the next to claim of type 1";
     EXPECT_EQ(Store().List_UserAchievementsList[1]->id, "av0003") << "the last of the finished type 2";
-    EXPECT_TRUE(Shown(home->_MissionIssue)) << "the weekly mission, the daily one being claimed";
-    EXPECT_TRUE(Shown(home->_RecordIssue));
-    EXPECT_TRUE(Shown(home->_ObjFree));
+    EXPECT_TRUE(Shown(home->widgets._MissionIssue)) << "the weekly mission, the daily one being claimed";
+    EXPECT_TRUE(Shown(home->widgets._RecordIssue));
+    EXPECT_TRUE(Shown(home->widgets._ObjFree));
     EXPECT_EQ(Store().Free_Armory_Gacha_State, 1);
 }
 
@@ -62,15 +62,15 @@ TEST_F(Home, NothingToClaimLeavesEveryBadgeOff) {
     for (auto& b : Store().List_User_Building) b->production_time = "2024-03-09 12:00:01";
     MainPanel* home = EnterHome();
     ASSERT_NE(home, nullptr);
-    EXPECT_TRUE(Shown(home->_Button_Dispatch_Off));
-    EXPECT_FALSE(Shown(home->_Button_Dispatch_On));
-    EXPECT_TRUE(Shown(home->_Button_Mail_Off));
-    EXPECT_FALSE(Shown(home->_Button_Mail_On));
-    EXPECT_TRUE(Shown(home->_Button_Friend_Off));
-    EXPECT_FALSE(Shown(home->_AcheveIssue)) << "finished types contribute their claimed last achievement";
-    EXPECT_FALSE(Shown(home->_MissionIssue));
-    EXPECT_FALSE(Shown(home->_RecordIssue));
-    EXPECT_FALSE(Shown(home->_ObjFree));
+    EXPECT_TRUE(Shown(home->widgets._Button_Dispatch_Off));
+    EXPECT_FALSE(Shown(home->widgets._Button_Dispatch_On));
+    EXPECT_TRUE(Shown(home->widgets._Button_Mail_Off));
+    EXPECT_FALSE(Shown(home->widgets._Button_Mail_On));
+    EXPECT_TRUE(Shown(home->widgets._Button_Friend_Off));
+    EXPECT_FALSE(Shown(home->widgets._AcheveIssue)) << "finished types contribute their claimed last achievement";
+    EXPECT_FALSE(Shown(home->widgets._MissionIssue));
+    EXPECT_FALSE(Shown(home->widgets._RecordIssue));
+    EXPECT_FALSE(Shown(home->widgets._ObjFree));
 }
 
 TEST_F(Home, TheHighestLevelShowsItsBarFull) {
@@ -80,21 +80,21 @@ TEST_F(Home, TheHighestLevelShowsItsBarFull) {
     Store().User->user_level = 6;
     Store().User->user_exp = 650;
     home->RefreshTop(false);
-    EXPECT_EQ(home->_Text_Level->text(), "LV.6 (100%)");
+    EXPECT_EQ(home->widgets._Text_Level->text(), "LV.6 (100%)");
 }
 
 TEST_F(Home, TheSpecialShopCountsDownInTotalMinutesAndHidesAtClosing) {
     AttendedToday();
     MainPanel* home = EnterHome();
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(Shown(home->_Button_SpecialShop));
-    EXPECT_EQ(home->_Text_RemainTime->text(), "65:03") << "1 h 05 min 03 s";
+    ASSERT_TRUE(Shown(home->widgets._Button_SpecialShop));
+    EXPECT_EQ(home->widgets._Text_RemainTime->text(), "65:03") << "1 h 05 min 03 s";
     Store().curTime = {2024, 3, 9, 12, 5, 4};
     h().StepFrames(5);
-    EXPECT_EQ(home->_Text_RemainTime->text(), "59:59");
+    EXPECT_EQ(home->widgets._Text_RemainTime->text(), "59:59");
     Store().curTime = {2024, 3, 9, 13, 5, 3};
     h().StepFrames(5);
-    EXPECT_FALSE(Shown(home->_Button_SpecialShop));
+    EXPECT_FALSE(Shown(home->widgets._Button_SpecialShop));
     home->SpecialShopClick(true);
     EXPECT_TRUE(PopupManager::Instance->IsAlertShown()) << "a closed shop answers with the alert";
 }
@@ -113,7 +113,7 @@ TEST_F(Home, PassingMidnightRefreshesTheEventMarkersOnce) {
     std::vector<std::string> refreshed;
     MainPanel* home = EnterHome();
     ASSERT_NE(home, nullptr);
-    home->_Trans_WorldMap->gameObject()->AddComponent<Markers>(&refreshed);
+    home->widgets._Trans_WorldMap->gameObject()->AddComponent<Markers>(&refreshed);
     Store().curTime = {2024, 3, 10, 0, 0, 0};
     h().StepFrames(5);
     EXPECT_TRUE(refreshed.empty()) << "midnight itself is not past yet";

@@ -1,8 +1,9 @@
-// The popups the server client opens and the one that sends a request first, against the
-// recorded server.
+// The popups the server client opens and the material inventory, opened once its request is
+// answered, against the recorded server.
 #include "UiTestSupport.h"
 
 #include "net/SessionErrorPopup.h"
+#include "ui/MaterialInvenOpener.h"
 #include "tests/net/NetTestSupport.h"
 
 using namespace uitest;
@@ -43,6 +44,14 @@ TEST_F(ServerPopups, ALostSessionShowsItsPopupWhoseButtonRestartsTheGame) {
     EXPECT_EQ(w.callbacks, 0);
 }
 
+// A row the answer must replace, so a kept or appended list shows.
+void StoreOldMaterial() {
+    auto row = engine::MakeRef<UserMatInven_Info>();
+    row->material_id = "old";
+    ServerData::Instance->List_User_Material = engine::List<UserMatInven_Info>::Empty();
+    ServerData::Instance->List_User_Material.push_back(row);
+}
+
 TEST_F(ServerPopups, TheMaterialInventoryOpensOnlyOnceTheMaterialsAreStored) {
     rs.SetAnswer("user/user_material_inven_info",
                  Envelope(100, R"(,"data":[{"seq":3,"user_seq":9,"material_id":"sc5001","ea":12}])"));
@@ -50,8 +59,9 @@ TEST_F(ServerPopups, TheMaterialInventoryOpensOnlyOnceTheMaterialsAreStored) {
     nettest::NetWorld w;
     RegisterProbe<ProbePopup>(Define::Popup::MaterialInven, &journal);
     PopupManager* m = MakeMenuScreen().popups;
+    StoreOldMaterial();
 
-    m->OpenMaterialInven();
+    ASSERT_TRUE(ui::OpenMaterialInven(*m));
     EXPECT_TRUE(m->Stack_Popup.empty()) << "the popup waits for the answer";
     ASSERT_TRUE(w.h.RunUntil([&] { return Shown(m, Define::Popup::MaterialInven); }, 30, "the material popup"));
     ASSERT_EQ(ServerData::Instance->List_User_Material.size(), 1u);
@@ -59,6 +69,35 @@ TEST_F(ServerPopups, TheMaterialInventoryOpensOnlyOnceTheMaterialsAreStored) {
     EXPECT_EQ(journal.Count("MaterialInvenPopup resume"), 1);
     const auto sent = nettest::RequestsTo(rs, "user/user_material_inven_info");
     ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].fields, (tools::FormFields{{"user_id", "u7"}, {"session_id", "s-first"}}));
+}
+
+// The request ends without storing or opening when its answer went to an alert, or when the
+// popup stack that asked is gone before the answer is in.
+TEST_F(ServerPopups, TheMaterialInventoryStaysShutWithoutAUsableAnswer) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "an error answer" : "the popup stack destroyed");
+        rs.SetAnswer("user/user_material_inven_info",
+                     refused ? Envelope(10001)
+                             : Envelope(100, R"(,"data":[{"seq":3,"user_seq":9,"material_id":"sc5001","ea":12}])"));
+        Journal journal;
+        nettest::NetWorld w;
+        RegisterProbe<ProbePopup>(Define::Popup::MaterialInven, &journal);
+        PopupManager* m = MakeMenuScreen().popups;
+        StoreOldMaterial();
+        const size_t before = rs.requests().size();
+
+        ASSERT_TRUE(ui::OpenMaterialInven(*m));
+        if (!refused) engine::Destroy(m->gameObject());
+        if (refused) {
+            ASSERT_TRUE(w.h.RunUntil([&] { return m->IsAlertShown(); }, 30, "the error alert"));
+            EXPECT_EQ(rs.requests().size(), before + 1);
+        }
+        w.h.StepFrames(40);
+        ASSERT_EQ(ServerData::Instance->List_User_Material.size(), 1u);
+        EXPECT_EQ(ServerData::Instance->List_User_Material[0]->material_id, "old");
+        EXPECT_EQ(journal.Count("MaterialInvenPopup resume"), 0);
+    }
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST_F(Scene, AButtonWhoseScreenIsMissingOpensNothing) {
     ASSERT_NE(home, nullptr);
     engine::testing::UiDriver driver(h());
     // The screen's list is asked for first; its wait takes every tap until the answer is in.
-    EXPECT_TRUE(driver.Tap(home->_Button_Formation));
+    EXPECT_TRUE(driver.Tap(home->widgets._Button_Formation));
     Settle();
-    EXPECT_TRUE(driver.Tap(home->_Button_Formation));
+    EXPECT_TRUE(driver.Tap(home->widgets._Button_Formation));
     Settle();
     EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Main));
     EXPECT_TRUE(Shown(home));

@@ -18,29 +18,29 @@
 CostPopup* CostPopup::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, 420);
     auto* popup = f.root->AddComponent<CostPopup>();
-    popup->_RectGoodsGroup = ui::look::Group(f.box, "_RectGoodsGroup", {0, 130}, {400, 64});
+    popup->widgets._RectGoodsGroup = ui::look::Group(f.box, "_RectGoodsGroup", {0, 130}, {400, 64});
     // One entry per currency, all at the same place: only the asked one is shown.
     const GOODSTYPE kinds[] = {GOODSTYPE::fuel, GOODSTYPE::money, GOODSTYPE::crystal};
     const char* icons[] = {"icon_fuel", "icon_money", "icon_crystal"};
     for (int i = 0; i < 3; ++i) {
         GoodsItem item;
         item._GoodsType = kinds[i];
-        item._RectItem = ui::look::Group(popup->_RectGoodsGroup, std::string("_RectItem_") + icons[i], {0, 0}, {400, 64});
+        item._RectItem = ui::look::Group(popup->widgets._RectGoodsGroup, std::string("_RectItem_") + icons[i], {0, 0}, {400, 64});
         ui::look::Picture(item._RectItem, icons[i], {-120, 0}, {64, 64});
         item._TextCost = ui::look::Label(item._RectItem, "_TextCost", {40, 0}, {240, 64}, PopupLook::kTitleSize);
-        popup->_GoodsItems.push_back(item);
+        popup->widgets._GoodsItems.push_back(item);
     }
-    popup->_TextContent = ui::look::Label(f.box, "_TextContent", {0, 10}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 160},
+    popup->widgets._TextContent = ui::look::Label(f.box, "_TextContent", {0, 10}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 160},
                                           PopupLook::kBodySize);
     const float x = (PopupLook::kButtonWidth + PopupLook::kMargin) / 2;
-    popup->_Button_NO = PopupLook::BottomButton(f, "_Button_NO", "아니오", -x, false);
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "예", x, true);
+    popup->widgets._Button_NO = PopupLook::BottomButton(f, "_Button_NO", "아니오", -x, false);
+    popup->widgets._Button_OK = PopupLook::BottomButton(f, "_Button_OK", "예", x, true);
     return popup;
 }
 
 void CostPopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
-    if (_Button_NO) _Button_NO->onClick.AddListener([this] { NOClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_NO) widgets._Button_NO->onClick.AddListener([this] { NOClick(); });
 }
 
 void CostPopup::SetInfo(GOODSTYPE goodsType, int cost, const std::optional<std::string>& msg,
@@ -50,29 +50,29 @@ void CostPopup::SetInfo(GOODSTYPE goodsType, int cost, const std::optional<std::
 }
 
 void CostPopup::SetGoods(GOODSTYPE goodsType, int cost) {
-    const bool listed = std::any_of(_GoodsItems.begin(), _GoodsItems.end(),
+    const bool listed = std::any_of(widgets._GoodsItems.begin(), widgets._GoodsItems.end(),
                                     [goodsType](const GoodsItem& g) { return g._GoodsType == goodsType; });
     const bool show = cost >= 0 && listed;
     if (show) {
-        for (GoodsItem& g : _GoodsItems) {
+        for (GoodsItem& g : widgets._GoodsItems) {
             const bool mine = g._GoodsType == goodsType;
             if (mine && g._TextCost) g._TextCost->SetText(engine::Composite("{0:N0}", {cost}));
             if (g._RectItem) g._RectItem->gameObject()->SetActive(mine);
         }
     }
-    if (_RectGoodsGroup) _RectGoodsGroup->gameObject()->SetActive(show);
+    if (widgets._RectGoodsGroup) widgets._RectGoodsGroup->gameObject()->SetActive(show);
 }
 
 void CostPopup::SetContent(const std::optional<std::string>& msg, const std::optional<std::string>& phrase) {
-    if (!_TextContent) return;
+    if (!widgets._TextContent) return;
     if (msg) {
-        _TextContent->gameObject()->SetActive(true);
-        Define::Amisc::SetLocalizedText(_TextContent, *msg);
+        widgets._TextContent->gameObject()->SetActive(true);
+        Define::Amisc::SetLocalizedText(widgets._TextContent, *msg);
     } else if (phrase) {
-        _TextContent->gameObject()->SetActive(true);
-        Define::Amisc::SetLocalizedText(_TextContent, ui::GetText(*phrase));
+        widgets._TextContent->gameObject()->SetActive(true);
+        Define::Amisc::SetLocalizedText(widgets._TextContent, ui::GetText(*phrase));
     } else {
-        _TextContent->gameObject()->SetActive(false);
+        widgets._TextContent->gameObject()->SetActive(false);
     }
 }
 
@@ -89,7 +89,7 @@ void CostPopup::NOClick() {
 }
 
 void CostPopup::ResetData() {
-    if (_TextContent) _TextContent->SetText({});
+    if (widgets._TextContent) widgets._TextContent->SetText({});
 }
 
 void CostPopup::Resume() { isAgree = Check::None; }

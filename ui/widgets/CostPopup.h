@@ -29,11 +29,15 @@ public:
     static constexpr const char* kTemplate = "CostPopup";
     static CostPopup* Build(engine::Transform* parent);
 
-    engine::RectTransform* _RectGoodsGroup = nullptr;
-    std::vector<GoodsItem> _GoodsItems;
-    engine::Text* _TextContent = nullptr;
-    engine::Button* _Button_OK = nullptr;
-    engine::Button* _Button_NO = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::RectTransform* _RectGoodsGroup = nullptr;
+        std::vector<GoodsItem> _GoodsItems;
+        engine::Text* _TextContent = nullptr;
+        engine::Button* _Button_OK = nullptr;
+        engine::Button* _Button_NO = nullptr;
+    };
+    Widgets widgets;
     Check isAgree = Check::None;
 
     // A negative cost hides the price line. A msg is shown as is; without one the phrase's text;

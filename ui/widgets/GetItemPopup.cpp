@@ -43,23 +43,23 @@ GetItemPopup* GetItemPopup::Build(engine::Transform* parent) {
 
     engine::RectTransform* prefabs = ui::look::Group(f.box, "_ItemPrefab", {0, 0}, {0, 0});
     prefabs->gameObject()->SetActive(false);
-    popup->_ItemPrefab = {MaterialIcon::Build(prefabs), BlueprintIcon::Build(prefabs), PuzPieceIcon::Build(prefabs)};
+    popup->widgets._ItemPrefab = {MaterialIcon::Build(prefabs), BlueprintIcon::Build(prefabs), PuzPieceIcon::Build(prefabs)};
 
-    popup->_Center = ui::look::Group(f.box, "_Center", {0, 20}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 120});
+    popup->widgets._Center = ui::look::Group(f.box, "_Center", {0, 20}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 120});
     for (int i = 0; i < kSlots; ++i) {
-        engine::RectTransform* slot = engine::RectTransform::Create("Slot" + std::to_string(i), popup->_Center);
+        engine::RectTransform* slot = engine::RectTransform::Create("Slot" + std::to_string(i), popup->widgets._Center);
         // Anchored at the row's left edge: SetHolder places the slots from there.
         slot->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
-        popup->_MatHolder.push_back(slot);
+        popup->widgets._MatHolder.push_back(slot);
     }
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
+    popup->widgets._Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
     // Last, so it draws over the row.
     popup->itemDetail = ItemDetail::Build(f.box);
     return popup;
 }
 
 void GetItemPopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
 }
 
 void GetItemPopup::SetItemsInfo(const ui::feed::Rows<UserMatInven_Info>& matInven) {
@@ -82,7 +82,7 @@ void GetItemPopup::SetItemsInfo(std::span<const RewardData> itemInfo) {
     _ItemIcon.assign(kSlots, {});
     GetItemPopupBaseIcon* prefab = nullptr;
     if (!itemInfo.empty()) {
-        for (GetItemPopupBaseIcon* candidate : _ItemPrefab) {
+        for (GetItemPopupBaseIcon* candidate : widgets._ItemPrefab) {
             if (candidate && candidate->CheckDataType(itemInfo.front())) {
                 prefab = candidate;
                 break;
@@ -94,10 +94,10 @@ void GetItemPopup::SetItemsInfo(std::span<const RewardData> itemInfo) {
         SetHolder(0);
         return;
     }
-    const size_t slots = std::min<size_t>(_MatHolder.size(), kSlots);
+    const size_t slots = std::min<size_t>(widgets._MatHolder.size(), kSlots);
     for (size_t i = 0; i < slots; ++i) {
-        if (!_MatHolder[i]) continue;
-        engine::GameObject* copy = engine::Templates::Instantiate(prefab->TemplateName(), _MatHolder[i]);
+        if (!widgets._MatHolder[i]) continue;
+        engine::GameObject* copy = engine::Templates::Instantiate(prefab->TemplateName(), widgets._MatHolder[i]);
         auto* icon = copy ? copy->GetComponent<GetItemPopupBaseIcon>() : nullptr;
         if (!icon) continue;
         copy->transform()->SetLocalPosition({0, 0, 0});
@@ -114,18 +114,18 @@ void GetItemPopup::SetItemsInfo(std::span<const RewardData> itemInfo) {
 }
 
 void GetItemPopup::SetHolder(int count) {
-    for (size_t i = 0; i < _MatHolder.size(); ++i) {
-        if (_MatHolder[i]) _MatHolder[i]->gameObject()->SetActive(static_cast<int>(i) < count);
+    for (size_t i = 0; i < widgets._MatHolder.size(); ++i) {
+        if (widgets._MatHolder[i]) widgets._MatHolder[i]->gameObject()->SetActive(static_cast<int>(i) < count);
     }
     GetItemPopupBaseIcon* first = _ItemIcon.empty() ? nullptr : _ItemIcon[0].Get();
-    if (count <= 0 || !first || !_Center) return;
+    if (count <= 0 || !first || !widgets._Center) return;
     auto* iconRect = first->gameObject()->GetComponent<engine::RectTransform>();
     if (!iconRect) return;
     const float w = iconRect->rect().width;
-    const float W = _Center->rect().width;
+    const float W = widgets._Center->rect().width;
     float x = W * 0.5f - static_cast<float>(count - 1) * (w * 0.5f + _Space);
-    for (int i = 0; i < count && static_cast<size_t>(i) < _MatHolder.size(); ++i) {
-        if (_MatHolder[static_cast<size_t>(i)]) _MatHolder[static_cast<size_t>(i)]->SetAnchoredPosition({x, 0});
+    for (int i = 0; i < count && static_cast<size_t>(i) < widgets._MatHolder.size(); ++i) {
+        if (widgets._MatHolder[static_cast<size_t>(i)]) widgets._MatHolder[static_cast<size_t>(i)]->SetAnchoredPosition({x, 0});
         x += w + _Space;
     }
 }

@@ -26,13 +26,18 @@ public:
     static void RegisterIconTemplates();
 
     // One hidden template per data kind, tried in order.
-    std::vector<GetItemPopupBaseIcon*> _ItemPrefab;
-    engine::Button* _Button_OK = nullptr;
-    engine::RectTransform* _Center = nullptr;
-    std::vector<engine::RectTransform*> _MatHolder;
-    float _Space = 10;
+    // The widgets the builder binds.
+    struct Widgets {
+        std::vector<GetItemPopupBaseIcon*> _ItemPrefab;
+        engine::Button* _Button_OK = nullptr;
+        engine::RectTransform* _Center = nullptr;
+        std::vector<engine::RectTransform*> _MatHolder;
+    };
+    Widgets widgets;
+    // State the tests observe.
     std::vector<engine::Handle<GetItemPopupBaseIcon>> _ItemIcon;
     ItemDetail* itemDetail = nullptr;
+    float _Space = 10;
 
     void SetItemsInfo(const ui::feed::Rows<UserMatInven_Info>& matInven) override;
     void SetItemsInfo(const ui::feed::Rows<Blueprint_Info>& blueprints) override;
@@ -50,5 +55,6 @@ public:
     void Dismiss() override;
 
 private:
+
     void DestroyIcons();
 };

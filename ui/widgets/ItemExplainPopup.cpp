@@ -63,36 +63,36 @@ const char* Roman(int level) {
 ItemExplainPopup* ItemExplainPopup::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, kPopupFrame + 100);
     auto* popup = f.root->AddComponent<ItemExplainPopup>();
-    popup->_Rect_Popup = f.box;
-    popup->_Image_Item = PictureFromTop(f.box, "_Image_Item", {0, -40}, {160, 160});
-    popup->_Obj_Char = FromTop(f.box, "_Obj_Char", {0, -40}, {160, 160})->gameObject();
-    popup->_Image_Char = PictureFromTop(popup->_Obj_Char->transform(), "_Image_Char", {0, 0}, {160, 160});
-    popup->_Obj_TTA = FromTop(f.box, "_Obj_TTA", {0, -40}, {160, 160})->gameObject();
-    popup->_Image_TTA = PictureFromTop(popup->_Obj_TTA->transform(), "_Image_TTA", {0, 0}, {160, 160});
-    popup->_Text_TTALV = PopupLook::StyleText(
-        FromTop(popup->_Obj_TTA->transform(), "_Text_TTALV", {50, -110}, {60, 48})->gameObject()->AddComponent<engine::Text>(),
+    popup->widgets._Rect_Popup = f.box;
+    popup->widgets._Image_Item = PictureFromTop(f.box, "_Image_Item", {0, -40}, {160, 160});
+    popup->widgets._Obj_Char = FromTop(f.box, "_Obj_Char", {0, -40}, {160, 160})->gameObject();
+    popup->widgets._Image_Char = PictureFromTop(popup->widgets._Obj_Char->transform(), "_Image_Char", {0, 0}, {160, 160});
+    popup->widgets._Obj_TTA = FromTop(f.box, "_Obj_TTA", {0, -40}, {160, 160})->gameObject();
+    popup->widgets._Image_TTA = PictureFromTop(popup->widgets._Obj_TTA->transform(), "_Image_TTA", {0, 0}, {160, 160});
+    popup->widgets._Text_TTALV = PopupLook::StyleText(
+        FromTop(popup->widgets._Obj_TTA->transform(), "_Text_TTALV", {50, -110}, {60, 48})->gameObject()->AddComponent<engine::Text>(),
         PopupLook::kTitleSize, PopupLook::kAccent);
-    popup->_Image_Grade = PictureFromTop(f.box, "_Image_Grade", {-60, -40}, {48, 48});
-    popup->_Text_Name = PopupLook::StyleText(
+    popup->widgets._Image_Grade = PictureFromTop(f.box, "_Image_Grade", {-60, -40}, {48, 48});
+    popup->widgets._Text_Name = PopupLook::StyleText(
         FromTop(f.box, "_Text_Name", {0, -220}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 48})
             ->gameObject()->AddComponent<engine::Text>(),
         PopupLook::kTitleSize, PopupLook::kText);
 
     const float width = PopupLook::kWidth - 2 * PopupLook::kMargin;
-    popup->_Rect_ExplainBox = FromTop(f.box, "_Rect_ExplainBox", {0, -290}, {width, kExplainFrame + 100});
-    popup->_Rect_ExplainBox->gameObject()->AddComponent<engine::Image>()->SetColor(PopupLook::kBackdrop);
-    popup->_Rect_Explain = FromTop(popup->_Rect_ExplainBox, "_Rect_Explain", {0, -kExplainFrame / 2}, {width - 40, 100});
-    engine::RectTransform* text = engine::RectTransform::Create("_Text_Explain", popup->_Rect_Explain);
+    popup->widgets._Rect_ExplainBox = FromTop(f.box, "_Rect_ExplainBox", {0, -290}, {width, kExplainFrame + 100});
+    popup->widgets._Rect_ExplainBox->gameObject()->AddComponent<engine::Image>()->SetColor(PopupLook::kBackdrop);
+    popup->widgets._Rect_Explain = FromTop(popup->widgets._Rect_ExplainBox, "_Rect_Explain", {0, -kExplainFrame / 2}, {width - 40, 100});
+    engine::RectTransform* text = engine::RectTransform::Create("_Text_Explain", popup->widgets._Rect_Explain);
     text->StretchToParent();
-    popup->_Text_Explain = PopupLook::StyleText(text->gameObject()->AddComponent<engine::Text>(), PopupLook::kBodySize,
+    popup->widgets._Text_Explain = PopupLook::StyleText(text->gameObject()->AddComponent<engine::Text>(), PopupLook::kBodySize,
                                                 PopupLook::kText);
-    popup->_Text_Explain->SetAlignment(engine::TextAnchor::UpperLeft);
-    popup->_Button_Close = PopupLook::BottomButton(f, "_Button_Close", "확인", 0, true);
+    popup->widgets._Text_Explain->SetAlignment(engine::TextAnchor::UpperLeft);
+    popup->widgets._Button_Close = PopupLook::BottomButton(f, "_Button_Close", "확인", 0, true);
     return popup;
 }
 
 void ItemExplainPopup::Init() {
-    if (_Button_Close) _Button_Close->onClick.AddListener([this] { CloseClick(); });
+    if (widgets._Button_Close) widgets._Button_Close->onClick.AddListener([this] { CloseClick(); });
 }
 
 void ItemExplainPopup::SetInfo(const std::string& m_id) {
@@ -109,19 +109,19 @@ std::string ItemExplainPopup::InsertSkillParam(const std::string& description, c
 }
 
 void ItemExplainPopup::Blocks(bool character, bool training) {
-    if (_Obj_Char) _Obj_Char->SetActive(character);
-    if (_Obj_TTA) _Obj_TTA->SetActive(training);
-    Show(_Image_Item, !character && !training);
+    if (widgets._Obj_Char) widgets._Obj_Char->SetActive(character);
+    if (widgets._Obj_TTA) widgets._Obj_TTA->SetActive(training);
+    Show(widgets._Image_Item, !character && !training);
 }
 
 void ItemExplainPopup::ShowSkill(const std::string& skillId) {
     Blocks(false, false);
-    SetTexture(_Image_Item, Amisc::GetSkillIcon(std::string_view(skillId)));
-    Show(_Image_Grade, false);
-    Amisc::SetLocalizedText(_Text_Name, Localized::CHA_SKILL, skillId, false);
+    SetTexture(widgets._Image_Item, Amisc::GetSkillIcon(std::string_view(skillId)));
+    Show(widgets._Image_Grade, false);
+    Amisc::SetLocalizedText(widgets._Text_Name, Localized::CHA_SKILL, skillId, false);
     const Skill_Info* skill = ui::item::Skill(skillId);
     const std::string description = Amisc::GetLocalizedString(Localized::CHA_SKILL, skillId, true);
-    Amisc::SetLocalizedText(_Text_Explain, skill ? InsertSkillParam(description, *skill) : description);
+    Amisc::SetLocalizedText(widgets._Text_Explain, skill ? InsertSkillParam(description, *skill) : description);
 }
 
 void ItemExplainPopup::SetItem(const std::string& m_id) {
@@ -129,14 +129,14 @@ void ItemExplainPopup::SetItem(const std::string& m_id) {
     // The families that show one picture, no grade, and the kind's name and description.
     auto plain = [this, &m_id](Amisc::TextureRef picture, Localized kind) {
         Blocks(false, false);
-        SetTexture(_Image_Item, std::move(picture));
-        Show(_Image_Grade, false);
-        Amisc::SetLocalizedText(_Text_Name, kind, m_id, false);
-        Amisc::SetLocalizedText(_Text_Explain, kind, m_id, true);
+        SetTexture(widgets._Image_Item, std::move(picture));
+        Show(widgets._Image_Grade, false);
+        Amisc::SetLocalizedText(widgets._Text_Name, kind, m_id, false);
+        Amisc::SetLocalizedText(widgets._Text_Explain, kind, m_id, true);
     };
     auto grade = [this](const std::string& ratingId) {
-        Show(_Image_Grade, true);
-        SetTexture(_Image_Grade, Amisc::GetRatingTexture(ratingId));
+        Show(widgets._Image_Grade, true);
+        SetTexture(widgets._Image_Grade, Amisc::GetRatingTexture(ratingId));
     };
 
     if (HasPrefix(m_id, "sc")) {
@@ -144,29 +144,29 @@ void ItemExplainPopup::SetItem(const std::string& m_id) {
     } else if (HasPrefix(m_id, "bp")) {
         const Armory_Info* armory = ui::item::MadeArmory(m_id);
         Blocks(false, false);
-        SetTexture(_Image_Item, armory ? Amisc::GetBlueprintIconTexture(armory->property_id) : nullptr);
+        SetTexture(widgets._Image_Item, armory ? Amisc::GetBlueprintIconTexture(armory->property_id) : nullptr);
         grade(armory ? armory->rating_id : std::string{});
         const std::string name = armory ? Amisc::GetLocalizedString(Localized::AR, armory->id, false) : std::string{};
-        Amisc::SetLocalizedText(_Text_Explain, engine::Tolerant(ui::GetText("설계도 설명"), {name}));
-        Amisc::SetLocalizedText(_Text_Name, engine::Composite("{0} {1}", {name, ui::GetText("설계도")}));
+        Amisc::SetLocalizedText(widgets._Text_Explain, engine::Tolerant(ui::GetText("설계도 설명"), {name}));
+        Amisc::SetLocalizedText(widgets._Text_Name, engine::Composite("{0} {1}", {name, ui::GetText("설계도")}));
     } else if (HasPrefix(m_id, "md")) {
         plain(Amisc::GetMedalIconTexture(m_id), Localized::MEDAL);
     } else if (HasPrefix(m_id, "ar")) {
         const Armory_Info* armory = ui::item::Armory(m_id);
         Blocks(false, false);
-        SetTexture(_Image_Item, Amisc::GetArmoryIconTexture(m_id));
+        SetTexture(widgets._Image_Item, Amisc::GetArmoryIconTexture(m_id));
         grade(armory ? armory->rating_id : std::string{});
-        Amisc::SetLocalizedText(_Text_Name, Localized::AR, m_id, false);
-        Amisc::SetLocalizedText(_Text_Explain, Localized::AR, m_id, true);
+        Amisc::SetLocalizedText(widgets._Text_Name, Localized::AR, m_id, false);
+        Amisc::SetLocalizedText(widgets._Text_Explain, Localized::AR, m_id, true);
     } else if (HasPrefix(m_id, "bm")) {
         plain(Amisc::GetMaterialIconTexture("bm_icon"), Localized::SHOP);
     } else if (HasPrefix(m_id, "ch")) {
         const Character_Info* character = ui::item::Character(m_id);
         Blocks(true, false);
-        SetTexture(_Image_Char, Amisc::GetCharacterIconTexture(m_id));
+        SetTexture(widgets._Image_Char, Amisc::GetCharacterIconTexture(m_id));
         grade(character ? character->rating_id : std::string{});
-        Amisc::SetLocalizedText(_Text_Name, Localized::CHA, m_id, false);
-        Amisc::SetLocalizedText(_Text_Explain, Localized::CHA, m_id, true);
+        Amisc::SetLocalizedText(widgets._Text_Name, Localized::CHA, m_id, false);
+        Amisc::SetLocalizedText(widgets._Text_Explain, Localized::CHA, m_id, true);
     } else if (HasPrefix(m_id, "sk")) {
         ShowSkill(m_id);
     } else if (HasPrefix(m_id, "tta")) {
@@ -176,24 +176,24 @@ void ItemExplainPopup::SetItem(const std::string& m_id) {
             return;
         }
         Blocks(false, true);
-        Show(_Image_Grade, false);
-        SetTexture(_Image_TTA, ability ? Amisc::GetTacticalTrainingIcon(ability->icon_name) : nullptr);
+        Show(widgets._Image_Grade, false);
+        SetTexture(widgets._Image_TTA, ability ? Amisc::GetTacticalTrainingIcon(ability->icon_name) : nullptr);
         const int level = ability ? ability->level : 0;
-        Show(_Text_TTALV, level != 0);
-        if (const char* numeral = Roman(level); numeral && _Text_TTALV) _Text_TTALV->SetText(numeral);
-        Amisc::SetLocalizedText(_Text_Name, Localized::CHA_TTA, m_id, false);
-        Amisc::SetLocalizedText(_Text_Explain, Localized::CHA_TTA, m_id, true);
+        Show(widgets._Text_TTALV, level != 0);
+        if (const char* numeral = Roman(level); numeral && widgets._Text_TTALV) widgets._Text_TTALV->SetText(numeral);
+        Amisc::SetLocalizedText(widgets._Text_Name, Localized::CHA_TTA, m_id, false);
+        Amisc::SetLocalizedText(widgets._Text_Explain, Localized::CHA_TTA, m_id, true);
     } else if (HasPrefix(m_id, "pz")) {
         plain(Amisc::GetPuzzlePiece(std::string_view(m_id)), Localized::PUZ);
     }
 }
 
 void ItemExplainPopup::SetTextSize() {
-    if (!_Text_Explain) return;
-    const float h = _Text_Explain->preferredHeight();
-    SetHeight(_Rect_Explain, h);
-    SetHeight(_Rect_ExplainBox, h + kExplainFrame);
-    SetHeight(_Rect_Popup, h + kPopupFrame);
+    if (!widgets._Text_Explain) return;
+    const float h = widgets._Text_Explain->preferredHeight();
+    SetHeight(widgets._Rect_Explain, h);
+    SetHeight(widgets._Rect_ExplainBox, h + kExplainFrame);
+    SetHeight(widgets._Rect_Popup, h + kPopupFrame);
 }
 
 void ItemExplainPopup::CloseClick() {

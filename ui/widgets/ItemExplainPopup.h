@@ -25,19 +25,23 @@ public:
     static constexpr std::string_view kBattleScene = Define::SceneNames::BattleScene;
     static ItemExplainPopup* Build(engine::Transform* parent);
 
-    engine::RawImage* _Image_Item = nullptr;
-    engine::GameObject* _Obj_Char = nullptr;
-    engine::RawImage* _Image_Char = nullptr;
-    engine::RawImage* _Image_Grade = nullptr;
-    engine::GameObject* _Obj_TTA = nullptr;
-    engine::RawImage* _Image_TTA = nullptr;
-    engine::Text* _Text_TTALV = nullptr;
-    engine::Text* _Text_Name = nullptr;
-    engine::Text* _Text_Explain = nullptr;
-    engine::Button* _Button_Close = nullptr;
-    engine::RectTransform* _Rect_ExplainBox = nullptr;
-    engine::RectTransform* _Rect_Explain = nullptr;
-    engine::RectTransform* _Rect_Popup = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::RawImage* _Image_Item = nullptr;
+        engine::GameObject* _Obj_Char = nullptr;
+        engine::RawImage* _Image_Char = nullptr;
+        engine::RawImage* _Image_Grade = nullptr;
+        engine::GameObject* _Obj_TTA = nullptr;
+        engine::RawImage* _Image_TTA = nullptr;
+        engine::Text* _Text_TTALV = nullptr;
+        engine::Text* _Text_Name = nullptr;
+        engine::Text* _Text_Explain = nullptr;
+        engine::Button* _Button_Close = nullptr;
+        engine::RectTransform* _Rect_ExplainBox = nullptr;
+        engine::RectTransform* _Rect_Explain = nullptr;
+        engine::RectTransform* _Rect_Popup = nullptr;
+    };
+    Widgets widgets;
     // The battle screen's copy: raised after it hid itself, so the screen's effects go on again.
     engine::Event<> onBattleClose;
 

@@ -43,22 +43,22 @@ SlotAddPopup* SlotAddPopup::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, 480);
     auto* popup = f.root->AddComponent<SlotAddPopup>();
     PopupLook::Title(f, ui::LabelText("슬롯 확장"));
-    popup->_Text_Before = ui::look::Label(f.box, "_Text_Before", {-150, 110}, {200, 48}, PopupLook::kTitleSize);
+    popup->widgets._Text_Before = ui::look::Label(f.box, "_Text_Before", {-150, 110}, {200, 48}, PopupLook::kTitleSize);
     ui::look::Label(f.box, "Arrow", {0, 110}, {60, 48}, PopupLook::kTitleSize)->SetText("→");
-    popup->_Text_After = ui::look::Label(f.box, "_Text_After", {150, 110}, {200, 48}, PopupLook::kTitleSize);
+    popup->widgets._Text_After = ui::look::Label(f.box, "_Text_After", {150, 110}, {200, 48}, PopupLook::kTitleSize);
     ui::look::Picture(f.box, "icon_crystal", {-60, 40}, {48, 48});
-    popup->_Text_Cost = ui::look::Label(f.box, "_Text_Cost", {40, 40}, {160, 48}, PopupLook::kBodySize);
-    popup->_Text_Guide = ui::look::Label(f.box, "_Text_Guide", {0, -50}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 100},
+    popup->widgets._Text_Cost = ui::look::Label(f.box, "_Text_Cost", {40, 40}, {160, 48}, PopupLook::kBodySize);
+    popup->widgets._Text_Guide = ui::look::Label(f.box, "_Text_Guide", {0, -50}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 100},
                                          PopupLook::kSmallSize);
     const float x = (PopupLook::kButtonWidth + PopupLook::kMargin) / 2;
-    popup->_Button_Cancel = PopupLook::BottomButton(f, "_Button_Cancel", "취소", -x, false);
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", x, true);
+    popup->widgets._Button_Cancel = PopupLook::BottomButton(f, "_Button_Cancel", "취소", -x, false);
+    popup->widgets._Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", x, true);
     return popup;
 }
 
 void SlotAddPopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
-    if (_Button_Cancel) _Button_Cancel->onClick.AddListener([this] { CancelClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_Cancel) widgets._Button_Cancel->onClick.AddListener([this] { CancelClick(); });
 }
 
 void SlotAddPopup::SetInfo(int type) {
@@ -69,9 +69,9 @@ void SlotAddPopup::SetInfo(int type) {
         engine::Log::Error("no slot row for inventory {}", type);
         return;
     }
-    if (_Text_Cost) _Text_Cost->SetText(N0(row->need_crystal));
-    if (_Text_Guide) {
-        Define::Amisc::SetLocalizedText(_Text_Guide, engine::Tolerant(ui::GetText(kGuideKey), {row->max}));
+    if (widgets._Text_Cost) widgets._Text_Cost->SetText(N0(row->need_crystal));
+    if (widgets._Text_Guide) {
+        Define::Amisc::SetLocalizedText(widgets._Text_Guide, engine::Tolerant(ui::GetText(kGuideKey), {row->max}));
     }
 }
 
@@ -81,8 +81,8 @@ void SlotAddPopup::SetSlotCountText() {
     if (!store || !store->UserInvenLimit || !row) return;
     const int* count = SlotCount(*store->UserInvenLimit, nType);
     if (!count) return;
-    if (_Text_Before) _Text_Before->SetText(N0(*count));
-    if (_Text_After) _Text_After->SetText(N0(int64_t{*count} + row->add_slot));
+    if (widgets._Text_Before) widgets._Text_Before->SetText(N0(*count));
+    if (widgets._Text_After) widgets._Text_After->SetText(N0(int64_t{*count} + row->add_slot));
 }
 
 void SlotAddPopup::CancelClick() {

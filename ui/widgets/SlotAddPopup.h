@@ -31,13 +31,16 @@ public:
     static constexpr const char* kNoCrystalKey = "크리스탈 부족";
     static SlotAddPopup* Build(engine::Transform* parent);
 
-    engine::Text* _Text_Before = nullptr;
-    engine::Text* _Text_After = nullptr;
-    engine::Text* _Text_Cost = nullptr;
-    engine::Text* _Text_Guide = nullptr;
-    engine::Button* _Button_OK = nullptr;
-    engine::Button* _Button_Cancel = nullptr;
-    int nType = 0;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Text* _Text_Before = nullptr;
+        engine::Text* _Text_After = nullptr;
+        engine::Text* _Text_Cost = nullptr;
+        engine::Text* _Text_Guide = nullptr;
+        engine::Button* _Button_OK = nullptr;
+        engine::Button* _Button_Cancel = nullptr;
+    };
+    Widgets widgets;
 
     void SetInfo(int type) override;
     void SetSlotCountText();
@@ -49,4 +52,7 @@ public:
     void Pause() override {}
     void Open() override;
     void Dismiss() override;
+
+private:
+    int nType = 0;
 };

@@ -34,20 +34,20 @@ UserLVUpPopup* UserLVUpPopup::Build(engine::Transform* parent) {
     auto* popup = f.root->AddComponent<UserLVUpPopup>();
     PopupLook::Title(f, ui::LabelText("레벨 업"));
     // The outline copy sits just behind the face, slightly offset.
-    popup->_Text_LVOutline = ui::look::Label(f.box, "_Text_LVOutline", {2, 88}, {300, 96}, 64);
-    popup->_Text_LVOutline->SetColor(PopupLook::kBorder);
-    popup->_Text_LV = ui::look::Label(f.box, "_Text_LV", {0, 90}, {300, 96}, 64);
-    popup->_Text_LV->SetColor(PopupLook::kAccent);
+    popup->widgets._Text_LVOutline = ui::look::Label(f.box, "_Text_LVOutline", {2, 88}, {300, 96}, 64);
+    popup->widgets._Text_LVOutline->SetColor(PopupLook::kBorder);
+    popup->widgets._Text_LV = ui::look::Label(f.box, "_Text_LV", {0, 90}, {300, 96}, 64);
+    popup->widgets._Text_LV->SetColor(PopupLook::kAccent);
     ui::look::Label(f.box, "FuelLabel", {0, 10}, {400, 40}, PopupLook::kSmallSize)->SetText(ui::LabelText("최대 연료"));
-    popup->_Text_BeforeFuel = ui::look::Label(f.box, "_Text_BeforeFuel", {-120, -40}, {180, 48}, PopupLook::kTitleSize);
+    popup->widgets._Text_BeforeFuel = ui::look::Label(f.box, "_Text_BeforeFuel", {-120, -40}, {180, 48}, PopupLook::kTitleSize);
     ui::look::Label(f.box, "Arrow", {0, -40}, {60, 48}, PopupLook::kTitleSize)->SetText("→");
-    popup->_Text_AfterFuel = ui::look::Label(f.box, "_Text_AfterFuel", {120, -40}, {180, 48}, PopupLook::kTitleSize);
-    popup->_Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
+    popup->widgets._Text_AfterFuel = ui::look::Label(f.box, "_Text_AfterFuel", {120, -40}, {180, 48}, PopupLook::kTitleSize);
+    popup->widgets._Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
     return popup;
 }
 
 void UserLVUpPopup::Init() {
-    if (_Button_OK) _Button_OK->onClick.AddListener([this] { OKClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { OKClick(); });
 }
 
 void UserLVUpPopup::InitData() {
@@ -55,10 +55,10 @@ void UserLVUpPopup::InitData() {
     if (!store || !store->User) return;
     const int level = store->User->user_level;
     const std::string text = std::to_string(level);
-    if (_Text_LVOutline) _Text_LVOutline->SetText(text);
-    if (_Text_LV) _Text_LV->SetText(text);
-    SetFuel(_Text_BeforeFuel, LevelRow(*store, level - 1));
-    SetFuel(_Text_AfterFuel, LevelRow(*store, level));
+    if (widgets._Text_LVOutline) widgets._Text_LVOutline->SetText(text);
+    if (widgets._Text_LV) widgets._Text_LV->SetText(text);
+    SetFuel(widgets._Text_BeforeFuel, LevelRow(*store, level - 1));
+    SetFuel(widgets._Text_AfterFuel, LevelRow(*store, level));
 }
 
 void UserLVUpPopup::OKClick() {

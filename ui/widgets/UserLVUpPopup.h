@@ -13,11 +13,15 @@ public:
     static constexpr const char* kTemplate = "UserLVUpPopup";
     static UserLVUpPopup* Build(engine::Transform* parent);
 
-    engine::Text* _Text_LVOutline = nullptr;
-    engine::Text* _Text_LV = nullptr;
-    engine::Text* _Text_BeforeFuel = nullptr;
-    engine::Text* _Text_AfterFuel = nullptr;
-    engine::Button* _Button_OK = nullptr;
+    // The widgets the builder binds.
+    struct Widgets {
+        engine::Text* _Text_LVOutline = nullptr;
+        engine::Text* _Text_LV = nullptr;
+        engine::Text* _Text_BeforeFuel = nullptr;
+        engine::Text* _Text_AfterFuel = nullptr;
+        engine::Button* _Button_OK = nullptr;
+    };
+    Widgets widgets;
 
     void InitData();
     void OKClick();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -96,6 +98,42 @@ TEST_F(Scenes, UnknownSceneFailsWithoutTouchingLoadedOnes) {
     EXPECT_TRUE(op.done());
     EXPECT_TRUE(op.failed());
     EXPECT_TRUE(SceneManager::IsLoaded("UIScene"));
+}
+
+// Records the name of its object's scene as it is destroyed.
+struct SceneWitness : Behaviour {
+    void OnDestroy() override { *seen = gameObject()->scene() ? gameObject()->scene()->name() : "none"; }
+    std::string* seen = nullptr;
+};
+
+TEST_F(Scenes, TheScenesOutliveTheirObjectsAndTheNextAppKnowsNoneOfThem) {
+    SceneManager::LoadScene("UIScene");
+    std::string inScene, kept;
+    GameObject::Find("Canvas")->AddComponent<SceneWitness>()->seen = &inScene;
+    GameObject* server = GameObject::Create("Server");
+    DontDestroyOnLoad(server);
+    server->AddComponent<SceneWitness>()->seen = &kept;
+
+    h.Restart();
+    EXPECT_EQ(inScene, "UIScene");
+    EXPECT_EQ(kept, "DontDestroyOnLoad");
+    // Builders may point into the set-up that registered them: a new App registers its own.
+    EXPECT_FALSE(SceneRegistry::Has("UIScene"));
+    EXPECT_TRUE(SceneManager::loadedScenes().empty());
+    EXPECT_FALSE(SceneManager::LoadScene("UIScene"));
+}
+
+TEST_F(Scenes, ABuilderMayReplaceItsOwnEntryWhileItRuns) {
+    const std::string panel = "FirstStartPanel";  // copied into the builder, freed with it
+    SceneRegistry::Register("StartScene", 0, [panel](Scene&) {
+        SceneRegistry::Register("StartScene", 0, [](Scene&) { GameObject::Create("SecondStartPanel"); });
+        GameObject::Create(panel);
+    });
+    ASSERT_TRUE(SceneManager::LoadScene("StartScene"));
+    EXPECT_NE(GameObject::Find("FirstStartPanel"), nullptr);
+    ASSERT_TRUE(SceneManager::LoadScene(0));
+    EXPECT_NE(GameObject::Find("SecondStartPanel"), nullptr);
+    EXPECT_EQ(SceneRegistry::NameOf(0), "StartScene");
 }
 
 TEST_F(Scenes, TemplatesInstantiateUnderAParent) {

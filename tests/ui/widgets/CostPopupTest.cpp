@@ -26,7 +26,7 @@ protected:
         return m->GetPopup() ? m->GetPopup()->GetComponent<CostPopup>() : nullptr;
     }
     const CostPopup::GoodsItem& Item(CostPopup* p, GOODSTYPE type) {
-        for (const auto& g : p->_GoodsItems) {
+        for (const auto& g : p->widgets._GoodsItems) {
             if (g._GoodsType == type) return g;
         }
         throw std::runtime_error("no entry");
@@ -52,10 +52,10 @@ TEST_F(CostPopupTest, ThePriceLineShowsOnlyTheAskedCurrency) {
     for (const auto& c : cases) {
         CostPopup* p = Open(c.type, c.cost, "msg", std::nullopt);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(Active(p->_RectGoodsGroup), c.shown) << c.cost;
-        EXPECT_TRUE(Active(p->_TextContent)) << "the message shows with or without a price";
+        EXPECT_EQ(Active(p->widgets._RectGoodsGroup), c.shown) << c.cost;
+        EXPECT_TRUE(Active(p->widgets._TextContent)) << "the message shows with or without a price";
         if (c.shown) {
-            for (const auto& g : p->_GoodsItems) EXPECT_EQ(Active(g._RectItem), g._GoodsType == c.type);
+            for (const auto& g : p->widgets._GoodsItems) EXPECT_EQ(Active(g._RectItem), g._GoodsType == c.type);
             EXPECT_EQ(Item(p, c.type)._TextCost->text(), c.text);
         }
         m->ClosePopup();
@@ -64,20 +64,20 @@ TEST_F(CostPopupTest, ThePriceLineShowsOnlyTheAskedCurrency) {
 
 TEST_F(CostPopupTest, TheMessageIsTheTextItselfElseThePhraseAndOnlyNoTextHidesIt) {
     CostPopup* p = Open(GOODSTYPE::money, 10, "새로고침 {0}", "강화 확인");
-    EXPECT_EQ(p->_TextContent->text(), "새로고침 {0}") << "a message is shown as it is, not looked up";
+    EXPECT_EQ(p->widgets._TextContent->text(), "새로고침 {0}") << "a message is shown as it is, not looked up";
     m->ClosePopup();
 
     p = Open(GOODSTYPE::money, 10, std::nullopt, "강화 확인");
-    EXPECT_EQ(p->_TextContent->text(), "강화할까요?");
+    EXPECT_EQ(p->widgets._TextContent->text(), "강화할까요?");
     m->ClosePopup();
 
     p = Open(GOODSTYPE::money, 10, std::string{}, "강화 확인");
-    EXPECT_TRUE(Active(p->_TextContent));
-    EXPECT_EQ(p->_TextContent->text(), "");
+    EXPECT_TRUE(Active(p->widgets._TextContent));
+    EXPECT_EQ(p->widgets._TextContent->text(), "");
     m->ClosePopup();
 
     p = Open(GOODSTYPE::money, 10, std::nullopt, std::nullopt);
-    EXPECT_FALSE(Active(p->_TextContent));
+    EXPECT_FALSE(Active(p->widgets._TextContent));
 }
 
 TEST_F(CostPopupTest, EachShowWaitsForANewAnswerAndClosingEmptiesTheMessage) {
@@ -85,15 +85,15 @@ TEST_F(CostPopupTest, EachShowWaitsForANewAnswerAndClosingEmptiesTheMessage) {
     CostPopup* p = Open(GOODSTYPE::crystal, 100, "buy?", std::nullopt);
     EXPECT_EQ(p->isAgree, CostPopup::Check::None);
     Settle(h);
-    ASSERT_TRUE(driver.Tap(p->_Button_OK));
+    ASSERT_TRUE(driver.Tap(p->widgets._Button_OK));
     EXPECT_EQ(p->isAgree, CostPopup::Check::Agree);
     EXPECT_TRUE(m->Stack_Popup.empty());
-    EXPECT_EQ(p->_TextContent->text(), "");
+    EXPECT_EQ(p->widgets._TextContent->text(), "");
 
     p = Open(GOODSTYPE::crystal, 100, "buy?", std::nullopt);
     EXPECT_EQ(p->isAgree, CostPopup::Check::None) << "the last answer does not carry over";
     Settle(h);
-    ASSERT_TRUE(driver.Tap(p->_Button_NO));
+    ASSERT_TRUE(driver.Tap(p->widgets._Button_NO));
     EXPECT_EQ(p->isAgree, CostPopup::Check::Disagree);
     EXPECT_TRUE(m->Stack_Popup.empty());
 }

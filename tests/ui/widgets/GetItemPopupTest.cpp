@@ -34,7 +34,7 @@ protected:
     }
     std::vector<bool> Shown() {
         std::vector<bool> out;
-        for (auto* slot : Popup()->_MatHolder) out.push_back(slot->gameObject()->activeSelf());
+        for (auto* slot : Popup()->widgets._MatHolder) out.push_back(slot->gameObject()->activeSelf());
         return out;
     }
     int LiveIcons() {
@@ -57,11 +57,11 @@ TEST_F(GetItemPopupTest, ThreeMaterialsSitCentredInTheFirstThreeSlots) {
     auto* icon = dynamic_cast<MaterialIcon*>(p->_ItemIcon[0].Get());
     ASSERT_NE(icon, nullptr);
     const float w = icon->gameObject()->GetComponent<engine::RectTransform>()->rect().width;
-    const float W = p->_Center->rect().width;
+    const float W = p->widgets._Center->rect().width;
     const float s = p->_Space;
-    EXPECT_FLOAT_EQ(p->_MatHolder[0]->anchoredPosition().x, W * 0.5f - 2 * (w * 0.5f + s));
-    EXPECT_FLOAT_EQ(p->_MatHolder[1]->anchoredPosition().x - p->_MatHolder[0]->anchoredPosition().x, w + s);
-    EXPECT_FLOAT_EQ(p->_MatHolder[2]->anchoredPosition().x - p->_MatHolder[1]->anchoredPosition().x, w + s);
+    EXPECT_FLOAT_EQ(p->widgets._MatHolder[0]->anchoredPosition().x, W * 0.5f - 2 * (w * 0.5f + s));
+    EXPECT_FLOAT_EQ(p->widgets._MatHolder[1]->anchoredPosition().x - p->widgets._MatHolder[0]->anchoredPosition().x, w + s);
+    EXPECT_FLOAT_EQ(p->widgets._MatHolder[2]->anchoredPosition().x - p->widgets._MatHolder[1]->anchoredPosition().x, w + s);
 
     EXPECT_EQ(TextureName(icon->_ImageIcon), "sc0001");
     EXPECT_EQ(icon->_TextCount->text(), "1,234");
@@ -89,7 +89,7 @@ TEST_F(GetItemPopupTest, ListsTooLongEmptyOrWithoutAnIconShowAtMostSixOrNothing)
 
     // A popup whose templates know no materials.
     GetItemPopup* p = Popup();
-    p->_ItemPrefab.erase(p->_ItemPrefab.begin());
+    p->widgets._ItemPrefab.erase(p->widgets._ItemPrefab.begin());
     m->OpenDecomposeResult(Materials(2));
     EXPECT_EQ(Shown(), std::vector<bool>(6, false));
     h.Step();

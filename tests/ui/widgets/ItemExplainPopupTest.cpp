@@ -86,50 +86,50 @@ TEST_F(ItemExplainPopupTest, ShowsEachFamilyWithItsPictureGradeAndTexts) {
     for (const auto& c : cases) {
         ItemExplainPopup* p = Open(c.id);
         ASSERT_NE(p, nullptr) << c.id;
-        EXPECT_EQ(p->_Obj_Char->activeSelf(), c.character) << c.id;
-        EXPECT_EQ(p->_Obj_TTA->activeSelf(), c.training) << c.id;
-        const engine::RawImage* picture = c.character ? p->_Image_Char : c.training ? p->_Image_TTA : p->_Image_Item;
+        EXPECT_EQ(p->widgets._Obj_Char->activeSelf(), c.character) << c.id;
+        EXPECT_EQ(p->widgets._Obj_TTA->activeSelf(), c.training) << c.id;
+        const engine::RawImage* picture = c.character ? p->widgets._Image_Char : c.training ? p->widgets._Image_TTA : p->widgets._Image_Item;
         EXPECT_EQ(TextureName(picture), c.picture) << c.id;
-        EXPECT_EQ(Active(p->_Image_Grade), c.grade) << c.id;
+        EXPECT_EQ(Active(p->widgets._Image_Grade), c.grade) << c.id;
         if (c.grade) {
-            EXPECT_EQ(TextureName(p->_Image_Grade), "char_icon_grade_3") << c.id;
+            EXPECT_EQ(TextureName(p->widgets._Image_Grade), "char_icon_grade_3") << c.id;
         }
-        EXPECT_EQ(p->_Text_Name->text(), c.name) << c.id;
-        EXPECT_EQ(p->_Text_Explain->text(), c.explain) << c.id;
+        EXPECT_EQ(p->widgets._Text_Name->text(), c.name) << c.id;
+        EXPECT_EQ(p->widgets._Text_Explain->text(), c.explain) << c.id;
         m->ClosePopup();
     }
 }
 
 TEST_F(ItemExplainPopupTest, TheTrainingLevelIsARomanNumeralAndHiddenAtLevelZero) {
     ItemExplainPopup* p = Open("tta0002");
-    EXPECT_TRUE(Active(p->_Text_TTALV));
-    EXPECT_EQ(p->_Text_TTALV->text(), "Ⅲ");
+    EXPECT_TRUE(Active(p->widgets._Text_TTALV));
+    EXPECT_EQ(p->widgets._Text_TTALV->text(), "Ⅲ");
     m->ClosePopup();
     p = Open("tta0001");
-    EXPECT_FALSE(Active(p->_Text_TTALV));
+    EXPECT_FALSE(Active(p->widgets._Text_TTALV));
 }
 
 TEST_F(ItemExplainPopupTest, TheBoxesFollowTheHeightOfTheExplanation) {
     world.Text("MATERIAL", "sc0009", "긴 재료", std::string(40, 'x') + "\n" + std::string(40, 'y') + "\nz\nz\nz");
     ItemExplainPopup* p = Open("sc0009");
-    const float h = p->_Text_Explain->preferredHeight();
+    const float h = p->widgets._Text_Explain->preferredHeight();
     ASSERT_GT(h, 0);
-    EXPECT_FLOAT_EQ(p->_Rect_Explain->sizeDelta().y, h);
-    EXPECT_FLOAT_EQ(p->_Rect_ExplainBox->sizeDelta().y, h + 52);
-    EXPECT_FLOAT_EQ(p->_Rect_Popup->sizeDelta().y, h + 512);
-    EXPECT_FLOAT_EQ(p->_Rect_Popup->sizeDelta().x, PopupLook::kWidth);
+    EXPECT_FLOAT_EQ(p->widgets._Rect_Explain->sizeDelta().y, h);
+    EXPECT_FLOAT_EQ(p->widgets._Rect_ExplainBox->sizeDelta().y, h + 52);
+    EXPECT_FLOAT_EQ(p->widgets._Rect_Popup->sizeDelta().y, h + 512);
+    EXPECT_FLOAT_EQ(p->widgets._Rect_Popup->sizeDelta().x, PopupLook::kWidth);
 
     const float longer = h;
     m->ClosePopup();
     p = Open("sc0001");
-    EXPECT_LT(p->_Rect_Popup->sizeDelta().y, longer + 512) << "a shorter text shrinks the popup";
+    EXPECT_LT(p->widgets._Rect_Popup->sizeDelta().y, longer + 512) << "a shorter text shrinks the popup";
 }
 
 TEST_F(ItemExplainPopupTest, CloseTakesThePopupOffTheStack) {
     engine::testing::UiDriver driver(h);
     ItemExplainPopup* p = Open("sc0001");
     Settle(h);
-    ASSERT_TRUE(driver.Tap(p->_Button_Close));
+    ASSERT_TRUE(driver.Tap(p->widgets._Button_Close));
     EXPECT_TRUE(m->Stack_Popup.empty());
 }
 

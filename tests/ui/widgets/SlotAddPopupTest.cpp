@@ -69,16 +69,16 @@ protected:
 TEST_F(SlotAddPopupTest, ShowsTheCountNowAndAfterThePriceAndTheGuideOfTheInventory) {
     SlotAddPopup* p = Open(1);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->_Text_Before->text(), "100");
-    EXPECT_EQ(p->_Text_After->text(), "110");
-    EXPECT_EQ(p->_Text_Cost->text(), "1,500");
-    EXPECT_EQ(p->_Text_Guide->text(), "{최대} 슬롯은 200칸까지") << "the sheet's stray braces stay as written";
+    EXPECT_EQ(p->widgets._Text_Before->text(), "100");
+    EXPECT_EQ(p->widgets._Text_After->text(), "110");
+    EXPECT_EQ(p->widgets._Text_Cost->text(), "1,500");
+    EXPECT_EQ(p->widgets._Text_Guide->text(), "{최대} 슬롯은 200칸까지") << "the sheet's stray braces stay as written";
 
     m->ClosePopup();
     p = Open(2);
-    EXPECT_EQ(p->_Text_Before->text(), "1,200");
-    EXPECT_EQ(p->_Text_After->text(), "1,220");
-    EXPECT_EQ(p->_Text_Cost->text(), "50");
+    EXPECT_EQ(p->widgets._Text_Before->text(), "1,200");
+    EXPECT_EQ(p->widgets._Text_After->text(), "1,220");
+    EXPECT_EQ(p->widgets._Text_Cost->text(), "50");
 }
 
 TEST_F(SlotAddPopupTest, TooFewCrystalsCloseThePopupWithTheAlertAndSendNothing) {

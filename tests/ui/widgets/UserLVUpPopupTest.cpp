@@ -26,17 +26,17 @@ TEST(UserLVUpPopupTest, ShowsTheNewLevelAndTheFuelOfTheLevelBeforeAndNow) {
         m->OpenUserLVUp();
         auto* p = m->GetPopup()->GetComponent<UserLVUpPopup>();
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->_Text_LV->text(), "2");
-        EXPECT_EQ(p->_Text_LVOutline->text(), "2");
-        EXPECT_EQ(p->_Text_BeforeFuel->text(), "50");
-        EXPECT_EQ(p->_Text_AfterFuel->text(), "60");
+        EXPECT_EQ(p->widgets._Text_LV->text(), "2");
+        EXPECT_EQ(p->widgets._Text_LVOutline->text(), "2");
+        EXPECT_EQ(p->widgets._Text_BeforeFuel->text(), "50");
+        EXPECT_EQ(p->widgets._Text_AfterFuel->text(), "60");
 
         m->ClosePopup();
         store.User->user_level = 3;
         m->OpenUserLVUp();
-        EXPECT_EQ(p->_Text_LV->text(), "3") << "filled anew on every show";
-        EXPECT_EQ(p->_Text_BeforeFuel->text(), "60");
-        EXPECT_EQ(p->_Text_AfterFuel->text(), "70");
+        EXPECT_EQ(p->widgets._Text_LV->text(), "3") << "filled anew on every show";
+        EXPECT_EQ(p->widgets._Text_BeforeFuel->text(), "60");
+        EXPECT_EQ(p->widgets._Text_AfterFuel->text(), "70");
     }
     ServerData::Instance = nullptr;
 }
