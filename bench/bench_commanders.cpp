@@ -128,18 +128,18 @@ struct ListWorld {
 void BM_ScrollFrameShowingNoNewRow(benchmark::State& state) {
     ListWorld w;
     float position = 10;
-    w.view->ScrollFrame(position);
-    w.Frame();
+    widgets.view->ScrollFrame(position);
+    widgets.Frame();
     const long before = g_allocations;
     int step = 0;
     for (auto _ : state) {
         // A drag of a few hundredths of a cell: the same rows stay in view.
         position = 10.0f + 0.01f * static_cast<float>(step++ % 20);
-        w.view->ScrollFrame(position);
-        w.Frame();
+        widgets.view->ScrollFrame(position);
+        widgets.Frame();
     }
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
-    state.counters["cells"] = w.view->cellCount();
+    state.counters["cells"] = widgets.view->cellCount();
 }
 BENCHMARK(BM_ScrollFrameShowingNoNewRow)->Unit(benchmark::kMicrosecond);
 

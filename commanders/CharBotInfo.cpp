@@ -47,22 +47,22 @@ CharBotInfo::ValueText Row(engine::Transform* parent, const std::string& label, 
 CharBotInfo* CharBotInfo::Build(engine::Transform* parent) {
     engine::RectTransform* root = charui::Panel("CharBotInfo", parent, {0.5f, 0}, {0, 100}, {720, 190}, PopupLook::kPanel);
     CharBotInfo* board = root->gameObject()->AddComponent<CharBotInfo>();
-    Widgets& w = board->w;
+    Widgets& widgets = board->widgets;
     const char* charLabels[] = {"AP", "LS", "SMT"};
     const char* armoryLabels[] = {"HP", "DEF", "AVO"};
     for (int i = 0; i < 3; ++i) {
-        w._Text_CharStat[static_cast<size_t>(i)] = Row(root, charLabels[i], 0, -12.0f - 32.0f * static_cast<float>(i));
-        w._Text_ArmoryStat[static_cast<size_t>(i)] = Row(root, armoryLabels[i], 235, -12.0f - 32.0f * static_cast<float>(i));
+        widgets._Text_CharStat[static_cast<size_t>(i)] = Row(root, charLabels[i], 0, -12.0f - 32.0f * static_cast<float>(i));
+        widgets._Text_ArmoryStat[static_cast<size_t>(i)] = Row(root, armoryLabels[i], 235, -12.0f - 32.0f * static_cast<float>(i));
     }
-    w._Image_Armory = charui::Picture("_Image_Armory", root, {1, 1}, {-200, -12}, {80, 80});
-    w._Image_Grade = charui::Picture("_Image_Grade", root, {1, 1}, {-252, -8}, {28, 28});
+    widgets._Image_Armory = charui::Picture("_Image_Armory", root, {1, 1}, {-200, -12}, {80, 80});
+    widgets._Image_Grade = charui::Picture("_Image_Grade", root, {1, 1}, {-252, -8}, {28, 28});
     engine::RectTransform* skill = charui::Panel("_Skill", root, {1, 1}, {-100, -12}, {80, 80}, PopupLook::kBorder);
-    w._Skill._Image_Skill = charui::Picture("_Image_Skill", skill, {0.5f, 0.5f}, {0, 0}, {76, 76});
-    w._Skill._Button_Skill = skill->gameObject()->AddComponent<engine::Button>();
+    widgets._Skill._Image_Skill = charui::Picture("_Image_Skill", skill, {0.5f, 0.5f}, {0, 0}, {76, 76});
+    widgets._Skill._Button_Skill = skill->gameObject()->AddComponent<engine::Button>();
     for (int i = 0; i < 2; ++i) {
         engine::RectTransform* m = charui::Panel("_Medal" + std::to_string(i + 1), root, {1, 1},
                                                  {-10, -12.0f - 88.0f * static_cast<float>(i)}, {64, 64}, PopupLook::kBorder);
-        MedalItem& item = w._Medal[static_cast<size_t>(i)];
+        MedalItem& item = widgets._Medal[static_cast<size_t>(i)];
         item._Obj_None = charui::Label("_Obj_None", m, {0.5f, 0.5f}, {0, 0}, {64, 64}, PopupLook::kSmallSize)->gameObject();
         item._Obj_None->GetComponent<engine::Text>()->SetText("-");
         item._Image_Medal = charui::Picture("_Image_Medal", m, {0.5f, 0.5f}, {0, 0}, {60, 60});
@@ -71,7 +71,7 @@ CharBotInfo* CharBotInfo::Build(engine::Transform* parent) {
     for (int i = 0; i < kTrainingCells; ++i) {
         engine::RectTransform* cell = charui::Box("TT" + std::to_string(i), root, {0, 0},
                                                   {10.0f + 50.0f * static_cast<float>(i), 10}, {46, 46});
-        TacticalTraining& t = w.TT[static_cast<size_t>(i)];
+        TacticalTraining& t = widgets.TT[static_cast<size_t>(i)];
         t._parent = cell->gameObject();
         t._None = charui::Panel("_None", cell, {0.5f, 0.5f}, {0, 0}, {46, 46}, PopupLook::kDisabled)->gameObject();
         engine::RectTransform* info = charui::Panel("_Info", cell, {0.5f, 0.5f}, {0, 0}, {46, 46}, PopupLook::kBorder);
@@ -87,16 +87,16 @@ CharBotInfo* CharBotInfo::Build(engine::Transform* parent) {
 void CharBotInfo::WireCells() {
     if (wired_) return;
     wired_ = true;
-    if (w._Skill._Button_Skill)
-        w._Skill._Button_Skill->onClick.AddListener([this] {
-            if (w._Skill.sk_id != "0") Explain(w._Skill.sk_id);
+    if (widgets._Skill._Button_Skill)
+        widgets._Skill._Button_Skill->onClick.AddListener([this] {
+            if (widgets._Skill.sk_id != "0") Explain(widgets._Skill.sk_id);
         });
-    for (auto& m : w._Medal)
+    for (auto& m : widgets._Medal)
         if (m._Button_Medal)
             m._Button_Medal->onClick.AddListener([&m] {
                 if (!m.md_id.empty()) Explain(m.md_id);
             });
-    for (auto& t : w.TT)
+    for (auto& t : widgets.TT)
         if (t._Button_TTA)
             t._Button_TTA->onClick.AddListener([&t] {
                 if (t._Info && t._Info->activeSelf() && t.TTAInfo) Explain(t.TTAInfo->id);
@@ -208,10 +208,10 @@ void CharBotInfo::SetStat(const engine::Ref<UserCharInven_Info>& char_inven) {
     if (!store) return;
     const StatTexts t = ComputeStats(*store, char_inven);
     for (size_t i = 0; i < 3; ++i) {
-        if (w._Text_CharStat[i].SumVal) w._Text_CharStat[i].SumVal->SetText(t.charSum[i]);
-        if (w._Text_CharStat[i].PlusVal) w._Text_CharStat[i].PlusVal->SetText(t.charPlus[i]);
-        if (w._Text_ArmoryStat[i].SumVal) w._Text_ArmoryStat[i].SumVal->SetText(t.armorySum[i]);
-        if (w._Text_ArmoryStat[i].PlusVal) w._Text_ArmoryStat[i].PlusVal->SetText(t.armoryPlus[i]);
+        if (widgets._Text_CharStat[i].SumVal) widgets._Text_CharStat[i].SumVal->SetText(t.charSum[i]);
+        if (widgets._Text_CharStat[i].PlusVal) widgets._Text_CharStat[i].PlusVal->SetText(t.charPlus[i]);
+        if (widgets._Text_ArmoryStat[i].SumVal) widgets._Text_ArmoryStat[i].SumVal->SetText(t.armorySum[i]);
+        if (widgets._Text_ArmoryStat[i].PlusVal) widgets._Text_ArmoryStat[i].PlusVal->SetText(t.armoryPlus[i]);
     }
 }
 
@@ -224,18 +224,18 @@ void CharBotInfo::SetArmoryImage(int ar_seq) {
     const Armory_Info* info =
         owned ? TableRows::Find(store->List_Armory, [&](const Armory_Info& a) { return a.id == owned->armory_id; }) : nullptr;
     if (owned && !info) TableRows::ReportMissing("Armory_Info", owned->armory_id);
-    Show(w._Image_Grade, info != nullptr);
-    Show(w._Image_Armory, info != nullptr);
+    Show(widgets._Image_Grade, info != nullptr);
+    Show(widgets._Image_Armory, info != nullptr);
     if (!info) return;
-    if (w._Image_Grade) w._Image_Grade->SetTexture(A::GetRatingTexture(info->rating_id));
-    if (w._Image_Armory) w._Image_Armory->SetTexture(A::GetArmoryIconTexture(info->id));
+    if (widgets._Image_Grade) widgets._Image_Grade->SetTexture(A::GetRatingTexture(info->rating_id));
+    if (widgets._Image_Armory) widgets._Image_Armory->SetTexture(A::GetArmoryIconTexture(info->id));
 }
 
 void CharBotInfo::SetMedal(int md_seq_1, int md_seq_2) {
     const ServerData* store = ServerData::Instance;
     const int seqs[2] = {md_seq_1, md_seq_2};
     for (size_t i = 0; i < 2; ++i) {
-        MedalItem& m = w._Medal[i];
+        MedalItem& m = widgets._Medal[i];
         const UserMedal_Info* owned =
             store && seqs[i] != 0
                 ? TableRows::Find(store->List_User_Medal, [&](const UserMedal_Info& u) { return u.seq == seqs[i]; })
@@ -253,19 +253,19 @@ void CharBotInfo::SetMedal(int md_seq_1, int md_seq_2) {
 
 void CharBotInfo::SetSkill(const std::string& sk_id) {
     const bool none = TableRows::IsNone(sk_id);
-    w._Skill.sk_id = none ? "0" : sk_id;
-    Show(w._Skill._Image_Skill, !none);
-    if (!none && w._Skill._Image_Skill) w._Skill._Image_Skill->SetTexture(A::GetSkillIcon(std::string_view(sk_id)));
+    widgets._Skill.sk_id = none ? "0" : sk_id;
+    Show(widgets._Skill._Image_Skill, !none);
+    if (!none && widgets._Skill._Image_Skill) widgets._Skill._Image_Skill->SetTexture(A::GetSkillIcon(std::string_view(sk_id)));
 }
 
 void CharBotInfo::SetTTAImage(const engine::Ref<UserCharInven_Info>& char_inven) {
     WireCells();
-    for (auto& t : w.TT) t.TTAInfo = nullptr;
+    for (auto& t : widgets.TT) t.TTAInfo = nullptr;
     const ServerData* store = ServerData::Instance;
     const TrainingCells cells = store && char_inven ? ComputeTraining(*store, *char_inven) : TrainingCells{};
     static const char* kLevels[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ"};
-    for (size_t i = 0; i < w.TT.size(); ++i) {
-        TacticalTraining& t = w.TT[i];
+    for (size_t i = 0; i < widgets.TT.size(); ++i) {
+        TacticalTraining& t = widgets.TT[i];
         if (i < cells.learnt.size()) {
             t.TTAInfo = cells.learnt[i];
             Show(t._None, false);

@@ -61,7 +61,7 @@ public:
         engine::RawImage* _Image_Armory = nullptr;
         std::array<ValueText, 3> _Text_ArmoryStat;
     };
-    Widgets w;
+    Widgets widgets;
 
     // The six stat rows as texts, for a commander or none.
     struct StatTexts {

@@ -62,26 +62,26 @@ CharEquip* CharEquip::Build(engine::Transform* parent, CharacterPanel* panel) {
     engine::RectTransform* root = charui::Panel("CharEquip", parent, {0.5f, 1}, {0, -190}, {700, 320}, PopupLook::kPanel);
     CharEquip* board = root->gameObject()->AddComponent<CharEquip>();
     board->panel_ = panel;
-    Widgets& w = board->w;
-    w._Image_Icon = charui::Picture("_Image_Icon", root, {0, 1}, {20, -20}, {80, 80});
-    w._Image_Grade = charui::Picture("_Image_Grade", root, {0, 1}, {10, -10}, {28, 28});
-    w._Text_Lv = charui::Label("_Text_Lv", root, {0, 1}, {110, -24}, {140, 30}, PopupLook::kSmallSize);
-    w._Text_Name = charui::Label("_Text_Name", root, {0, 1}, {110, -58}, {200, 34}, PopupLook::kBodySize);
-    w._Image_Bf = charui::Picture("_Image_Bf", root, {0.5f, 1}, {40, -20}, {80, 80});
-    w._Image_BfRating = charui::Picture("_Image_BfRating", root, {0.5f, 1}, {10, -10}, {28, 28});
-    w._Text_BfLV = charui::Label("_Text_BfLV", root, {0.5f, 1}, {40, -102}, {90, 24}, PopupLook::kSmallSize);
+    Widgets& widgets = board->widgets;
+    widgets._Image_Icon = charui::Picture("_Image_Icon", root, {0, 1}, {20, -20}, {80, 80});
+    widgets._Image_Grade = charui::Picture("_Image_Grade", root, {0, 1}, {10, -10}, {28, 28});
+    widgets._Text_Lv = charui::Label("_Text_Lv", root, {0, 1}, {110, -24}, {140, 30}, PopupLook::kSmallSize);
+    widgets._Text_Name = charui::Label("_Text_Name", root, {0, 1}, {110, -58}, {200, 34}, PopupLook::kBodySize);
+    widgets._Image_Bf = charui::Picture("_Image_Bf", root, {0.5f, 1}, {40, -20}, {80, 80});
+    widgets._Image_BfRating = charui::Picture("_Image_BfRating", root, {0.5f, 1}, {10, -10}, {28, 28});
+    widgets._Text_BfLV = charui::Label("_Text_BfLV", root, {0.5f, 1}, {40, -102}, {90, 24}, PopupLook::kSmallSize);
     charui::Label("Arrow", root, {0.5f, 1}, {130, -40}, {40, 40}, PopupLook::kTitleSize)->SetText("▶");
-    w._Image_Af = charui::Picture("_Image_Af", root, {0.5f, 1}, {220, -20}, {80, 80});
-    w._Image_AfRating = charui::Picture("_Image_AfRating", root, {0.5f, 1}, {190, -10}, {28, 28});
-    w._Text_AfLV = charui::Label("_Text_AfLV", root, {0.5f, 1}, {220, -102}, {90, 24}, PopupLook::kSmallSize);
-    w.BP = Row(root, "전투력", -132);
-    w.HP = Row(root, "HP", -160);
-    w.DEF = Row(root, "DEF", -188);
-    w.AVO = Row(root, "AVO", -216);
-    w._Button_Back = charui::Button("_Button_Back", root, {0.5f, 0}, {-130, 12}, {200, 60}, "뒤로", false);
-    w._Button_Equip = charui::Button("_Button_Equip", root, {0.5f, 0}, {130, 12}, {200, 60}, "병기 장착", true);
-    w._Button_Back->onClick.AddListener([board] { board->BackClick(); });
-    w._Button_Equip->onClick.AddListener([board] { board->EquipClick(); });
+    widgets._Image_Af = charui::Picture("_Image_Af", root, {0.5f, 1}, {220, -20}, {80, 80});
+    widgets._Image_AfRating = charui::Picture("_Image_AfRating", root, {0.5f, 1}, {190, -10}, {28, 28});
+    widgets._Text_AfLV = charui::Label("_Text_AfLV", root, {0.5f, 1}, {220, -102}, {90, 24}, PopupLook::kSmallSize);
+    widgets.BP = Row(root, "전투력", -132);
+    widgets.HP = Row(root, "HP", -160);
+    widgets.DEF = Row(root, "DEF", -188);
+    widgets.AVO = Row(root, "AVO", -216);
+    widgets._Button_Back = charui::Button("_Button_Back", root, {0.5f, 0}, {-130, 12}, {200, 60}, "뒤로", false);
+    widgets._Button_Equip = charui::Button("_Button_Equip", root, {0.5f, 0}, {130, 12}, {200, 60}, "병기 장착", true);
+    widgets._Button_Back->onClick.AddListener([board] { board->BackClick(); });
+    widgets._Button_Equip->onClick.AddListener([board] { board->EquipClick(); });
     return board;
 }
 
@@ -145,10 +145,10 @@ void CharEquip::SetInfo() {
     const ServerData* store = ServerData::Instance;
     if (!store || !Select_Armory) return;
     if (const Armory_Info* row = ArmoryOf(*store, *Select_Armory)) {
-        if (w._Image_Af) w._Image_Af->SetTexture(A::GetArmoryIconTexture(row->id));
-        if (w._Image_AfRating) w._Image_AfRating->SetTexture(A::GetRatingTexture(row->rating_id));
+        if (widgets._Image_Af) widgets._Image_Af->SetTexture(A::GetArmoryIconTexture(row->id));
+        if (widgets._Image_AfRating) widgets._Image_AfRating->SetTexture(A::GetRatingTexture(row->rating_id));
     }
-    if (w._Text_AfLV) w._Text_AfLV->SetText(std::to_string(Select_Armory->level));
+    if (widgets._Text_AfLV) widgets._Text_AfLV->SetText(std::to_string(Select_Armory->level));
     SetStat();
 }
 
@@ -157,25 +157,25 @@ void CharEquip::SetStat() {
     const engine::Ref<UserCharInven_Info> commander = panel_ ? panel_->Select_UserChar : nullptr;
     if (!store || !commander || !Select_Armory) return;
     if (const Character_Info* info = commanders::CharacterOf(*store, commander->cha_id)) {
-        if (w._Image_Icon) w._Image_Icon->SetTexture(A::GetCharacterIconTexture(info->id));
-        if (w._Image_Grade) w._Image_Grade->SetTexture(A::GetRatingTexture(info->rating_id));
-        A::SetLocalizedText(w._Text_Name, Define::Localized::CHA, info->id, false);
+        if (widgets._Image_Icon) widgets._Image_Icon->SetTexture(A::GetCharacterIconTexture(info->id));
+        if (widgets._Image_Grade) widgets._Image_Grade->SetTexture(A::GetRatingTexture(info->rating_id));
+        A::SetLocalizedText(widgets._Text_Name, Define::Localized::CHA, info->id, false);
     }
-    if (w._Text_Lv) w._Text_Lv->SetText(engine::Composite("Lv.{0}", {commander->level}));
+    if (widgets._Text_Lv) widgets._Text_Lv->SetText(engine::Composite("Lv.{0}", {commander->level}));
     const UserArmoryInven_Info* owned =
         commander->armory_seq != 0
             ? TableRows::Find(store->List_User_Armory, [&](const UserArmoryInven_Info& a) { return a.seq == commander->armory_seq; })
             : nullptr;
     const Armory_Info* before = owned ? ArmoryOf(*store, *owned) : nullptr;
-    Show(w._Image_Bf, before != nullptr);
-    Show(w._Image_BfRating, before != nullptr);
+    Show(widgets._Image_Bf, before != nullptr);
+    Show(widgets._Image_BfRating, before != nullptr);
     if (before) {
-        if (w._Image_Bf) w._Image_Bf->SetTexture(A::GetArmoryIconTexture(before->id));
-        if (w._Image_BfRating) w._Image_BfRating->SetTexture(A::GetRatingTexture(before->rating_id));
+        if (widgets._Image_Bf) widgets._Image_Bf->SetTexture(A::GetArmoryIconTexture(before->id));
+        if (widgets._Image_BfRating) widgets._Image_BfRating->SetTexture(A::GetRatingTexture(before->rating_id));
     }
-    if (w._Text_BfLV) w._Text_BfLV->SetText(owned ? std::to_string(owned->level) : "");
+    if (widgets._Text_BfLV) widgets._Text_BfLV->SetText(owned ? std::to_string(owned->level) : "");
     const Comparison c = Compare(*store, *commander, *Select_Armory);
-    CharEquip_Stat* rows[4] = {&w.BP, &w.HP, &w.DEF, &w.AVO};
+    CharEquip_Stat* rows[4] = {&widgets.BP, &widgets.HP, &widgets.DEF, &widgets.AVO};
     for (int i = 0; i < 4; ++i) {
         if (rows[i]->_Text_Before) rows[i]->_Text_Before->SetText(c.before[i]);
         if (rows[i]->_Text_After) rows[i]->_Text_After->SetText(c.after[i]);

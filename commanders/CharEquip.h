@@ -49,7 +49,7 @@ public:
         engine::Text* _Text_Name = nullptr;
         CharEquip_Stat BP, HP, DEF, AVO;
     };
-    Widgets w;
+    Widgets widgets;
 
     engine::Ref<UserArmoryInven_Info> Select_Armory;
 

@@ -52,22 +52,22 @@ CharGrowth* CharGrowth::Build(engine::Transform* parent, CharacterPanel* panel) 
     engine::RectTransform* root = charui::Box("CharGrowth", parent, {0.5f, 1}, {0, -190}, {700, 320});
     CharGrowth* board = root->gameObject()->AddComponent<CharGrowth>();
     board->panel_ = panel;
-    Widgets& w = board->w;
-    w._Fade = charui::Panel("_Fade", root, {0.5f, 0.5f}, {0, 0}, {720, 320}, {0, 0, 0, 0.3f})->gameObject();
-    w._Move = charui::Panel("_Move", root, {0.5f, 0.5f}, {0, 0}, {700, 320}, PopupLook::kPanel);
-    engine::RectTransform* main = charui::Box("_Main", w._Move, {0, 1}, {10, -10}, {180, 200});
-    w._Main._Parent = main->gameObject();
-    w._Main._Image_Character = charui::Picture("_Image_Character", main, {0.5f, 0.5f}, {0, 0}, {170, 190});
-    w._Main._Image_Grade = charui::Picture("_Image_Grade", main, {0, 1}, {4, -4}, {32, 32});
-    w._Main._Image_Property = charui::Picture("_Image_Property", main, {1, 1}, {-4, -4}, {32, 32});
-    w._Main._Text_Lv = charui::Label("_Text_Lv", main, {0.5f, 0}, {0, 32}, {180, 28}, PopupLook::kSmallSize);
-    w._Main._Text_Name = charui::Label("_Text_Name", main, {0.5f, 0}, {0, 4}, {180, 28}, PopupLook::kSmallSize);
+    Widgets& widgets = board->widgets;
+    widgets._Fade = charui::Panel("_Fade", root, {0.5f, 0.5f}, {0, 0}, {720, 320}, {0, 0, 0, 0.3f})->gameObject();
+    widgets._Move = charui::Panel("_Move", root, {0.5f, 0.5f}, {0, 0}, {700, 320}, PopupLook::kPanel);
+    engine::RectTransform* main = charui::Box("_Main", widgets._Move, {0, 1}, {10, -10}, {180, 200});
+    widgets._Main._Parent = main->gameObject();
+    widgets._Main._Image_Character = charui::Picture("_Image_Character", main, {0.5f, 0.5f}, {0, 0}, {170, 190});
+    widgets._Main._Image_Grade = charui::Picture("_Image_Grade", main, {0, 1}, {4, -4}, {32, 32});
+    widgets._Main._Image_Property = charui::Picture("_Image_Property", main, {1, 1}, {-4, -4}, {32, 32});
+    widgets._Main._Text_Lv = charui::Label("_Text_Lv", main, {0.5f, 0}, {0, 32}, {180, 28}, PopupLook::kSmallSize);
+    widgets._Main._Text_Name = charui::Label("_Text_Name", main, {0.5f, 0}, {0, 4}, {180, 28}, PopupLook::kSmallSize);
     for (int i = 0; i < kMaxMaterials; ++i) {
         const float x = 210.0f + 96.0f * static_cast<float>(i % 4);
         const float y = i < 4 ? -10.0f : -104.0f;
-        auto* button = charui::Button("_Button_Material" + std::to_string(i), w._Move, {0, 1}, {x, y}, {88, 88}, "", false);
-        w._Button_Material[static_cast<size_t>(i)] = button;
-        MaterialIcon& icon = w.Material_Char[static_cast<size_t>(i)];
+        auto* button = charui::Button("_Button_Material" + std::to_string(i), widgets._Move, {0, 1}, {x, y}, {88, 88}, "", false);
+        widgets._Button_Material[static_cast<size_t>(i)] = button;
+        MaterialIcon& icon = widgets.Material_Char[static_cast<size_t>(i)];
         icon.rect = charui::Box("Char_Icon", button->transform(), {0.5f, 0.5f}, {0, 0}, {84, 84});
         icon._Parent = icon.rect->gameObject();
         icon._Image_Char = charui::Picture("_Image_Char", icon.rect, {0.5f, 0.5f}, {0, 0}, {80, 80});
@@ -76,32 +76,32 @@ CharGrowth* CharGrowth::Build(engine::Transform* parent, CharacterPanel* panel) 
         icon._Text_Lv = charui::Label("_Text_Lv", icon.rect, {0.5f, 0}, {0, 12}, {84, 22}, 14);
         icon._Parent->SetActive(false);
     }
-    engine::RectTransform* bar = charui::Panel("LvBarBack", w._Move, {0.5f, 0}, {0, 88}, {640, 20}, PopupLook::kBorder);
+    engine::RectTransform* bar = charui::Panel("LvBarBack", widgets._Move, {0.5f, 0}, {0, 88}, {640, 20}, PopupLook::kBorder);
     engine::RectTransform* fill = charui::Box("_Image_LvBar", bar, {0.5f, 0.5f}, {0, 0}, {640, 20});
-    w._Image_LvBar = fill->gameObject()->AddComponent<engine::Image>();
-    w._Image_LvBar->SetColor(PopupLook::kAccent);
-    w._Image_LvBar->SetType(engine::Image::Type::Filled);
-    w._Image_LvBar->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    w._Image_LvBar->SetRaycastTarget(false);
-    w._Text_Exp = charui::Label("_Text_Exp", w._Move, {0, 0}, {210, 114}, {250, 34}, PopupLook::kBodySize);
-    w._Text_Money = charui::Label("_Text_Money", w._Move, {1, 0}, {-20, 114}, {200, 34}, PopupLook::kBodySize);
-    w._Button_Back = charui::Button("_Button_Back", w._Move, {0.5f, 0}, {-250, 12}, {150, 64}, "뒤로", false);
-    w._ButtonHelp = charui::Button("_ButtonHelp", w._Move, {0.5f, 0}, {-90, 12}, {120, 64}, "도움말", false);
-    w._Button_Auto = charui::Button("_Button_Auto", w._Move, {0.5f, 0}, {70, 12}, {150, 64}, "자동 선택", false);
-    w._Button_Growth = charui::Button("_Button_Growth", w._Move, {0.5f, 0}, {240, 12}, {170, 64}, "성장", true);
-    w.growthEffect = root->gameObject()->AddComponent<GrowthEffect>();
-    w.growthEffect->_TryButton = w._Button_Growth;
-    w.growthEffect->_Goal = main;
+    widgets._Image_LvBar = fill->gameObject()->AddComponent<engine::Image>();
+    widgets._Image_LvBar->SetColor(PopupLook::kAccent);
+    widgets._Image_LvBar->SetType(engine::Image::Type::Filled);
+    widgets._Image_LvBar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    widgets._Image_LvBar->SetRaycastTarget(false);
+    widgets._Text_Exp = charui::Label("_Text_Exp", widgets._Move, {0, 0}, {210, 114}, {250, 34}, PopupLook::kBodySize);
+    widgets._Text_Money = charui::Label("_Text_Money", widgets._Move, {1, 0}, {-20, 114}, {200, 34}, PopupLook::kBodySize);
+    widgets._Button_Back = charui::Button("_Button_Back", widgets._Move, {0.5f, 0}, {-250, 12}, {150, 64}, "뒤로", false);
+    widgets._ButtonHelp = charui::Button("_ButtonHelp", widgets._Move, {0.5f, 0}, {-90, 12}, {120, 64}, "도움말", false);
+    widgets._Button_Auto = charui::Button("_Button_Auto", widgets._Move, {0.5f, 0}, {70, 12}, {150, 64}, "자동 선택", false);
+    widgets._Button_Growth = charui::Button("_Button_Growth", widgets._Move, {0.5f, 0}, {240, 12}, {170, 64}, "성장", true);
+    widgets.growthEffect = root->gameObject()->AddComponent<GrowthEffect>();
+    widgets.growthEffect->_TryButton = widgets._Button_Growth;
+    widgets.growthEffect->_Goal = main;
 
     // Wiring (the board's set-up).
-    w._Button_Back->onClick.AddListener([board] { board->BackClick(); });
-    w._ButtonHelp->onClick.AddListener([board] { board->OnHelpClick(); });
-    w._Button_Growth->onClick.AddListener([board] { board->GrowthClick(); });
-    w._Button_Auto->onClick.AddListener([board] { board->AutoClick(); });
+    widgets._Button_Back->onClick.AddListener([board] { board->BackClick(); });
+    widgets._ButtonHelp->onClick.AddListener([board] { board->OnHelpClick(); });
+    widgets._Button_Growth->onClick.AddListener([board] { board->GrowthClick(); });
+    widgets._Button_Auto->onClick.AddListener([board] { board->AutoClick(); });
     for (int i = 0; i < kMaxMaterials; ++i)
-        w._Button_Material[static_cast<size_t>(i)]->onClick.AddListener([board, i] { board->MaterialClick(i); });
-    w._Move->SetLocalPosition(readyPos);
-    w._Fade->SetActive(false);
+        widgets._Button_Material[static_cast<size_t>(i)]->onClick.AddListener([board, i] { board->MaterialClick(i); });
+    widgets._Move->SetLocalPosition(readyPos);
+    widgets._Fade->SetActive(false);
     return board;
 }
 
@@ -120,45 +120,45 @@ void CharGrowth::OnDisable() {
 }
 
 void CharGrowth::SetInfo() {
-    Show(w._Main._Parent, true);
+    Show(widgets._Main._Parent, true);
     target_ = panel_ ? panel_->Select_UserChar : nullptr;
     const ServerData* store = ServerData::Instance;
     targetInfo_ = target_ && store ? commanders::CharacterOf(*store, target_->cha_id) : nullptr;
     if (target_ && targetInfo_) {
-        if (w._Main._Image_Character) w._Main._Image_Character->SetTexture(A::GetCharacterIlluTexture(target_->cha_id));
-        if (w._Main._Image_Grade) w._Main._Image_Grade->SetTexture(A::GetRatingTexture(targetInfo_->rating_id));
-        if (w._Main._Image_Property) w._Main._Image_Property->SetTexture(A::GetPropertyTexture(targetInfo_->property_id));
-        A::SetLocalizedText(w._Main._Text_Name, Define::Localized::CHA, targetInfo_->id, false);
+        if (widgets._Main._Image_Character) widgets._Main._Image_Character->SetTexture(A::GetCharacterIlluTexture(target_->cha_id));
+        if (widgets._Main._Image_Grade) widgets._Main._Image_Grade->SetTexture(A::GetRatingTexture(targetInfo_->rating_id));
+        if (widgets._Main._Image_Property) widgets._Main._Image_Property->SetTexture(A::GetPropertyTexture(targetInfo_->property_id));
+        A::SetLocalizedText(widgets._Main._Text_Name, Define::Localized::CHA, targetInfo_->id, false);
     }
-    if (w._Main._Text_Lv) w._Main._Text_Lv->SetText(target_ ? engine::Composite("Lv.{0}", {target_->level}) : "-");
+    if (widgets._Main._Text_Lv) widgets._Main._Text_Lv->SetText(target_ ? engine::Composite("Lv.{0}", {target_->level}) : "-");
     SetExpUI();
-    if (w._Text_Money) w._Text_Money->SetText("0");
+    if (widgets._Text_Money) widgets._Text_Money->SetText("0");
     SetReady(false);
 }
 
 void CharGrowth::SetReady(bool ready) {
-    if (w.growthEffect) w.growthEffect->Ready(ready);
-    if (w._Button_Growth) w._Button_Growth->SetInteractable(ready);
+    if (widgets.growthEffect) widgets.growthEffect->Ready(ready);
+    if (widgets._Button_Growth) widgets._Button_Growth->SetInteractable(ready);
 }
 
 void CharGrowth::OpenEffect() {
-    if (w._Move) engine::tween::LocalMove(w._Move, originPos, 0.3f);
-    Show(w._Fade, true);
+    if (widgets._Move) engine::tween::LocalMove(widgets._Move, originPos, 0.3f);
+    Show(widgets._Fade, true);
 }
 
 void CharGrowth::ResetData() {
     materials_.clear();
-    for (auto& icon : w.Material_Char) Show(icon._Parent, false);
+    for (auto& icon : widgets.Material_Char) Show(icon._Parent, false);
     cost_ = {};
 }
 
 void CharGrowth::ResetEffect() {
     SetReady(false);
-    if (w._Move) {
-        engine::tween::Kill(w._Move);
-        w._Move->SetLocalPosition(readyPos);
+    if (widgets._Move) {
+        engine::tween::Kill(widgets._Move);
+        widgets._Move->SetLocalPosition(readyPos);
     }
-    Show(w._Fade, false);
+    Show(widgets._Fade, false);
 }
 
 void CharGrowth::BackClick() {
@@ -169,10 +169,10 @@ void CharGrowth::BackClick() {
 }
 
 engine::Routine CharGrowth::CloseEffect() {
-    if (w._Move) engine::tween::LocalMove(w._Move, readyPos, 0.3f);
-    Show(w._Fade, false);
+    if (widgets._Move) engine::tween::LocalMove(widgets._Move, readyPos, 0.3f);
+    Show(widgets._Fade, false);
     co_await engine::WaitForSeconds(0.3);
-    if (w._Move) engine::tween::Kill(w._Move);
+    if (widgets._Move) engine::tween::Kill(widgets._Move);
     gameObject()->SetActive(false);
 }
 
@@ -200,25 +200,25 @@ bool CharGrowth::CheckMaxLv() const {
 void CharGrowth::CalculateInfo() {
     const ServerData* store = ServerData::Instance;
     cost_ = store && target_ ? commanders::CalculateGrowth(*store, *target_, materials_) : GrowthCost{};
-    if (w._Text_Money) w._Text_Money->SetText(engine::FormatValue(cost_.money, "N0"));
+    if (widgets._Text_Money) widgets._Text_Money->SetText(engine::FormatValue(cost_.money, "N0"));
     SetExpUI();
 }
 
 void CharGrowth::SetExpUI() {
     const ServerData* store = ServerData::Instance;
     if (!store || !target_) {
-        if (w._Text_Exp) w._Text_Exp->SetText("-");
-        if (w._Image_LvBar) w._Image_LvBar->SetFillAmount(0);
+        if (widgets._Text_Exp) widgets._Text_Exp->SetText("-");
+        if (widgets._Image_LvBar) widgets._Image_LvBar->SetFillAmount(0);
         return;
     }
     const commanders::ExpPreview p = commanders::PreviewExp(*store, *target_, cost_.plusExp);
-    if (w._Image_LvBar) w._Image_LvBar->SetFillAmount(p.fill);
-    if (w._Text_Exp) w._Text_Exp->SetText(p.text);
+    if (widgets._Image_LvBar) widgets._Image_LvBar->SetFillAmount(p.fill);
+    if (widgets._Text_Exp) widgets._Text_Exp->SetText(p.text);
 }
 
 void CharGrowth::SetIcon(int i, const UserCharInven_Info& row) {
     if (i < 0 || i >= kMaxMaterials) return;
-    MaterialIcon& icon = w.Material_Char[static_cast<size_t>(i)];
+    MaterialIcon& icon = widgets.Material_Char[static_cast<size_t>(i)];
     Show(icon._Parent, true);
     if (icon._Image_Char) icon._Image_Char->SetTexture(A::GetCharacterIconTexture(row.cha_id));
     if (const ServerData* store = ServerData::Instance) {
@@ -231,8 +231,8 @@ void CharGrowth::SetIcon(int i, const UserCharInven_Info& row) {
 }
 
 void CharGrowth::ResetListOrder() {
-    for (size_t i = 0; i < materials_.size() && i < w.Material_Char.size(); ++i) SetIcon(static_cast<int>(i), *materials_[i]);
-    for (size_t i = materials_.size(); i < w.Material_Char.size(); ++i) Show(w.Material_Char[i]._Parent, false);
+    for (size_t i = 0; i < materials_.size() && i < widgets.Material_Char.size(); ++i) SetIcon(static_cast<int>(i), *materials_[i]);
+    for (size_t i = materials_.size(); i < widgets.Material_Char.size(); ++i) Show(widgets.Material_Char[i]._Parent, false);
 }
 
 void CharGrowth::AddMaterial(const engine::Ref<UserCharInven_Info>& row) {
@@ -244,13 +244,13 @@ void CharGrowth::AddMaterial(const engine::Ref<UserCharInven_Info>& row) {
 
 void CharGrowth::MaterialClick(int idx) {
     if (idx < 0 || idx >= static_cast<int>(materials_.size())) return;
-    if (!w.Material_Char[static_cast<size_t>(idx)]._Parent || !w.Material_Char[static_cast<size_t>(idx)]._Parent->activeSelf()) return;
-    CharListScrollController* list = panel_ ? panel_->w._ScrollController : nullptr;
+    if (!widgets.Material_Char[static_cast<size_t>(idx)]._Parent || !widgets.Material_Char[static_cast<size_t>(idx)]._Parent->activeSelf()) return;
+    CharListScrollController* list = panel_ ? panel_->widgets._ScrollController : nullptr;
     if (list) list->ActivateCell(materials_[static_cast<size_t>(idx)]);
     const bool last = idx == static_cast<int>(materials_.size()) - 1;
     materials_.erase(materials_.begin() + idx);
     if (last) {
-        Show(w.Material_Char[static_cast<size_t>(idx)]._Parent, false);
+        Show(widgets.Material_Char[static_cast<size_t>(idx)]._Parent, false);
     } else {
         ResetListOrder();
     }
@@ -262,7 +262,7 @@ void CharGrowth::MaterialClick(int idx) {
 void CharGrowth::AddPicks(const CharRows& picks) {
     for (const auto& p : picks) materials_.push_back(p);
     ResetListOrder();
-    if (CharListScrollController* list = panel_ ? panel_->w._ScrollController : nullptr) list->MaterialClick(true);
+    if (CharListScrollController* list = panel_ ? panel_->widgets._ScrollController : nullptr) list->MaterialClick(true);
     CalculateInfo();
     SetReady(true);
 }
@@ -270,7 +270,7 @@ void CharGrowth::AddPicks(const CharRows& picks) {
 void CharGrowth::AutoClick() {
     B_SoundManager::PlayClick();
     const ServerData* store = ServerData::Instance;
-    CharListScrollController* list = panel_ ? panel_->w._ScrollController : nullptr;
+    CharListScrollController* list = panel_ ? panel_->widgets._ScrollController : nullptr;
     if (!store || !target_ || !list) return;
     if (static_cast<int>(materials_.size()) >= kMaxMaterials) {
         Alert("재료는 최대 7");
@@ -303,11 +303,11 @@ engine::Routine CharGrowth::Growth() {
         co_return;
     }
     // A refused request leaves what an earlier try put there: start from empty lists.
-    if (GrowthEffect* effect = w.growthEffect) {
+    if (GrowthEffect* effect = widgets.growthEffect) {
         effect->_ListMaterials.clear();
         effect->_SameList.clear();
         for (size_t i = 0; i < materials_.size(); ++i) {
-            effect->_ListMaterials.push_back(w.Material_Char[i].rect);
+            effect->_ListMaterials.push_back(widgets.Material_Char[i].rect);
             effect->_SameList.push_back(materials_[i]->cha_id == target_->cha_id);
         }
     }
@@ -317,13 +317,13 @@ engine::Routine CharGrowth::Growth() {
     std::optional<CharacterGrowth_Rp> rp = co_await reply;
     if (!rp) co_return;
     store->User->money -= spent;
-    if (panel_ && panel_->w._TopGoods) panel_->w._TopGoods->RefreshGoods(true);
-    if (w.growthEffect) w.growthEffect->Play();
+    if (panel_ && panel_->widgets._TopGoods) panel_->widgets._TopGoods->RefreshGoods(true);
+    if (widgets.growthEffect) widgets.growthEffect->Play();
     waitRoutine_ = StartRoutine(WaitEffect(std::move(*rp)), "WaitEffect");
 }
 
 engine::Routine CharGrowth::WaitEffect(CharacterGrowth_Rp answer) {
-    co_await engine::WaitForSeconds(w.growthEffect ? w.growthEffect->GetToTalTime() : 0);
+    co_await engine::WaitForSeconds(widgets.growthEffect ? widgets.growthEffect->GetToTalTime() : 0);
     SetReady(false);
     ServerData* store = ServerData::Instance;
     if (!store) co_return;
@@ -338,9 +338,9 @@ engine::Routine CharGrowth::WaitEffect(CharacterGrowth_Rp answer) {
         panel_->Select_UserChar = after;
         if (commanders::IsAtMaxLevel(*store, *after)) {
             panel_->Char_Category = Category::CharGrowthTT;
-            if (panel_->w._ScrollController) panel_->w._ScrollController->SetGrowthTTList(0);
-        } else if (panel_->w._ScrollController) {
-            panel_->w._ScrollController->SetGrowthList(0);
+            if (panel_->widgets._ScrollController) panel_->widgets._ScrollController->SetGrowthTTList(0);
+        } else if (panel_->widgets._ScrollController) {
+            panel_->widgets._ScrollController->SetGrowthList(0);
         }
     }
     if (before && after && before->level != after->level && PopupManager::Instance)
@@ -352,5 +352,5 @@ void CharGrowth::ResetMain() {
     if (!store || !target_) return;
     if (auto fresh = commanders::FindOwned(*store, target_->seq)) target_ = fresh;
     targetInfo_ = commanders::CharacterOf(*store, target_->cha_id);
-    if (w._Main._Text_Lv) w._Main._Text_Lv->SetText(engine::Composite("Lv.{0}", {target_->level}));
+    if (widgets._Main._Text_Lv) widgets._Main._Text_Lv->SetText(engine::Composite("Lv.{0}", {target_->level}));
 }

@@ -67,7 +67,7 @@ public:
         engine::GameObject* _Fade = nullptr;
         GrowthEffect* growthEffect = nullptr;
     };
-    Widgets w;
+    Widgets widgets;
 
     // The target: the store row shown when the board opened, refreshed after a growth.
     const engine::Ref<UserCharInven_Info>& Target() const { return target_; }

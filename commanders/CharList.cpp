@@ -45,26 +45,26 @@ CharList* CharList::Build(engine::Transform* parent, CharacterPanel* panel) {
     engine::RectTransform* root = charui::Box("CharList", parent, {0.5f, 0}, {0, 0}, {720, 100});
     CharList* board = root->gameObject()->AddComponent<CharList>();
     board->panel_ = panel;
-    Widgets& w = board->w;
+    Widgets& widgets = board->widgets;
     engine::RectTransform* box = charui::Box("_ButtonBox", root, {0.5f, 0.5f}, {0, 0}, {720, 84});
-    w._ButtonBox = box->gameObject();
+    widgets._ButtonBox = box->gameObject();
     const float step = 100, left = -300;
     const engine::Vec2 size{94, 76};
-    w._Button_Growth = charui::Button("_Button_Growth", box, {0.5f, 0.5f}, {left, 0}, size, "성장", true);
-    w._Button_Compose = charui::MakeButton<DisableButton>("_Button_Compose", box, {0.5f, 0.5f}, {left + step, 0}, size,
+    widgets._Button_Growth = charui::Button("_Button_Growth", box, {0.5f, 0.5f}, {left, 0}, size, "성장", true);
+    widgets._Button_Compose = charui::MakeButton<DisableButton>("_Button_Compose", box, {0.5f, 0.5f}, {left + step, 0}, size,
                                                           "합성", true);
-    w._Button_TT = charui::Button("_Button_TT", box, {0.5f, 0.5f}, {left + 2 * step, 0}, size, "전술훈련", true);
-    w._Imager_TTIssue = Corner(w._Button_TT, "_Imager_TTIssue", engine::Color::FromHex(0xD9534F));
-    w._Button_Medal = charui::Button("_Button_Medal", box, {0.5f, 0.5f}, {left + 3 * step, 0}, size, "훈장", false);
-    w._Button_Lock = charui::Button("_Button_Lock", box, {0.5f, 0.5f}, {left + 4 * step, 0}, size, "잠금", false);
-    w._Image_LockOn = Corner(w._Button_Lock, "_Image_LockOn", PopupLook::kAccent);
-    w._Button_Representation =
+    widgets._Button_TT = charui::Button("_Button_TT", box, {0.5f, 0.5f}, {left + 2 * step, 0}, size, "전술훈련", true);
+    widgets._Imager_TTIssue = Corner(widgets._Button_TT, "_Imager_TTIssue", engine::Color::FromHex(0xD9534F));
+    widgets._Button_Medal = charui::Button("_Button_Medal", box, {0.5f, 0.5f}, {left + 3 * step, 0}, size, "훈장", false);
+    widgets._Button_Lock = charui::Button("_Button_Lock", box, {0.5f, 0.5f}, {left + 4 * step, 0}, size, "잠금", false);
+    widgets._Image_LockOn = Corner(widgets._Button_Lock, "_Image_LockOn", PopupLook::kAccent);
+    widgets._Button_Representation =
         charui::Button("_Button_Representation", box, {0.5f, 0.5f}, {left + 5 * step, 0}, size, "대표", false);
-    w._Image_RepresentOn = Corner(w._Button_Representation, "_Image_RepresentOn", PopupLook::kAccent);
-    w._ButtonHelp = charui::Button("_ButtonHelp", box, {0.5f, 0.5f}, {left + 6 * step, 0}, size, "도움말", false);
+    widgets._Image_RepresentOn = Corner(widgets._Button_Representation, "_Image_RepresentOn", PopupLook::kAccent);
+    widgets._ButtonHelp = charui::Button("_ButtonHelp", box, {0.5f, 0.5f}, {left + 6 * step, 0}, size, "도움말", false);
     // Back and slot purchase sit on the top line of the screen.
-    w._Button_Back = charui::Button("_Button_Back", parent, {0, 1}, {130, -918}, {110, 60}, "뒤로", false);
-    w._Button_SlotAdd = charui::Button("_Button_SlotAdd", parent, {1, 1}, {-330, -102}, {64, 64}, "+", false);
+    widgets._Button_Back = charui::Button("_Button_Back", parent, {0, 1}, {130, -918}, {110, 60}, "뒤로", false);
+    widgets._Button_SlotAdd = charui::Button("_Button_SlotAdd", parent, {1, 1}, {-330, -102}, {64, 64}, "+", false);
     board->UISetting();
     return board;
 }
@@ -73,28 +73,28 @@ void CharList::UISetting() {
     auto bind = [](engine::Button* b, std::function<void()> fn) {
         if (b) b->onClick.AddListener(std::move(fn));
     };
-    bind(w._Button_Back, [this] { BackClick(); });
-    bind(w._ButtonHelp, [this] { OnHelpClick(); });
-    bind(w._Button_Medal, [this] { MedalClick(); });
-    bind(w._Button_Lock, [this] { LockClick(); });
-    bind(w._Button_Representation, [this] { RepresentationClick(); });
-    bind(w._Button_Growth, [this] { GrowthClick(); });
-    bind(w._Button_Compose, [this] { ComposeClick(); });
-    if (w._Button_Compose) w._Button_Compose->onDisableClick.AddListener([this] { ComposeDisableClick(); });
-    bind(w._Button_TT, [this] { TacticalTrainingClick(); });
-    bind(w._Button_SlotAdd, [this] { SlotAddClick(); });
+    bind(widgets._Button_Back, [this] { BackClick(); });
+    bind(widgets._ButtonHelp, [this] { OnHelpClick(); });
+    bind(widgets._Button_Medal, [this] { MedalClick(); });
+    bind(widgets._Button_Lock, [this] { LockClick(); });
+    bind(widgets._Button_Representation, [this] { RepresentationClick(); });
+    bind(widgets._Button_Growth, [this] { GrowthClick(); });
+    bind(widgets._Button_Compose, [this] { ComposeClick(); });
+    if (widgets._Button_Compose) widgets._Button_Compose->onDisableClick.AddListener([this] { ComposeDisableClick(); });
+    bind(widgets._Button_TT, [this] { TacticalTrainingClick(); });
+    bind(widgets._Button_SlotAdd, [this] { SlotAddClick(); });
 }
 
 void CharList::OnEnable() {
     SetPlaceChar();
-    Show(w._ButtonBox, true);
-    Show(w._Button_Back ? w._Button_Back->gameObject() : nullptr, true);
+    Show(widgets._ButtonBox, true);
+    Show(widgets._Button_Back ? widgets._Button_Back->gameObject() : nullptr, true);
     SetCharSlotAddButon();
 }
 
 void CharList::OnDisable() {
-    Show(w._Button_SlotAdd ? w._Button_SlotAdd->gameObject() : nullptr, false);
-    Show(w._Button_Back ? w._Button_Back->gameObject() : nullptr, false);
+    Show(widgets._Button_SlotAdd ? widgets._Button_SlotAdd->gameObject() : nullptr, false);
+    Show(widgets._Button_Back ? widgets._Button_Back->gameObject() : nullptr, false);
     listUseChar_.clear();
 }
 
@@ -136,11 +136,11 @@ void CharList::SetCharSlotAddButon() {
     const ServerData* store = ServerData::Instance;
     if (!store) return;
     const int limit = store->UserInvenLimit ? store->UserInvenLimit->cha : 0;
-    if (panel_ && panel_->w._Text_Count)
-        panel_->w._Text_Count->SetText(
+    if (panel_ && panel_->widgets._Text_Count)
+        panel_->widgets._Text_Count->SetText(
             engine::Composite("{0}/{1}", {static_cast<int>(store->List_User_Character.size()), limit}));
     const int max = store->List_InvenLimit.empty() || !store->List_InvenLimit[0] ? 0 : store->List_InvenLimit[0]->max;
-    Show(w._Button_SlotAdd ? w._Button_SlotAdd->gameObject() : nullptr, limit != max);
+    Show(widgets._Button_SlotAdd ? widgets._Button_SlotAdd->gameObject() : nullptr, limit != max);
 }
 
 void CharList::SetButton() {
@@ -150,21 +150,21 @@ void CharList::SetButton() {
     ActiveTTCheck();
     const UserCharInven_Info* c = Selected();
     const ServerData* store = ServerData::Instance;
-    Show(w._Image_LockOn, c && c->lock_state == 1);
-    Show(w._Image_RepresentOn, c && store && CheckRepresentation(*store, *c));
+    Show(widgets._Image_LockOn, c && c->lock_state == 1);
+    Show(widgets._Image_RepresentOn, c && store && CheckRepresentation(*store, *c));
 }
 
 void CharList::ActiveMedalCheck() {
     const UserCharInven_Info* c = Selected();
     const ServerData* store = ServerData::Instance;
-    if (c && store) Interactable(w._Button_Medal, !CheckMaterial(*store, *c));
+    if (c && store) Interactable(widgets._Button_Medal, !CheckMaterial(*store, *c));
 }
 
 void CharList::ActiveGrowthCheck() {
     const UserCharInven_Info* c = Selected();
     const ServerData* store = ServerData::Instance;
     if (!c || !store) return;
-    Interactable(w._Button_Growth,
+    Interactable(widgets._Button_Growth,
                  !((CheckMaxLv(*store, *c) && CheckMaxTTPoint(*store, *c)) || CheckMaterial(*store, *c)));
 }
 
@@ -173,7 +173,7 @@ void CharList::ActiveComposeCheck() {
     const ServerData* store = ServerData::Instance;
     if (!c || !store) return;
     const bool inTeam = std::find(listUseChar_.begin(), listUseChar_.end(), c->seq) != listUseChar_.end();
-    Interactable(w._Button_Compose, CheckMaxLv(*store, *c) && c->lock_state == 0 && !inTeam &&
+    Interactable(widgets._Button_Compose, CheckMaxLv(*store, *c) && c->lock_state == 0 && !inTeam &&
                                         !CheckRepresentation(*store, *c) && !CheckMaterial(*store, *c) &&
                                         !CheckEquipArmory(*c) && !CheckEquipMedal(*c));
 }
@@ -183,17 +183,17 @@ void CharList::ActiveTTCheck() {
     const ServerData* store = ServerData::Instance;
     if (!c || !store) return;
     if (CheckMaterial(*store, *c)) {
-        Interactable(w._Button_TT, false);
-        Show(w._Imager_TTIssue, false);
+        Interactable(widgets._Button_TT, false);
+        Show(widgets._Imager_TTIssue, false);
         return;
     }
-    Interactable(w._Button_TT, true);
+    Interactable(widgets._Button_TT, true);
     ActiveTTIssue();
 }
 
 void CharList::ActiveTTIssue() {
     const UserCharInven_Info* c = Selected();
-    if (c) Show(w._Imager_TTIssue, commanders::CountLearnt(c->is_tta) != c->tta_point);
+    if (c) Show(widgets._Imager_TTIssue, commanders::CountLearnt(c->is_tta) != c->tta_point);
 }
 
 void CharList::BackClick() {
@@ -245,16 +245,16 @@ void CharList::MedalClick() {
 void CharList::TacticalTrainingClick() {
     B_SoundManager::PlayClick();
     if (!panel_) return;
-    if (CharListScrollController* list = panel_->w._ScrollController) list->SetCellData(list->SelectIndex, false);
-    if (panel_->w._CharTT) panel_->w._CharTT->gameObject()->SetActive(true);
+    if (CharListScrollController* list = panel_->widgets._ScrollController) list->SetCellData(list->SelectIndex, false);
+    if (panel_->widgets._CharTT) panel_->widgets._CharTT->gameObject()->SetActive(true);
     panel_->Char_Category = CharacterPanel::Category::CharTT;
     gameObject()->SetActive(false);
     Help("pt0002", false);
 }
 
 void CharList::Redraw() {
-    if (panel_ && panel_->w._ScrollController && panel_->w._ScrollController->w.scrollView)
-        panel_->w._ScrollController->w.scrollView->UpdataSameIndex();
+    if (panel_ && panel_->widgets._ScrollController && panel_->widgets._ScrollController->widgets.scrollView)
+        panel_->widgets._ScrollController->widgets.scrollView->UpdataSameIndex();
 }
 
 void CharList::LockClick() {
@@ -282,7 +282,7 @@ engine::Routine CharList::LockRoutine(int seq) {
     if (lock < 0) co_return;
     if (const auto own = commanders::FindOwned(*store, seq)) own->lock_state = lock;
     const UserCharInven_Info* c = Selected();
-    if (c && c->seq == seq) Show(w._Image_LockOn, lock == 1);
+    if (c && c->seq == seq) Show(widgets._Image_LockOn, lock == 1);
     ActiveComposeCheck();
     Redraw();
 }
@@ -301,9 +301,9 @@ engine::Routine CharList::RepresentRoutine(int seq) {
     std::optional<MainChaSet_Rp> rp = co_await reply;
     if (!rp) co_return;
     store->User->show_cha_seq = seq;
-    Show(w._Image_RepresentOn, true);
+    Show(widgets._Image_RepresentOn, true);
     if (PopupManager::Instance) PopupManager::Instance->OpenAlert("대표캐릭터 설정 알림", "");
     const UserCharInven_Info* c = Selected();
-    if (c && CheckMaxLv(*store, *c)) Interactable(w._Button_Compose, false);
+    if (c && CheckMaxLv(*store, *c)) Interactable(widgets._Button_Compose, false);
     Redraw();
 }

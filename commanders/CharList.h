@@ -37,7 +37,7 @@ public:
         engine::GameObject* _Imager_TTIssue = nullptr;
         engine::Button* _Button_SlotAdd = nullptr;
     };
-    Widgets w;
+    Widgets widgets;
 
     // The checks on a commander, each reading the store afresh.
     static bool CheckMaxLv(const ServerData& store, const UserCharInven_Info& c);

@@ -49,7 +49,7 @@ StateDropDown* CharListScrollController::BuildDropDown(engine::Transform* parent
 
 void CharListScrollController::Start() {
     context_.OnSelectedIndexChanged = [this](int index) { HandleSelectedIndexChanged(index); };
-    if (w._DropDown) w._DropDown->OnStateChage.AddListener([this] { DropDownChange(); });
+    if (widgets._DropDown) widgets._DropDown->OnStateChage.AddListener([this] { DropDownChange(); });
 }
 
 CharacterPanel* CharListScrollController::Panel() {
@@ -71,17 +71,17 @@ bool CharListScrollController::IsImpossible(const UserCharInven_Info& row) const
 void CharListScrollController::Sort() {
     const ServerData* store = ServerData::Instance;
     if (!store) return;
-    const int type = w._DropDown ? w._DropDown->sortType : 0;
-    const int state = w._DropDown ? w._DropDown->_CurrType._State : 0;
+    const int type = widgets._DropDown ? widgets._DropDown->sortType : 0;
+    const int state = widgets._DropDown ? widgets._DropDown->_CurrType._State : 0;
     SortByDropDown(listUserChar_, type, state, listImpossible_, *store);
 }
 
 void CharListScrollController::WriteCount() {
     const ServerData* store = ServerData::Instance;
     CharacterPanel* panel = Panel();
-    if (!store || !panel || !panel->w._Text_Count) return;
+    if (!store || !panel || !panel->widgets._Text_Count) return;
     const int limit = store->UserInvenLimit ? store->UserInvenLimit->cha : 0;
-    panel->w._Text_Count->SetText(engine::Composite("{0}/{1}", {static_cast<int>(listUserChar_.size()), limit}));
+    panel->widgets._Text_Count->SetText(engine::Composite("{0}/{1}", {static_cast<int>(listUserChar_.size()), limit}));
 }
 
 void CharListScrollController::Publish(BuiltList list, bool sort, bool count, int index, bool initeffect) {
@@ -131,35 +131,35 @@ void CharListScrollController::SetUnionList(const engine::Ref<UBTile_Info>& info
 void CharListScrollController::SetGrowthList(int index) {
     const ServerData* store = ServerData::Instance;
     CharacterPanel* panel = Panel();
-    if (!store || !panel || !panel->w._CharGrowth) return;
+    if (!store || !panel || !panel->widgets._CharGrowth) return;
     SelectIndex = 0;
-    Publish(BuildGrowthList(*store, panel->w._CharGrowth->Target()), true, true, index, true);
+    Publish(BuildGrowthList(*store, panel->widgets._CharGrowth->Target()), true, true, index, true);
 }
 
 void CharListScrollController::SetGrowthTTList(int index) {
     const ServerData* store = ServerData::Instance;
     CharacterPanel* panel = Panel();
-    if (!store || !panel || !panel->w._CharGrowth) return;
+    if (!store || !panel || !panel->widgets._CharGrowth) return;
     SelectIndex = 0;
-    Publish(BuildGrowthTTList(*store, panel->w._CharGrowth->Target()), false, true, index, true);
+    Publish(BuildGrowthTTList(*store, panel->widgets._CharGrowth->Target()), false, true, index, true);
 }
 
 void CharListScrollController::SetCellData(int index, bool initeffect) {
     CharacterPanel* panel = Panel();
     if (listUserChar_.empty()) {
-        if (panel && panel->w._ScrollMask) panel->w._ScrollMask->gameObject()->SetActive(false);
+        if (panel && panel->widgets._ScrollMask) panel->widgets._ScrollMask->gameObject()->SetActive(false);
         return;
     }
-    if (panel && panel->w._ScrollMask) panel->w._ScrollMask->gameObject()->SetActive(true);
+    if (panel && panel->widgets._ScrollMask) panel->widgets._ScrollMask->gameObject()->SetActive(true);
     // An index beyond the list selects the first cell rather than none.
     if (index < 0 || index >= static_cast<int>(listUserChar_.size())) index = 0;
     cellDataAll_.clear();
     cellDataAll_.reserve(listUserChar_.size());
     for (const auto& row : listUserChar_) cellDataAll_.push_back(std::make_shared<CharListCellDto>(CharListCellDto{row, true}));
     cellData_ = cellDataAll_;
-    if (w.scrollView) w.scrollView->UpdateData(cellData_, &context_);
+    if (widgets.scrollView) widgets.scrollView->UpdateData(cellData_, &context_);
     context_.SetSelectedIndex(index);
-    if (w.scrollView) w.scrollView->UpdateSelection(context_.selectedIndex);
+    if (widgets.scrollView) widgets.scrollView->UpdateSelection(context_.selectedIndex);
     context_.OnPressedCell.AddListener([this](CharListScrollViewCell* cell) { CellClick(cell); });
     const int at = context_.selectedIndex;
     selectChar_ = at >= 0 && at < static_cast<int>(cellData_.size()) ? cellData_[static_cast<size_t>(at)]->Data : nullptr;
@@ -168,12 +168,12 @@ void CharListScrollController::SetCellData(int index, bool initeffect) {
 
 void CharListScrollController::SelectCell(int index) {
     if (index < 0 || index >= static_cast<int>(cellData_.size())) return;
-    if (w.scrollView) w.scrollView->UpdateSelection(index);
+    if (widgets.scrollView) widgets.scrollView->UpdateSelection(index);
     selectChar_ = cellData_[static_cast<size_t>(index)]->Data;
     CharacterPanel* panel = Panel();
     if (panel) {
         panel->SetInfo(true);
-        if (panel->Char_Category == Category::CharEquip && panel->w._CharEquip) panel->w._CharEquip->CellClick();
+        if (panel->Char_Category == Category::CharEquip && panel->widgets._CharEquip) panel->widgets._CharEquip->CellClick();
     }
     SelectIndex = index;
 }
@@ -195,7 +195,7 @@ void Alert(const char* key) {
 
 void CharListScrollController::GrowthCellClick(CharListScrollViewCell* cell) {
     CharacterPanel* panel = Panel();
-    CharGrowth* growth = panel ? panel->w._CharGrowth : nullptr;
+    CharGrowth* growth = panel ? panel->widgets._CharGrowth : nullptr;
     if (!growth || !cell->CellDto()) return;
     const auto it = std::find(cellDataAll_.begin(), cellDataAll_.end(), cell->CellDto());
     if (it == cellDataAll_.end()) return;
@@ -244,7 +244,7 @@ void CharListScrollController::MaterialClick(bool isClick) {
     if (isClick && B_SoundManager::Instance)
         B_SoundManager::Instance->PlaySE(B_SoundManager::SFX_Type::Effect, "material_click", "Bullet", 0);
     CharacterPanel* panel = Panel();
-    CharGrowth* growth = panel ? panel->w._CharGrowth : nullptr;
+    CharGrowth* growth = panel ? panel->widgets._CharGrowth : nullptr;
     if (growth) {
         for (auto& dto : cellDataAll_)
             if (std::find(growth->List_Material().begin(), growth->List_Material().end(), dto->Data) !=
@@ -254,11 +254,11 @@ void CharListScrollController::MaterialClick(bool isClick) {
     cellData_.clear();
     for (auto& dto : cellDataAll_)
         if (dto->isActive) cellData_.push_back(dto);
-    if (w.scrollView) w.scrollView->UpdateData(cellData_, &context_);
+    if (widgets.scrollView) widgets.scrollView->UpdateData(cellData_, &context_);
     int index = SelectIndex;
     if (index >= static_cast<int>(cellData_.size())) index = static_cast<int>(cellData_.size()) - 1;
     context_.selectedIndex = index;
-    if (w.scrollView) w.scrollView->UpdateSelection(index);
+    if (widgets.scrollView) widgets.scrollView->UpdateSelection(index);
     context_.OnPressedCell.AddListener([this](CharListScrollViewCell* cell) { CellClick(cell); });
     const CharRef before = selectChar_;
     selectChar_ = index >= 0 && index < static_cast<int>(cellData_.size()) ? cellData_[static_cast<size_t>(index)]->Data

@@ -21,7 +21,7 @@ public:
         CharListScrollView* scrollView = nullptr;
         StateDropDown* _DropDown = nullptr;
     };
-    Widgets w;
+    Widgets widgets;
 
     // The drop-down with its five keys under parent.
     static StateDropDown* BuildDropDown(engine::Transform* parent);

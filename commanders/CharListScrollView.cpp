@@ -58,35 +58,35 @@ engine::GameObject* CharListScrollViewCell::Build(engine::Transform* parent) {
     auto* box = root->gameObject()->AddComponent<engine::Image>();
     box->SetColor(PopupLook::kPanel);
     auto* cell = root->gameObject()->AddComponent<CharListScrollViewCell>();
-    Widgets& w = cell->w;
-    w._Image_CellBox = box;
-    w._Button = root->gameObject()->AddComponent<engine::Button>();
-    w._Button->SetTargetGraphic(box);
+    Widgets& widgets = cell->widgets;
+    widgets._Image_CellBox = box;
+    widgets._Button = root->gameObject()->AddComponent<engine::Button>();
+    widgets._Button->SetTargetGraphic(box);
     engine::RectTransform* tt = charui::Panel("_Image_CellBoxTT", root, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight},
                                               engine::Color{0.95f, 0.55f, 0.16f, 0.35f});
-    w._Image_CellBoxTT = tt->gameObject();
+    widgets._Image_CellBoxTT = tt->gameObject();
     engine::RectTransform* line = charui::Panel("_Image_DecoLine", root, {0.5f, 0}, {0, 2}, {kWidth - 16, 3}, PopupLook::kBorder);
-    w._Image_DecoLine = line->gameObject()->GetComponent<engine::Image>();
+    widgets._Image_DecoLine = line->gameObject()->GetComponent<engine::Image>();
     // The grade frame behind the portrait, the grade and branch badges over its corners.
-    w._Image_RatingEdge = charui::Picture("_Image_RatingEdge", root, {0, 0.5f}, {8, 0}, {104, 104});
-    w._Image_Icon = charui::Picture("_Image_Icon", root, {0, 0.5f}, {13, 0}, {94, 94});
-    w._Image_Rating = charui::Picture("_Image_Rating", root, {0, 1}, {4, -4}, {30, 30});
-    w._Image_Property = charui::Picture("_Image_Property", root, {0, 0}, {4, 4}, {30, 30});
-    w._Text_Name = charui::Label("_Text_Name", root, {0, 1}, {124, -12}, {300, 40}, PopupLook::kBodySize);
-    w._Text_Name->SetAlignment(engine::TextAnchor::MiddleLeft);
-    w._Text_Lv = charui::Label("_Text_Lv", root, {0, 0}, {124, 12}, {100, 32}, PopupLook::kSmallSize);
-    w._Text_Lv->SetAlignment(engine::TextAnchor::MiddleLeft);
-    w._Obj_Show = Mark(root, "_Obj_Show", "★", -178, PopupLook::kAccent);
-    w._Image_Dispatch = Mark(root, "_Image_Dispatch", "파", -144, PopupLook::kBorder);
-    w._Image_Formation = Mark(root, "_Image_Formation", "편", -110, engine::Color::FromHex(0x3CB371));
-    w._Image_Equip = Mark(root, "_Image_Equip", "병", -76, PopupLook::kBorder);
-    w._Image_Medal = Mark(root, "_Image_Medal", "훈", -42, PopupLook::kBorder);
-    w._Image_Lock = Mark(root, "_Image_Lock", "잠", -8, engine::Color::FromHex(0xD9534F));
-    w._Image_Select = charui::Panel("_Image_Select", root, {0.5f, 0.5f}, {0, 0}, {kWidth + 6, kHeight + 6},
+    widgets._Image_RatingEdge = charui::Picture("_Image_RatingEdge", root, {0, 0.5f}, {8, 0}, {104, 104});
+    widgets._Image_Icon = charui::Picture("_Image_Icon", root, {0, 0.5f}, {13, 0}, {94, 94});
+    widgets._Image_Rating = charui::Picture("_Image_Rating", root, {0, 1}, {4, -4}, {30, 30});
+    widgets._Image_Property = charui::Picture("_Image_Property", root, {0, 0}, {4, 4}, {30, 30});
+    widgets._Text_Name = charui::Label("_Text_Name", root, {0, 1}, {124, -12}, {300, 40}, PopupLook::kBodySize);
+    widgets._Text_Name->SetAlignment(engine::TextAnchor::MiddleLeft);
+    widgets._Text_Lv = charui::Label("_Text_Lv", root, {0, 0}, {124, 12}, {100, 32}, PopupLook::kSmallSize);
+    widgets._Text_Lv->SetAlignment(engine::TextAnchor::MiddleLeft);
+    widgets._Obj_Show = Mark(root, "_Obj_Show", "★", -178, PopupLook::kAccent);
+    widgets._Image_Dispatch = Mark(root, "_Image_Dispatch", "파", -144, PopupLook::kBorder);
+    widgets._Image_Formation = Mark(root, "_Image_Formation", "편", -110, engine::Color::FromHex(0x3CB371));
+    widgets._Image_Equip = Mark(root, "_Image_Equip", "병", -76, PopupLook::kBorder);
+    widgets._Image_Medal = Mark(root, "_Image_Medal", "훈", -42, PopupLook::kBorder);
+    widgets._Image_Lock = Mark(root, "_Image_Lock", "잠", -8, engine::Color::FromHex(0xD9534F));
+    widgets._Image_Select = charui::Panel("_Image_Select", root, {0.5f, 0.5f}, {0, 0}, {kWidth + 6, kHeight + 6},
                                     engine::Color{0.95f, 0.55f, 0.16f, 0.25f})
                           ->gameObject();
-    for (engine::GameObject* o : {w._Image_CellBoxTT, w._Obj_Show, w._Image_Dispatch, w._Image_Formation, w._Image_Equip,
-                                  w._Image_Medal, w._Image_Lock, w._Image_Select})
+    for (engine::GameObject* o : {widgets._Image_CellBoxTT, widgets._Obj_Show, widgets._Image_Dispatch, widgets._Image_Formation, widgets._Image_Equip,
+                                  widgets._Image_Medal, widgets._Image_Lock, widgets._Image_Select})
         o->SetActive(false);
     return root->gameObject();
 }
@@ -97,7 +97,7 @@ CharacterPanel* CharListScrollViewCell::Panel() {
 }
 
 void CharListScrollViewCell::Start() {
-    if (w._Button) w._Button->onClick.AddListener([this] { OnPressedCell(); });
+    if (widgets._Button) widgets._Button->onClick.AddListener([this] { OnPressedCell(); });
     UpdatePosition(0);
 }
 
@@ -119,32 +119,32 @@ void CharListScrollViewCell::Draw() {
     invenData_ = commanders::FindOwned(*store, cellDto_->Data->seq);
     const UserCharInven_Info& row = invenData_ ? *invenData_ : *cellDto_->Data;
     charInfo_ = commanders::CharacterOf(*store, row.cha_id);
-    if (w._Image_Icon) w._Image_Icon->SetTexture(A::GetCharacterIconTexture(row.cha_id));
+    if (widgets._Image_Icon) widgets._Image_Icon->SetTexture(A::GetCharacterIconTexture(row.cha_id));
     if (charInfo_) {
-        if (w._Image_Property) w._Image_Property->SetTexture(A::GetPropertyTexture(charInfo_->property_id));
-        if (w._Image_Rating) w._Image_Rating->SetTexture(A::GetRatingTexture(charInfo_->rating_id));
-        if (w._Image_RatingEdge) w._Image_RatingEdge->SetTexture(A::GetRatingEdgeTexture(charInfo_->rating_id));
-        A::SetLocalizedText(w._Text_Name, Define::Localized::CHA, charInfo_->id, false);
-    } else if (w._Text_Name) {
-        w._Text_Name->SetText("-");
+        if (widgets._Image_Property) widgets._Image_Property->SetTexture(A::GetPropertyTexture(charInfo_->property_id));
+        if (widgets._Image_Rating) widgets._Image_Rating->SetTexture(A::GetRatingTexture(charInfo_->rating_id));
+        if (widgets._Image_RatingEdge) widgets._Image_RatingEdge->SetTexture(A::GetRatingEdgeTexture(charInfo_->rating_id));
+        A::SetLocalizedText(widgets._Text_Name, Define::Localized::CHA, charInfo_->id, false);
+    } else if (widgets._Text_Name) {
+        widgets._Text_Name->SetText("-");
     }
-    if (w._Text_Lv) w._Text_Lv->SetText(engine::Composite("Lv.{0}", {row.level}));
-    Show(w._Image_Select, false);
+    if (widgets._Text_Lv) widgets._Text_Lv->SetText(engine::Composite("Lv.{0}", {row.level}));
+    Show(widgets._Image_Select, false);
 
     CharacterPanel* panel = Panel();
     const int seq = row.seq;
-    Show(w._Obj_Show, store->User && seq == store->User->show_cha_seq);
+    Show(widgets._Obj_Show, store->User && seq == store->User->show_cha_seq);
     bool dispatched = false;
     for (const auto& b : store->List_User_Building) dispatched = dispatched || (b && b->cha_seq == seq);
-    Show(w._Image_Dispatch, dispatched);
+    Show(widgets._Image_Dispatch, dispatched);
     const bool inTeam = panel && std::find(panel->List_UseChar().begin(), panel->List_UseChar().end(), seq) !=
                                      panel->List_UseChar().end();
-    Show(w._Image_Formation, inTeam);
-    Show(w._Image_Equip, row.armory_seq != 0);
-    Show(w._Image_Medal, row.md_seq_1 != 0 || row.md_seq_2 != 0);
-    Show(w._Image_Lock, row.lock_state == 1);
+    Show(widgets._Image_Formation, inTeam);
+    Show(widgets._Image_Equip, row.armory_seq != 0);
+    Show(widgets._Image_Medal, row.md_seq_1 != 0 || row.md_seq_2 != 0);
+    Show(widgets._Image_Lock, row.lock_state == 1);
 
-    CharListScrollController* controller = panel ? panel->w._ScrollController : nullptr;
+    CharListScrollController* controller = panel ? panel->widgets._ScrollController : nullptr;
     const bool greyed = controller && controller->IsImpossible(*cellDto_->Data);
     if (greyed) {
         SetMaterialGray();
@@ -155,30 +155,30 @@ void CharListScrollViewCell::Draw() {
     if (panel && controller &&
         (panel->Char_Category == CharacterPanel::Category::CharGrowth ||
          panel->Char_Category == CharacterPanel::Category::CharGrowthTT)) {
-        const Character_Info* target = panel->w._CharGrowth ? panel->w._CharGrowth->TargetInfo() : nullptr;
+        const Character_Info* target = panel->widgets._CharGrowth ? panel->widgets._CharGrowth->TargetInfo() : nullptr;
         copy = target && controller->IsPossible(*cellDto_->Data) && row.cha_id == target->id;
     }
-    Show(w._Image_CellBoxTT, copy);
+    Show(widgets._Image_CellBoxTT, copy);
 }
 
 void CharListScrollViewCell::SetMaterialGray() {
     isPossible_ = false;
-    for (engine::Graphic* g : {static_cast<engine::Graphic*>(w._Image_CellBox), static_cast<engine::Graphic*>(w._Image_Icon),
-                               static_cast<engine::Graphic*>(w._Image_Rating), static_cast<engine::Graphic*>(w._Image_Property),
-                               static_cast<engine::Graphic*>(w._Image_RatingEdge)})
-        if (g) g->SetColor(g == w._Image_CellBox ? PopupLook::kDisabled : kGray);
-    if (w._Text_Lv) w._Text_Lv->SetColor(kWhite);
-    if (w._Text_Name) w._Text_Name->SetColor(kWhite);
+    for (engine::Graphic* g : {static_cast<engine::Graphic*>(widgets._Image_CellBox), static_cast<engine::Graphic*>(widgets._Image_Icon),
+                               static_cast<engine::Graphic*>(widgets._Image_Rating), static_cast<engine::Graphic*>(widgets._Image_Property),
+                               static_cast<engine::Graphic*>(widgets._Image_RatingEdge)})
+        if (g) g->SetColor(g == widgets._Image_CellBox ? PopupLook::kDisabled : kGray);
+    if (widgets._Text_Lv) widgets._Text_Lv->SetColor(kWhite);
+    if (widgets._Text_Name) widgets._Text_Name->SetColor(kWhite);
 }
 
 void CharListScrollViewCell::SetMaterialNone() {
     isPossible_ = true;
-    for (engine::Graphic* g : {static_cast<engine::Graphic*>(w._Image_CellBox), static_cast<engine::Graphic*>(w._Image_Icon),
-                               static_cast<engine::Graphic*>(w._Image_Rating), static_cast<engine::Graphic*>(w._Image_Property),
-                               static_cast<engine::Graphic*>(w._Image_RatingEdge)})
-        if (g) g->SetColor(g == w._Image_CellBox ? PopupLook::kPanel : kNone);
-    if (w._Text_Lv) w._Text_Lv->SetColor(kYellow);
-    if (w._Text_Name) w._Text_Name->SetColor(kCyan);
+    for (engine::Graphic* g : {static_cast<engine::Graphic*>(widgets._Image_CellBox), static_cast<engine::Graphic*>(widgets._Image_Icon),
+                               static_cast<engine::Graphic*>(widgets._Image_Rating), static_cast<engine::Graphic*>(widgets._Image_Property),
+                               static_cast<engine::Graphic*>(widgets._Image_RatingEdge)})
+        if (g) g->SetColor(g == widgets._Image_CellBox ? PopupLook::kPanel : kNone);
+    if (widgets._Text_Lv) widgets._Text_Lv->SetColor(kYellow);
+    if (widgets._Text_Name) widgets._Text_Name->SetColor(kCyan);
 }
 
 void CharListScrollViewCell::UpdatePosition(float position) {
@@ -191,8 +191,8 @@ void CharListScrollViewCell::OnPressedCell() {
     CharacterPanel* panel = Panel();
     if (panel && cellDto_) {
         panel->Select_UserChar = cellDto_->Data;
-        if (panel->Char_Category == CharacterPanel::Category::CharEquip && isPossible_ && panel->w._CharEquip)
-            panel->w._CharEquip->CellClick();
+        if (panel->Char_Category == CharacterPanel::Category::CharEquip && isPossible_ && panel->widgets._CharEquip)
+            panel->widgets._CharEquip->CellClick();
     }
     if (context_) context_->OnPressedCell.Invoke(this);
 }

@@ -72,7 +72,7 @@ public:
         engine::GameObject* _Image_Select = nullptr;
         engine::Button* _Button = nullptr;
     };
-    Widgets w;
+    Widgets widgets;
 
     // One cell under parent, as the view's template makes it.
     static engine::GameObject* Build(engine::Transform* parent);

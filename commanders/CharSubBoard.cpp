@@ -14,10 +14,10 @@ CharSubBoard* CharSubBoard::Build(engine::Transform* parent, CharacterPanel* pan
     engine::RectTransform* root = charui::Panel(name, parent, {0.5f, 1}, {0, -190}, {700, 320}, PopupLook::kPanel);
     CharSubBoard* board = root->gameObject()->AddComponent<CharSubBoard>();
     board->panel_ = panel;
-    board->w._Text_Title = charui::Label("_Text_Title", root, {0.5f, 1}, {0, -20}, {600, 50}, PopupLook::kTitleSize);
-    board->w._Text_Title->SetText(ui::LabelText(titleKey));
-    board->w._Button_Back = charui::Button("_Button_Back", root, {0.5f, 0}, {0, 12}, {200, 60}, "뒤로", false);
-    board->w._Button_Back->onClick.AddListener([board] { board->BackClick(); });
+    board->widgets._Text_Title = charui::Label("_Text_Title", root, {0.5f, 1}, {0, -20}, {600, 50}, PopupLook::kTitleSize);
+    board->widgets._Text_Title->SetText(ui::LabelText(titleKey));
+    board->widgets._Button_Back = charui::Button("_Button_Back", root, {0.5f, 0}, {0, 12}, {200, 60}, "뒤로", false);
+    board->widgets._Button_Back->onClick.AddListener([board] { board->BackClick(); });
     return board;
 }
 

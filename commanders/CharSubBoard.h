@@ -26,7 +26,7 @@ public:
         engine::Button* _Button_Back = nullptr;
         engine::Text* _Text_Title = nullptr;
     };
-    Widgets w;
+    Widgets widgets;
 
     // The union board's tile; nothing reads it until placement is built.
     engine::Ref<UBTile_Info> tile;

@@ -24,22 +24,22 @@ CharacterLevelUpPopup* CharacterLevelUpPopup::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, 560);
     auto* popup = f.root->AddComponent<CharacterLevelUpPopup>();
     PopupLook::Title(f, ui::LabelText("레벨 업"));
-    popup->w._ImageIcon = ui::look::Picture(f.box, "_ImageIcon", {0, 120}, {120, 120});
-    popup->w._TextLevel = ui::look::Label(f.box, "_TextLevel", {0, 30}, {500, 50}, PopupLook::kTitleSize);
-    popup->w._TextLevel->SetColor(PopupLook::kAccent);
+    popup->widgets._ImageIcon = ui::look::Picture(f.box, "_ImageIcon", {0, 120}, {120, 120});
+    popup->widgets._TextLevel = ui::look::Label(f.box, "_TextLevel", {0, 30}, {500, 50}, PopupLook::kTitleSize);
+    popup->widgets._TextLevel->SetColor(PopupLook::kAccent);
     const char* names[] = {"AP", "LS", "SMT"};
     for (int i = 0; i < 3; ++i) {
         const float y = -30.0f - 44.0f * static_cast<float>(i);
         ui::look::Label(f.box, names[i], {-170, y}, {100, 40}, PopupLook::kBodySize)->SetText(names[i]);
-        popup->w._BeforeInfo[static_cast<size_t>(i)] =
+        popup->widgets._BeforeInfo[static_cast<size_t>(i)] =
             ui::look::Label(f.box, std::string("Before") + names[i], {-40, y}, {140, 40}, PopupLook::kBodySize);
         ui::look::Label(f.box, "Arrow", {60, y}, {40, 40}, PopupLook::kBodySize)->SetText("▶");
-        popup->w._AfterInfo[static_cast<size_t>(i)] =
+        popup->widgets._AfterInfo[static_cast<size_t>(i)] =
             ui::look::Label(f.box, std::string("After") + names[i], {160, y}, {140, 40}, PopupLook::kBodySize);
     }
-    popup->w._Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
+    popup->widgets._Button_OK = PopupLook::BottomButton(f, "_Button_OK", "확인", 0, true);
     // The backdrop closes it too.
-    popup->w._Button_Back = f.root->AddComponent<engine::Button>();
+    popup->widgets._Button_Back = f.root->AddComponent<engine::Button>();
     return popup;
 }
 
@@ -66,16 +66,16 @@ std::array<std::string, 3> CharacterLevelUpPopup::StatTexts(const UserCharInven_
 void CharacterLevelUpPopup::SetInfo(const ui::feed::Row<UserCharInven_Info>& BeforeInven,
                                     const ui::feed::Row<UserCharInven_Info>& AfterInven) {
     const std::string level = LevelText(BeforeInven.get(), AfterInven.get());
-    if (w._ImageIcon) {
-        w._ImageIcon->gameObject()->SetActive(level != "-");
-        if (level != "-") w._ImageIcon->SetTexture(A::GetCharacterIconTexture(BeforeInven->cha_id));
+    if (widgets._ImageIcon) {
+        widgets._ImageIcon->gameObject()->SetActive(level != "-");
+        if (level != "-") widgets._ImageIcon->SetTexture(A::GetCharacterIconTexture(BeforeInven->cha_id));
     }
-    if (w._TextLevel) w._TextLevel->SetText(level);
+    if (widgets._TextLevel) widgets._TextLevel->SetText(level);
     const auto before = StatTexts(BeforeInven.get());
     const auto after = StatTexts(AfterInven.get());
     for (size_t i = 0; i < 3; ++i) {
-        if (w._BeforeInfo[i]) w._BeforeInfo[i]->SetText(before[i]);
-        if (w._AfterInfo[i]) w._AfterInfo[i]->SetText(after[i]);
+        if (widgets._BeforeInfo[i]) widgets._BeforeInfo[i]->SetText(before[i]);
+        if (widgets._AfterInfo[i]) widgets._AfterInfo[i]->SetText(after[i]);
     }
 }
 
@@ -84,8 +84,8 @@ void CharacterLevelUpPopup::BackClick() {
 }
 
 void CharacterLevelUpPopup::Init() {
-    if (w._Button_Back) w._Button_Back->onClick.AddListener([this] { BackClick(); });
-    if (w._Button_OK) w._Button_OK->onClick.AddListener([this] { BackClick(); });
+    if (widgets._Button_Back) widgets._Button_Back->onClick.AddListener([this] { BackClick(); });
+    if (widgets._Button_OK) widgets._Button_OK->onClick.AddListener([this] { BackClick(); });
     SetInfo(nullptr, nullptr);
 }
 

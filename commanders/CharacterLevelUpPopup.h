@@ -29,7 +29,7 @@ public:
         std::array<engine::Text*, 3> _BeforeInfo{};
         std::array<engine::Text*, 3> _AfterInfo{};
     };
-    Widgets w;
+    Widgets widgets;
 
     // "LV.{0}▶{1}(+{2})", or "-" without a before row or its commander.
     static std::string LevelText(const UserCharInven_Info* before, const UserCharInven_Info* after);

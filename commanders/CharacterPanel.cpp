@@ -65,31 +65,31 @@ void CharacterPanel::Init() {
     auto bind = [](engine::Button* b, std::function<void()> fn) {
         if (b) b->onClick.AddListener(std::move(fn));
     };
-    bind(w._Button_Illu, [this] { IlluClick(); });
-    bind(w._Button_Armory, [this] { ArmoryClick(); });
-    bind(w._Button_ArmoryDetail, [this] { ArmoryDetailClick(); });
-    bind(w._Button_ChangeArmroy, [this] { ChangeArmroyClick(); });
-    bind(w._Button_EquipArmory, [this] { EquipArmroyClick(); });
-    bind(w._Button_UnequipArmory, [this] { UnequipArmoryClick(); });
-    bind(w._Button_OutSide, [this] { OutSideClick(); });
+    bind(widgets._Button_Illu, [this] { IlluClick(); });
+    bind(widgets._Button_Armory, [this] { ArmoryClick(); });
+    bind(widgets._Button_ArmoryDetail, [this] { ArmoryDetailClick(); });
+    bind(widgets._Button_ChangeArmroy, [this] { ChangeArmroyClick(); });
+    bind(widgets._Button_EquipArmory, [this] { EquipArmroyClick(); });
+    bind(widgets._Button_UnequipArmory, [this] { UnequipArmoryClick(); });
+    bind(widgets._Button_OutSide, [this] { OutSideClick(); });
 }
 
 void CharacterPanel::Resume() {
     SetPlaceCharList();
-    if (w._ScrollController) {
-        w._ScrollController->SelectIndex = 0;
-        Select_UserChar = w._ScrollController->Select_Char_Info();
+    if (widgets._ScrollController) {
+        widgets._ScrollController->SelectIndex = 0;
+        Select_UserChar = widgets._ScrollController->Select_Char_Info();
     }
 }
 
 void CharacterPanel::Pause() {
-    Show(w._Obj_Option, false);
+    Show(widgets._Obj_Option, false);
     listUseChar_.clear();
-    ShowBoard(w._CharCompose, false);
-    ShowBoard(w._CharGrowth, false);
-    ShowBoard(w._CharEquip, false);
-    ShowBoard(w._CharUnion, false);
-    ShowBoard(w._CharTT, false);
+    ShowBoard(widgets._CharCompose, false);
+    ShowBoard(widgets._CharGrowth, false);
+    ShowBoard(widgets._CharEquip, false);
+    ShowBoard(widgets._CharUnion, false);
+    ShowBoard(widgets._CharTT, false);
 }
 
 void CharacterPanel::Open() { gameObject()->SetActive(true); }
@@ -102,65 +102,65 @@ engine::Routine CharacterPanel::BackKey() {
     auto press = [](engine::Behaviour* board, engine::Button* back) {
         if (board && board->gameObject()->activeSelf() && back) back->onClick.Invoke();
     };
-    if (w._CharList) press(w._CharList, w._CharList->w._Button_Back);
-    if (w._CharCompose) press(w._CharCompose, w._CharCompose->w._Button_Back);
-    if (w._CharGrowth) press(w._CharGrowth, w._CharGrowth->w._Button_Back);
-    if (w._CharEquip) press(w._CharEquip, w._CharEquip->w._Button_Back);
-    if (w._CharUnion) press(w._CharUnion, w._CharUnion->w._Button_Back);
-    if (w._CharTT) press(w._CharTT, w._CharTT->w._Button_Back);
+    if (widgets._CharList) press(widgets._CharList, widgets._CharList->widgets._Button_Back);
+    if (widgets._CharCompose) press(widgets._CharCompose, widgets._CharCompose->widgets._Button_Back);
+    if (widgets._CharGrowth) press(widgets._CharGrowth, widgets._CharGrowth->widgets._Button_Back);
+    if (widgets._CharEquip) press(widgets._CharEquip, widgets._CharEquip->widgets._Button_Back);
+    if (widgets._CharUnion) press(widgets._CharUnion, widgets._CharUnion->widgets._Button_Back);
+    if (widgets._CharTT) press(widgets._CharTT, widgets._CharTT->widgets._Button_Back);
     co_await engine::NextFrame();
 }
 
 void CharacterPanel::SetCharList(const engine::Ref<UserCharInven_Info>& inven, bool initeffect) {
-    ShowBoard(w._CharList, true);
-    ShowBoard(w._CharEquip, false);
+    ShowBoard(widgets._CharList, true);
+    ShowBoard(widgets._CharEquip, false);
     Char_Category = Category::CharList;
     SetScrollUI();
-    if (w._ScrollController) w._ScrollController->SetList(inven, initeffect);
+    if (widgets._ScrollController) widgets._ScrollController->SetList(inven, initeffect);
 }
 
 void CharacterPanel::SetCharCompose(int index) {
-    ShowBoard(w._CharList, false);
-    ShowBoard(w._CharCompose, true);
+    ShowBoard(widgets._CharList, false);
+    ShowBoard(widgets._CharCompose, true);
     Char_Category = Category::CharCompose;
     SetScrollUI();
-    if (w._ScrollController) w._ScrollController->SetComposeList(Select_UserChar, index);
+    if (widgets._ScrollController) widgets._ScrollController->SetComposeList(Select_UserChar, index);
 }
 
 void CharacterPanel::SetCharGrowth(int index) {
-    ShowBoard(w._CharList, false);
-    ShowBoard(w._CharGrowth, true);
+    ShowBoard(widgets._CharList, false);
+    ShowBoard(widgets._CharGrowth, true);
     Char_Category = Category::CharGrowth;
     SetScrollUI();
-    if (w._ScrollController) w._ScrollController->SetGrowthList(index);
+    if (widgets._ScrollController) widgets._ScrollController->SetGrowthList(index);
 }
 
 void CharacterPanel::SetCharGrowthTT(int index) {
-    ShowBoard(w._CharList, false);
-    ShowBoard(w._CharGrowth, true);
+    ShowBoard(widgets._CharList, false);
+    ShowBoard(widgets._CharGrowth, true);
     Char_Category = Category::CharGrowthTT;
     SetScrollUI();
-    if (w._ScrollController) w._ScrollController->SetGrowthTTList(index);
+    if (widgets._ScrollController) widgets._ScrollController->SetGrowthTTList(index);
 }
 
 void CharacterPanel::SetCharEquip(const engine::Ref<UserArmoryInven_Info>& armory, int index) {
-    ShowBoard(w._CharList, false);
-    ShowBoard(w._CharEquip, true);
-    if (w._CharEquip) w._CharEquip->Select_Armory = armory;
+    ShowBoard(widgets._CharList, false);
+    ShowBoard(widgets._CharEquip, true);
+    if (widgets._CharEquip) widgets._CharEquip->Select_Armory = armory;
     Char_Category = Category::CharEquip;
     SetScrollUI();
-    if (w._ScrollController) w._ScrollController->SetEquipList(armory, index);
-    if (w._CharEquip) w._CharEquip->SetInfo();
+    if (widgets._ScrollController) widgets._ScrollController->SetEquipList(armory, index);
+    if (widgets._CharEquip) widgets._CharEquip->SetInfo();
 }
 
 void CharacterPanel::SetUnionChar(const engine::Ref<UBTile_Info>& info) {
-    ShowBoard(w._CharList, false);
-    ShowBoard(w._CharEquip, false);
-    ShowBoard(w._CharUnion, true);
+    ShowBoard(widgets._CharList, false);
+    ShowBoard(widgets._CharEquip, false);
+    ShowBoard(widgets._CharUnion, true);
     Char_Category = Category::CharUnion;
     SetScrollUI();
-    if (w._CharUnion) w._CharUnion->SetInfo(info);
-    if (w._ScrollController) w._ScrollController->SetUnionList(info, 0);
+    if (widgets._CharUnion) widgets._CharUnion->SetInfo(info);
+    if (widgets._ScrollController) widgets._ScrollController->SetUnionList(info, 0);
 }
 
 void CharacterPanel::ApplyLayout(bool tall, float seconds) {
@@ -181,17 +181,17 @@ void CharacterPanel::ApplyLayout(bool tall, float seconds) {
             rt->SetSizeDelta(to);
         }
     };
-    size(w._Mask, l.mask);
+    size(widgets._Mask, l.mask);
     // The pictures sit in a column at half the layout's scale; the grade badge keeps its place on
     // the top line.
-    pos(w._Image_CharacterBack ? engine::RectTransform::Of(w._Image_CharacterBack->gameObject()) : nullptr,
+    pos(widgets._Image_CharacterBack ? engine::RectTransform::Of(widgets._Image_CharacterBack->gameObject()) : nullptr,
         {l.back.x * 0.5f, l.back.y * 0.5f});
-    pos(w._ListScroll, l.list);
-    size(w._ScrollMask, l.scroll);
+    pos(widgets._ListScroll, l.list);
+    size(widgets._ScrollMask, l.scroll);
 }
 
 void CharacterPanel::SetScrollUI() {
-    const float height = w._Mask ? w._Mask->sizeDelta().y : 0;
+    const float height = widgets._Mask ? widgets._Mask->sizeDelta().y : 0;
     switch (Char_Category) {
         case Category::CharList:
             if (height < 1000) ApplyLayout(true, 0.3f);
@@ -207,7 +207,7 @@ void CharacterPanel::SetScrollUI() {
 }
 
 void CharacterPanel::SetInfo(bool initeffect) {
-    if (w._ScrollController) Select_UserChar = w._ScrollController->Select_Char_Info();
+    if (widgets._ScrollController) Select_UserChar = widgets._ScrollController->Select_Char_Info();
     CharacterEffect(Select_UserChar, initeffect);
 }
 
@@ -215,20 +215,20 @@ void CharacterPanel::CharacterEffect(const engine::Ref<UserCharInven_Info>& char
     if (initeffect && IsRunning(routine_character_)) StopRoutine(routine_character_);
     Select_UserChar = char_inven;
     if (char_inven) {
-        Show(w._Mask ? w._Mask->gameObject() : nullptr, true);
-        Show(w._Rect_Grade ? w._Rect_Grade->gameObject() : nullptr, true);
+        Show(widgets._Mask ? widgets._Mask->gameObject() : nullptr, true);
+        Show(widgets._Rect_Grade ? widgets._Rect_Grade->gameObject() : nullptr, true);
         routine_character_ = StartRoutine(SetCharacterImage(char_inven->cha_id, initeffect), "SetCharacterImage");
         SetCharInfo(*char_inven);
     } else {
-        Show(w._Mask ? w._Mask->gameObject() : nullptr, false);
-        Show(w._Rect_Grade ? w._Rect_Grade->gameObject() : nullptr, false);
-        if (w._CharBotInfo) w._CharBotInfo->SetInfo(nullptr);
+        Show(widgets._Mask ? widgets._Mask->gameObject() : nullptr, false);
+        Show(widgets._Rect_Grade ? widgets._Rect_Grade->gameObject() : nullptr, false);
+        if (widgets._CharBotInfo) widgets._CharBotInfo->SetInfo(nullptr);
     }
 }
 
 engine::Routine CharacterPanel::SetCharacterImage(std::string char_id, bool initeffect) {
-    engine::RawImage* illu = w._Image_Character;
-    engine::RawImage* back = w._Image_CharacterBack;
+    engine::RawImage* illu = widgets._Image_Character;
+    engine::RawImage* back = widgets._Image_CharacterBack;
     if (!illu || !back) co_return;
     if (initeffect) {
         engine::tween::Kill(illu);
@@ -255,25 +255,25 @@ void CharacterPanel::SetCharInfo(const UserCharInven_Info& inven) {
     const ServerData* store = ServerData::Instance;
     if (!store) return;
     const Character_Info* info = commanders::CharacterOf(*store, inven.cha_id);
-    if (w._CharList && w._CharList->gameObject()->activeSelf()) w._CharList->SetButton();
+    if (widgets._CharList && widgets._CharList->gameObject()->activeSelf()) widgets._CharList->SetButton();
     if (info) {
-        if (w._Image_Grade) w._Image_Grade->SetTexture(A::GetRatingTexture(info->rating_id));
-        if (w._Image_Property) w._Image_Property->SetTexture(A::GetPropertyTexture(info->property_id));
+        if (widgets._Image_Grade) widgets._Image_Grade->SetTexture(A::GetRatingTexture(info->rating_id));
+        if (widgets._Image_Property) widgets._Image_Property->SetTexture(A::GetPropertyTexture(info->property_id));
     }
-    if (w._Text_Lv) w._Text_Lv->SetText(engine::Composite("Lv.{0}", {inven.level}));
-    if (w._Text_name) {
+    if (widgets._Text_Lv) widgets._Text_Lv->SetText(engine::Composite("Lv.{0}", {inven.level}));
+    if (widgets._Text_name) {
         if (info) {
             std::string name = A::GetLocalizedString(Define::Localized::CHA, info->id, false);
             if (Define::Localizing::IsJapanese()) {
                 for (auto at = name.find("ー"); at != std::string::npos; at = name.find("ー", at))
                     name.replace(at, std::string("ー").size(), "丨");
             }
-            A::SetLocalizedText(w._Text_name, name);
+            A::SetLocalizedText(widgets._Text_name, name);
         } else {
-            w._Text_name->SetText("-");
+            widgets._Text_name->SetText("-");
         }
     }
-    if (w._CharBotInfo) w._CharBotInfo->SetInfo(Select_UserChar);
+    if (widgets._CharBotInfo) widgets._CharBotInfo->SetInfo(Select_UserChar);
     SetArmoryOption();
 }
 
@@ -282,20 +282,20 @@ void CharacterPanel::SetArmoryOption() {
     if (!store || !Select_UserChar) return;
     const Character_Info* info = commanders::CharacterOf(*store, Select_UserChar->cha_id);
     if (info && commanders::IdNumber(info->rating_id) > 999) {
-        if (w._Button_Armory) w._Button_Armory->SetInteractable(false);
+        if (widgets._Button_Armory) widgets._Button_Armory->SetInteractable(false);
         return;
     }
-    if (w._Button_Armory) w._Button_Armory->SetInteractable(true);
+    if (widgets._Button_Armory) widgets._Button_Armory->SetInteractable(true);
     const bool armed = Select_UserChar->armory_seq != 0;
-    Show(w._Button_UnequipArmory ? w._Button_UnequipArmory->gameObject() : nullptr, armed);
-    Show(w._Button_EquipArmory ? w._Button_EquipArmory->gameObject() : nullptr, !armed);
+    Show(widgets._Button_UnequipArmory ? widgets._Button_UnequipArmory->gameObject() : nullptr, armed);
+    Show(widgets._Button_EquipArmory ? widgets._Button_EquipArmory->gameObject() : nullptr, !armed);
     const bool change = armed && Char_Category != Category::CharGrowth;
-    if (w._Button_ArmoryDetail) w._Button_ArmoryDetail->SetInteractable(armed);
-    if (w._Button_ChangeArmroy) w._Button_ChangeArmroy->SetInteractable(change);
-    SetLabelAlpha(w._Button_ArmoryDetail, armed);
-    SetLabelAlpha(w._Button_ChangeArmroy, change);
-    SetLabelAlpha(w._Button_EquipArmory, true);
-    SetLabelAlpha(w._Button_UnequipArmory, true);
+    if (widgets._Button_ArmoryDetail) widgets._Button_ArmoryDetail->SetInteractable(armed);
+    if (widgets._Button_ChangeArmroy) widgets._Button_ChangeArmroy->SetInteractable(change);
+    SetLabelAlpha(widgets._Button_ArmoryDetail, armed);
+    SetLabelAlpha(widgets._Button_ChangeArmroy, change);
+    SetLabelAlpha(widgets._Button_EquipArmory, true);
+    SetLabelAlpha(widgets._Button_UnequipArmory, true);
 }
 
 void CharacterPanel::ResetFromArmoryEquip() {
@@ -303,18 +303,18 @@ void CharacterPanel::ResetFromArmoryEquip() {
     if (!store || !Select_UserChar) return;
     if (auto fresh = commanders::FindOwned(*store, Select_UserChar->seq)) {
         // The list's own entry may be a row of the list the answer replaced.
-        if (w._ScrollController)
-            for (const auto& e : w._ScrollController->List_UserChar())
+        if (widgets._ScrollController)
+            for (const auto& e : widgets._ScrollController->List_UserChar())
                 if (e && e->seq == fresh->seq) e->armory_seq = fresh->armory_seq;
         Select_UserChar = fresh;
     }
-    if (w._ScrollController && w._ScrollController->SelectIndex == -1) w._ScrollController->SelectIndex = 0;
+    if (widgets._ScrollController && widgets._ScrollController->SelectIndex == -1) widgets._ScrollController->SelectIndex = 0;
     SetArmoryOption();
-    if (w._ScrollController && w._ScrollController->w.scrollView) w._ScrollController->w.scrollView->UpdataSameIndex();
-    if (Char_Category == Category::CharList && w._CharList) w._CharList->SetButton();
-    if (w._CharBotInfo) {
-        w._CharBotInfo->SetArmoryImage(Select_UserChar->armory_seq);
-        w._CharBotInfo->SetStat(Select_UserChar);
+    if (widgets._ScrollController && widgets._ScrollController->widgets.scrollView) widgets._ScrollController->widgets.scrollView->UpdataSameIndex();
+    if (Char_Category == Category::CharList && widgets._CharList) widgets._CharList->SetButton();
+    if (widgets._CharBotInfo) {
+        widgets._CharBotInfo->SetArmoryImage(Select_UserChar->armory_seq);
+        widgets._CharBotInfo->SetStat(Select_UserChar);
     }
 }
 
@@ -339,14 +339,14 @@ void CharacterPanel::IlluClick() {
 
 void CharacterPanel::ArmoryClick() {
     B_SoundManager::PlayClick();
-    if (Char_Category == Category::CharList) Show(w._Obj_Option, true);
+    if (Char_Category == Category::CharList) Show(widgets._Obj_Option, true);
 }
 
-void CharacterPanel::OutSideClick() { Show(w._Obj_Option, false); }
+void CharacterPanel::OutSideClick() { Show(widgets._Obj_Option, false); }
 
 void CharacterPanel::ArmoryDetailClick() {
     B_SoundManager::PlayClick();
-    Show(w._Obj_Option, false);
+    Show(widgets._Obj_Option, false);
     if (charui::PopupBuilt(static_cast<int>(Define::Popup::ArmoryDetail)) && Select_UserChar)
         PopupManager::Instance->OpenArmoryDetail(Select_UserChar->armory_seq);
 }
@@ -354,7 +354,7 @@ void CharacterPanel::ArmoryDetailClick() {
 void CharacterPanel::ChangeArmroyClick() {
     B_SoundManager::PlayClick();
     isPreservation = true;
-    Show(w._Obj_Option, false);
+    Show(widgets._Obj_Option, false);
     if (PanelManager::Instance) PanelManager::Instance->OpenArmory(ARMORY_STATE::Equip, Select_UserChar);
 }
 
@@ -384,7 +384,7 @@ CharacterPanel::Release CharacterPanel::CollectRelease(const ServerData& store, 
 
 void CharacterPanel::UnequipArmoryClick() {
     B_SoundManager::PlayClick();
-    Show(w._Obj_Option, false);
+    Show(widgets._Obj_Option, false);
     const ServerData* store = ServerData::Instance;
     if (!store || !Select_UserChar || IsRunning(routine_release_) || IsRunning(routine_unequip_)) return;
     Release release = CollectRelease(*store, Select_UserChar->seq);

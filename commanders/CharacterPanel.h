@@ -71,7 +71,7 @@ public:
         CharListScrollController* _ScrollController = nullptr;
         CharBotInfo* _CharBotInfo = nullptr;
     };
-    Widgets w;
+    Widgets widgets;
 
     // The commander shown: a row of the store's commander list.
     engine::Ref<UserCharInven_Info> Select_UserChar;

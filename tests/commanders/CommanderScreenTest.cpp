@@ -94,7 +94,7 @@ protected:
     static CharacterPanel* Panel() {
         return dynamic_cast<CharacterPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::CharacterList)));
     }
-    CharListScrollController& List() { return *Panel()->w._ScrollController; }
+    CharListScrollController& List() { return *Panel()->widgets._ScrollController; }
 
     // Home to the list board, as the player taps it.
     CharacterPanel* OpenList() {
@@ -102,7 +102,7 @@ protected:
         EXPECT_NE(home, nullptr);
         if (!home) return nullptr;
         Settle();
-        EXPECT_TRUE(d->Tap(home->_Button_Character));
+        EXPECT_TRUE(d->Tap(home->widgets._Button_Character));
         Settle();
         EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::CharacterList));
         return Panel();
@@ -124,7 +124,7 @@ protected:
     void Answer(bool yes) {
         ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
         ASSERT_TRUE(alert && alert->gameObject()->activeSelf()) << "the yes/no question";
-        ASSERT_TRUE(d->Tap(yes ? alert->_Button_OK : alert->_Button_NO));
+        ASSERT_TRUE(d->Tap(yes ? alert->widgets._Button_OK : alert->widgets._Button_NO));
         w->h.StepFrames(2);
     }
 
@@ -146,7 +146,7 @@ TEST_F(CommanderScreen, HomeToTheListShowsEveryCommanderAndTheFirstSelected) {
     EXPECT_EQ(List().cellData().size(), 9u);
     ASSERT_NE(panel->Select_UserChar, nullptr);
     EXPECT_EQ(panel->Select_UserChar, List().cellData()[0]->Data);
-    EXPECT_EQ(panel->w._Text_Count->text(), "9/50");
+    EXPECT_EQ(panel->widgets._Text_Count->text(), "9/50");
     // An index beyond the built list selects the first cell.
     List().SetCellData(99, false);
     EXPECT_EQ(List().context().SelectedIndex(), 0);
@@ -156,7 +156,7 @@ TEST_F(CommanderScreen, HomeToTheListShowsEveryCommanderAndTheFirstSelected) {
 TEST_F(CommanderScreen, TheListBoardsButtonsFollowTheSelectedCommander) {
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
-    CharList::Widgets& b = panel->w._CharList->w;
+    CharList::Widgets& b = panel->widgets._CharList->widgets;
     struct Case {
         int seq;
         bool unlock;
@@ -183,7 +183,7 @@ TEST_F(CommanderScreen, TheListBoardsButtonsFollowTheSelectedCommander) {
     }
     EXPECT_TRUE(b._Button_SlotAdd->gameObject()->activeSelf()) << "50 slots of at most 200";
     Store().UserInvenLimit->cha = 200;
-    panel->w._CharList->SetCharSlotAddButon();
+    panel->widgets._CharList->SetCharSlotAddButon();
     EXPECT_FALSE(b._Button_SlotAdd->gameObject()->activeSelf());
 }
 
@@ -192,30 +192,30 @@ TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfte
     ASSERT_NE(panel, nullptr);
     // At his maximum level the growth button opens the training mode with his free copies.
     Select(2000107);
-    ASSERT_TRUE(d->Tap(panel->w._CharList->w._Button_Growth));
+    ASSERT_TRUE(d->Tap(panel->widgets._CharList->widgets._Button_Growth));
     // The board slides in over 0.3 s.
     w->h.StepSeconds(0.4);
     EXPECT_EQ(panel->Char_Category, Category::CharGrowthTT);
     std::vector<int> copies;
     for (const auto& r : List().List_PossibleChar()) copies.push_back(r->seq);
     EXPECT_EQ(copies, (std::vector<int>{2000108, 2000109}));
-    ASSERT_TRUE(d->Tap(panel->w._CharGrowth->w._Button_Back));
+    ASSERT_TRUE(d->Tap(panel->widgets._CharGrowth->widgets._Button_Back));
     w->h.StepSeconds(0.5);
     EXPECT_EQ(panel->Char_Category, Category::CharList);
-    EXPECT_FALSE(panel->w._CharGrowth->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->widgets._CharGrowth->gameObject()->activeSelf());
 
     Select(2000110);
-    ASSERT_TRUE(d->Tap(panel->w._CharList->w._Button_Growth));
+    ASSERT_TRUE(d->Tap(panel->widgets._CharList->widgets._Button_Growth));
     w->h.StepSeconds(0.4);
     ASSERT_EQ(panel->Char_Category, Category::CharGrowth);
-    CharGrowth* growth = panel->w._CharGrowth;
-    ASSERT_TRUE(d->Tap(growth->w._Button_Auto));
+    CharGrowth* growth = panel->widgets._CharGrowth;
+    ASSERT_TRUE(d->Tap(growth->widgets._Button_Auto));
     w->h.StepFrames(2);
     EXPECT_EQ(growth->List_Material().size(), 4u);
-    EXPECT_EQ(growth->w._Text_Money->text(), "1,700");
+    EXPECT_EQ(growth->widgets._Text_Money->text(), "1,700");
     const int64_t money = Store().User->money;
 
-    ASSERT_TRUE(d->Tap(growth->w._Button_Growth));
+    ASSERT_TRUE(d->Tap(growth->widgets._Button_Growth));
     w->h.StepFrames(2);
     Answer(true);
     ASSERT_TRUE(w->h.RunUntil([&] { return !RequestsTo(rs, "game/cha_growth").empty(); }, 10, "the growth request"));
@@ -226,12 +226,12 @@ TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfte
     ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 5; }, 10, "the answer applied"));
     EXPECT_EQ(Store().User->money, money - 1700);
     w->h.StepSeconds(0.3);
-    EXPECT_TRUE(growth->w.growthEffect->_ListMaterials.empty()) << "the effect's end empties its lists";
+    EXPECT_TRUE(growth->widgets.growthEffect->_ListMaterials.empty()) << "the effect's end empties its lists";
     auto* popup = PopupManager::Instance->GetPopup();
     ASSERT_NE(popup, nullptr);
     auto* levelUp = popup->GetComponent<CharacterLevelUpPopup>();
     ASSERT_NE(levelUp, nullptr);
-    EXPECT_EQ(levelUp->w._TextLevel->text(), "LV.2▶13(+11)");
+    EXPECT_EQ(levelUp->widgets._TextLevel->text(), "LV.2▶13(+11)");
     EXPECT_EQ(panel->Char_Category, Category::CharGrowth);
     EXPECT_EQ(growth->Target()->level, 13);
 }
@@ -249,22 +249,22 @@ TEST_F(CommanderScreen, AGrowthReachingTheMaximumLevelLeavesTheBoardInTrainingMo
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
     Select(2000110);
-    ASSERT_TRUE(d->Tap(panel->w._CharList->w._Button_Growth));
+    ASSERT_TRUE(d->Tap(panel->widgets._CharList->widgets._Button_Growth));
     w->h.StepSeconds(0.4);
-    CharGrowth* growth = panel->w._CharGrowth;
-    ASSERT_TRUE(d->Tap(growth->w._Button_Auto));
+    CharGrowth* growth = panel->widgets._CharGrowth;
+    ASSERT_TRUE(d->Tap(growth->widgets._Button_Auto));
     w->h.StepFrames(2);
-    ASSERT_TRUE(d->Tap(growth->w._Button_Growth));
+    ASSERT_TRUE(d->Tap(growth->widgets._Button_Growth));
     w->h.StepFrames(2);
     Answer(true);
     ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 5; }, 10, "the answer applied"));
     w->h.StepSeconds(0.3);
     EXPECT_EQ(panel->Char_Category, Category::CharGrowthTT);
     EXPECT_EQ(growth->Target()->level, 20);
-    EXPECT_EQ(growth->w._Text_Exp->text(), "Lv.Max");
+    EXPECT_EQ(growth->widgets._Text_Exp->text(), "Lv.Max");
     auto* popup = PopupManager::Instance->GetPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->GetComponent<CharacterLevelUpPopup>()->w._TextLevel->text(), "LV.2▶20(+18)");
+    EXPECT_EQ(popup->GetComponent<CharacterLevelUpPopup>()->widgets._TextLevel->text(), "LV.2▶20(+18)");
     EXPECT_EQ(PopupManager::Instance->Stack_Popup.size(), 1u) << "one level-up popup";
 }
 
@@ -277,9 +277,9 @@ TEST_F(CommanderScreen, ACommanderInNoTeamHasHisArmoryTakenOffWithoutAQuestion) 
     ASSERT_NE(panel, nullptr);
     Select(2000102);
     rs.ClearRequests();
-    ASSERT_TRUE(d->Tap(panel->w._Button_Armory));
+    ASSERT_TRUE(d->Tap(panel->widgets._Button_Armory));
     w->h.StepFrames(2);
-    ASSERT_TRUE(d->Tap(panel->w._Button_UnequipArmory));
+    ASSERT_TRUE(d->Tap(panel->widgets._Button_UnequipArmory));
     Settle();
     EXPECT_FALSE(PopupManager::Instance->GetButtonAlert()->gameObject()->activeSelf());
     EXPECT_EQ(Routes(), (std::vector<std::string>{"user/user_cha_armory_unequip"}));
@@ -290,13 +290,13 @@ TEST_F(CommanderScreen, ARefusedGrowthLeavesTheEffectListsAtOneEntryPerMaterial)
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
     Select(2000110);
-    ASSERT_TRUE(d->Tap(panel->w._CharList->w._Button_Growth));
+    ASSERT_TRUE(d->Tap(panel->widgets._CharList->widgets._Button_Growth));
     w->h.StepSeconds(0.4);
-    CharGrowth* growth = panel->w._CharGrowth;
-    ASSERT_TRUE(d->Tap(growth->w._Button_Auto));
+    CharGrowth* growth = panel->widgets._CharGrowth;
+    ASSERT_TRUE(d->Tap(growth->widgets._Button_Auto));
     w->h.StepFrames(2);
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        ASSERT_TRUE(d->Tap(growth->w._Button_Growth));
+        ASSERT_TRUE(d->Tap(growth->widgets._Button_Growth));
         w->h.StepFrames(2);
         Answer(true);
         ASSERT_TRUE(w->h.RunUntil([&] { return RequestsTo(rs, "game/cha_growth").size() == static_cast<size_t>(attempt); },
@@ -305,11 +305,11 @@ TEST_F(CommanderScreen, ARefusedGrowthLeavesTheEffectListsAtOneEntryPerMaterial)
         // The refusal's alert, which the player closes.
         OneButtonAlert* refusal = PopupManager::Instance->GetOneButtonAlert();
         ASSERT_TRUE(refusal && refusal->gameObject()->activeSelf());
-        ASSERT_TRUE(d->Tap(refusal->_Button_OK));
+        ASSERT_TRUE(d->Tap(refusal->widgets._Button_OK));
         w->h.StepFrames(2);
     }
-    EXPECT_EQ(growth->w.growthEffect->_ListMaterials.size(), 4u);
-    EXPECT_EQ(growth->w.growthEffect->_SameList.size(), 4u);
+    EXPECT_EQ(growth->widgets.growthEffect->_ListMaterials.size(), 4u);
+    EXPECT_EQ(growth->widgets.growthEffect->_SameList.size(), 4u);
     EXPECT_EQ(Store().List_User_Character.size(), 9u) << "nothing applied";
 }
 
@@ -327,17 +327,17 @@ TEST_F(CommanderScreen, TakeOffLeavesEveryTeamAndTheDefenceFirstAndNoSendsNothin
     Select(2000103);
     rs.ClearRequests();
 
-    ASSERT_TRUE(d->Tap(panel->w._Button_Armory));
+    ASSERT_TRUE(d->Tap(panel->widgets._Button_Armory));
     w->h.StepFrames(2);
-    ASSERT_TRUE(d->Tap(panel->w._Button_UnequipArmory));
+    ASSERT_TRUE(d->Tap(panel->widgets._Button_UnequipArmory));
     w->h.StepFrames(2);
     Answer(false);
     Settle();
     EXPECT_TRUE(rs.requests().empty()) << "no sends nothing";
 
-    ASSERT_TRUE(d->Tap(panel->w._Button_Armory));
+    ASSERT_TRUE(d->Tap(panel->widgets._Button_Armory));
     w->h.StepFrames(2);
-    ASSERT_TRUE(d->Tap(panel->w._Button_UnequipArmory));
+    ASSERT_TRUE(d->Tap(panel->widgets._Button_UnequipArmory));
     w->h.StepFrames(2);
     Answer(true);
     ASSERT_TRUE(w->h.RunUntil([&] { return !RequestsTo(rs, "user/user_cha_armory_unequip").empty(); }, 10, "the take-off"));
@@ -360,8 +360,8 @@ TEST_F(CommanderScreen, TheLockShownIsTheOneTheServerHoldsAfterTheToggle) {
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
     Select(2000110);
-    CharList* board = panel->w._CharList;
-    EXPECT_FALSE(board->w._Image_LockOn->activeSelf());
+    CharList* board = panel->widgets._CharList;
+    EXPECT_FALSE(board->widgets._Image_LockOn->activeSelf());
     // The server's list after the toggle: still unlocked (the toggle landed twice).
     struct Case {
         int serverLock;
@@ -372,14 +372,14 @@ TEST_F(CommanderScreen, TheLockShownIsTheOneTheServerHoldsAfterTheToggle) {
                            std::to_string(c.serverLock) + R"(}]})";
         rs.SetAnswer("user/user_cha_inven_info", body);
         rs.ClearRequests();
-        ASSERT_TRUE(d->Tap(board->w._Button_Lock));
+        ASSERT_TRUE(d->Tap(board->widgets._Button_Lock));
         Settle();
         EXPECT_EQ(Routes(), (std::vector<std::string>{"user/user_cha_lock_set", "user/user_cha_inven_info"}));
         const auto row = commanders::FindOwned(Store(), 2000110);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->lock_state, c.serverLock);
         EXPECT_EQ(row->level, 2) << "only the lock is read back";
-        EXPECT_EQ(board->w._Image_LockOn->activeSelf(), c.shown);
+        EXPECT_EQ(board->widgets._Image_LockOn->activeSelf(), c.shown);
     }
 }
 
