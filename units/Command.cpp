@@ -65,8 +65,8 @@ engine::RandomGenerator& Command::BattleRandom() {
     return loose;
 }
 
-const std::string& Command::CharId() const {
-    static const std::string none;
+const engine::Str& Command::CharId() const {
+    static const engine::Str none;
     return command_info && command_info->char_info ? command_info->char_info->id : none;
 }
 

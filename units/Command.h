@@ -110,7 +110,7 @@ public:
     // The every-so-many-attacks bonus applies to an attack of this running count; never when the
     // period is 0.
     static bool S1007BonusApplies(int count);
-    const std::string& CharId() const;
+    const engine::Str& CharId() const;
 
     // --- hits, healing, death and revival ---
     void Hit(Damage_Info damage_info, bool shared = false);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/json/Str.h"
+
 namespace engine {
 
 class FormatArg {
@@ -21,6 +23,7 @@ public:
     FormatArg(const char* v) : v_(std::string(v)) {}
     FormatArg(std::string v) : v_(std::move(v)) {}
     FormatArg(std::string_view v) : v_(std::string(v)) {}
+    FormatArg(const Str& v) : v_(v.str()) {}
     const std::variant<int64_t, double, std::string>& value() const { return v_; }
     // Given as a float: its decimal value is the shortest text that reads back as that float.
     bool single() const { return single_; }

@@ -27,7 +27,7 @@ Row Changed(const Row& base) {
         using T = std::decay_t<decltype(field)>;
         if constexpr (std::is_same_v<T, int>) {
             field += 1000;
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, engine::Str>) {
             field += "-new";
         } else if constexpr (std::is_same_v<T, engine::Grid<int>>) {
             field = engine::Grid<int>(1, 2, 7);
