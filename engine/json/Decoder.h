@@ -256,7 +256,7 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
                 }
                 return;
             }
-            const int i = table.index.FindPadded(name, kI + 1 < Table::kSize ? kI + 1 : 0);
+            const int i = table.index.FindAny(name);
             if (i > static_cast<int>(kI)) {
                 next = static_cast<std::size_t>(i);  // the members before it are absent
                 return;
@@ -266,12 +266,11 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
         }
     });
     if (!ok) return false;
-    for (std::size_t hint = 0; key.index() < end;) {
+    while (key.index() < end) {
         const Value value = key.Next();
-        const int i = table.index.FindPadded(key.String(), hint);  // keys sit in the padded string buffer
+        const int i = table.index.FindAny(key.String());  // keys sit in the padded string buffer
         key = value.Next();
         if (i < 0) continue;  // keys the record does not declare are ignored
-        hint = static_cast<std::size_t>(i) + 1;
         if (!readAt(i, value)) return false;
     }
     return true;
