@@ -180,7 +180,7 @@ void B_Controller::SetMap() {
 engine::Routine B_Controller::DelaySetEnemy() {
     co_await engine::WaitForSeconds(1);
     const std::vector<HexTile*> tiles = _UIManager->_HexTileMap->GetHexTiles(Side::Enemy);
-    const std::vector<std::string> ids = *_DataManager->GetEnemyData(_BattleManager->battle_turn);
+    const std::vector<engine::Str> ids = *_DataManager->GetEnemyData(_BattleManager->battle_turn);
     const bool hard = _DataManager->stage_info->diff == "df0002";
     for (size_t i = 0; i < tiles.size() && i < ids.size(); ++i) {
         if (ids[i] == "0") continue;
@@ -458,7 +458,7 @@ engine::Routine B_Controller::DelayLoad(int type) {
 
 Enemy_Info* B_Controller::GetBoss(const std::string&) const {
     for (const auto& wave : _DataManager->list_enemy_location_info) {
-        for (const std::string& id : wave->en_id_data) {
+        for (const auto& id : wave->en_id_data) {
             if (id == "0") continue;
             engine::Ref<Enemy_Info> row = EnemyRow(id);
             if (row && row->is_boss == 1) return row.get();
@@ -486,7 +486,7 @@ void B_Controller::RandBGM(bool is_boss) {
 
 void B_Controller::SetRefugee(int turn) {
     if (!_DataManager->_QueRefugee) _DataManager->_QueRefugee.emplace();
-    const std::vector<std::string>* ids = _DataManager->GetEnemyData(turn);
+    const std::vector<engine::Str>* ids = _DataManager->GetEnemyData(turn);
     if (!ids) return;
     for (size_t i = 0; i < ids->size(); ++i) {
         if ((*ids)[i] == "0") continue;

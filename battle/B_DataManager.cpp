@@ -66,14 +66,14 @@ std::string B_DataManager::Problem() const {
         }
     }
     if (arena) return {};
-    const std::vector<std::string>* first = GetEnemyData(1);
+    const std::vector<engine::Str>* first = GetEnemyData(1);
     const int enemyTiles = EnemyTileCount(*map_info);
     if (!first) return "the stage has no wave for turn 1";
     if (static_cast<int>(first->size()) < enemyTiles) {
         return fmt::format("the first wave has {} entries for {} enemy tiles", first->size(), enemyTiles);
     }
     for (const auto& wave : list_enemy_location_info) {
-        for (const std::string& id : wave->en_id_data) {
+        for (const auto& id : wave->en_id_data) {
             if (id == "0") continue;
             if (!First(store->List_Enemy, [&](const Enemy_Info& r) { return r.id == id; })) {
                 return fmt::format("the wave of turn {} names the enemy '{}', which is not in the enemy table",
@@ -84,7 +84,7 @@ std::string B_DataManager::Problem() const {
     return {};
 }
 
-const std::vector<std::string>* B_DataManager::GetEnemyData(int battle_turn) const {
+const std::vector<engine::Str>* B_DataManager::GetEnemyData(int battle_turn) const {
     for (const auto& row : list_enemy_location_info) {
         if (row && row->turn == battle_turn) return &row->en_id_data;
     }

@@ -45,7 +45,7 @@ public:
     std::string Problem() const;
 
     // The wave of a turn: the first row of that turn, none when the stage has no row for it.
-    const std::vector<std::string>* GetEnemyData(int battle_turn) const;
+    const std::vector<engine::Str>* GetEnemyData(int battle_turn) const;
     // The largest wave turn of the stage (0 without waves).
     int LastWaveTurn() const;
     // The thunder of the weather's third slot, none when it carries none.

@@ -49,8 +49,8 @@ const std::string& BattleUnit::Property() const {
     return command_info && command_info->char_info ? command_info->char_info->property_id : none;
 }
 
-const std::string& BattleUnit::CharId() const {
-    static const std::string none;
+const engine::Str& BattleUnit::CharId() const {
+    static const engine::Str none;
     return command_info && command_info->char_info ? command_info->char_info->id : none;
 }
 

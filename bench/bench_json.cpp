@@ -23,51 +23,51 @@ using engine::List;
 using engine::Ref;
 
 struct Character_Info {
-    std::string id, property_id, rating_id;
+    engine::Str id, property_id, rating_id;
     int ap = 0, ls = 0, smt = 0;
-    std::string skill_id, tt_id;
+    engine::Str skill_id, tt_id;
 };
 BOOST_DESCRIBE_STRUCT(Character_Info, (), (id, property_id, rating_id, ap, ls, smt, skill_id, tt_id))
 
 struct Armory_Info {
-    std::string id, property_id, rating_id, at_id, wp_id_1, wp_id_2, wp_id_3;
+    engine::Str id, property_id, rating_id, at_id, wp_id_1, wp_id_2, wp_id_3;
     int hp = 0, def = 0, avoid = 0;
-    std::string rf_id_1, rf_id_2, rf_id_3, sa_id_1, sa_id_2, sa_id_3, sa_id_4, sa_id_5;
+    engine::Str rf_id_1, rf_id_2, rf_id_3, sa_id_1, sa_id_2, sa_id_3, sa_id_4, sa_id_5;
 };
 BOOST_DESCRIBE_STRUCT(Armory_Info, (), (id, property_id, rating_id, at_id, wp_id_1, wp_id_2, wp_id_3, hp, def, avoid,
                                         rf_id_1, rf_id_2, rf_id_3, sa_id_1, sa_id_2, sa_id_3, sa_id_4, sa_id_5))
 
 struct Weapon_Info {
-    std::string id, wp_type_id;
+    engine::Str id, wp_type_id;
     int atk = 0, cri = 0, hit = 0;
     float speed = 0;
     int ammo_ea = 0, turn = 0, size = 0, muzzle_ea = 0;
-    std::string detail;
+    engine::Str detail;
 };
 BOOST_DESCRIBE_STRUCT(Weapon_Info, (), (id, wp_type_id, atk, cri, hit, speed, ammo_ea, turn, size, muzzle_ea, detail))
 
 struct Enemy_Info {
-    std::string id;
+    engine::Str id;
     int is_boss = 0;
-    std::string cha_id;
+    engine::Str cha_id;
     int cha_level = 0;
-    std::string armory_id;
+    engine::Str armory_id;
     float hp = 0, def = 0, avoid = 0, atk = 0, cri = 0, hit = 0, speed = 0;
 };
 BOOST_DESCRIBE_STRUCT(Enemy_Info, (), (id, is_boss, cha_id, cha_level, armory_id, hp, def, avoid, atk, cri, hit, speed))
 
 struct Stage_Info {
-    std::string id;
+    engine::Str id;
     int recommend_power = 0, use_fuel = 0;
-    std::string map_id, diff;
+    engine::Str map_id, diff;
     int reward_exp = 0, reward_min_money = 0, reward_max_money = 0;
-    std::string m_id_1;
+    engine::Str m_id_1;
     int m_percent_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     int m_percent_2 = 0;
-    std::string m_id_3;
+    engine::Str m_id_3;
     int m_percent_3 = 0;
-    std::string m_id_4;
+    engine::Str m_id_4;
     int m_percent_4 = 0;
 };
 BOOST_DESCRIBE_STRUCT(Stage_Info, (), (id, recommend_power, use_fuel, map_id, diff, reward_exp, reward_min_money,
@@ -76,18 +76,18 @@ BOOST_DESCRIBE_STRUCT(Stage_Info, (), (id, recommend_power, use_fuel, map_id, di
 
 struct StageMap_Info {
     int seq = 0;
-    std::string stage_id, stage_name, wtt_id;
+    engine::Str stage_id, stage_name, wtt_id;
     std::vector<int> tile_type_data;
-    std::vector<std::string> fd_id_data;
+    std::vector<engine::Str> fd_id_data;
 };
 BOOST_DESCRIBE_STRUCT(StageMap_Info, (), (seq, stage_id, stage_name, wtt_id, tile_type_data, fd_id_data))
 
 struct ArmoryDecompose_Info {
     int id = 0;
-    std::string property_id, rating_id, m_id_1;
+    engine::Str property_id, rating_id, m_id_1;
     float percent_1 = 0;
     int get_min_1 = 0, get_max_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     float percent_2 = 0;
     int get_min_2 = 0, get_max_2 = 0;
     int need_money = 0;
@@ -96,21 +96,21 @@ BOOST_DESCRIBE_STRUCT(ArmoryDecompose_Info, (), (id, property_id, rating_id, m_i
                                                  m_id_2, percent_2, get_min_2, get_max_2, need_money))
 
 struct CharacterTacticalTraining_Info {
-    std::string id, property_id, rating_id;
-    Grid<std::string> tta_id;
+    engine::Str id, property_id, rating_id;
+    Grid<engine::Str> tta_id;
 };
 BOOST_DESCRIBE_STRUCT(CharacterTacticalTraining_Info, (), (id, property_id, rating_id, tta_id))
 
 struct CharacterTacticalTrainingAbility_Info {
-    std::string id;
+    engine::Str id;
     int level = 0;
-    std::string icon_name;
+    engine::Str icon_name;
     int tta_type = 0;
-    std::string at_id, wt_id, st_id;
+    engine::Str at_id, wt_id, st_id;
     int is_add_state = 0, is_percent = 0, param = 0;
-    std::string skill_id, m_id_1;
+    engine::Str skill_id, m_id_1;
     int m_ea_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     int m_ea_2 = 0, need_money = 0;
 };
 BOOST_DESCRIBE_STRUCT(CharacterTacticalTrainingAbility_Info, (),
@@ -118,8 +118,8 @@ BOOST_DESCRIBE_STRUCT(CharacterTacticalTrainingAbility_Info, (),
                        m_id_1, m_ea_1, m_id_2, m_ea_2, need_money))
 
 struct CharacterSpeech_Info {
-    std::string cha_id;
-    std::vector<std::string> attack_jp, attack_kr, attack_en, damage_jp, damage_kr, damage_en, dead_jp, dead_kr,
+    engine::Str cha_id;
+    std::vector<engine::Str> attack_jp, attack_kr, attack_en, damage_jp, damage_kr, damage_en, dead_jp, dead_kr,
         dead_en;
 };
 BOOST_DESCRIBE_STRUCT(CharacterSpeech_Info, (), (cha_id, attack_jp, attack_kr, attack_en, damage_jp, damage_kr,
@@ -127,39 +127,39 @@ BOOST_DESCRIBE_STRUCT(CharacterSpeech_Info, (), (cha_id, attack_jp, attack_kr, a
 
 struct BossSpeech_Info {
     int id = 0;
-    std::string map_id, stage_id, cha_id;
+    engine::Str map_id, stage_id, cha_id;
     int num = 0, clear = 0;
-    std::string kr, jp, en;
+    engine::Str kr, jp, en;
 };
 BOOST_DESCRIBE_STRUCT(BossSpeech_Info, (), (id, map_id, stage_id, cha_id, num, clear, kr, jp, en))
 
 struct Localize_Info {
     int id = 0;
-    std::string key, type, kr_name, kr_info, jp_name, jp_info, en_name, en_info;
+    engine::Str key, type, kr_name, kr_info, jp_name, jp_info, en_name, en_info;
 };
 BOOST_DESCRIBE_STRUCT(Localize_Info, (), (id, key, type, kr_name, kr_info, jp_name, jp_info, en_name, en_info))
 
 struct UserCharInven_Info {
     int seq = 0, user_seq = 0;
-    std::string cha_id;
+    engine::Str cha_id;
     int level = 0, exp = 0, armory_seq = 0, lock_state = 0, tta_point = 0;
     Grid<int> is_tta;
     int md_seq_1 = 0, md_seq_2 = 0;
-    std::string get_date;
+    engine::Str get_date;
 };
 BOOST_DESCRIBE_STRUCT(UserCharInven_Info, (), (seq, user_seq, cha_id, level, exp, armory_seq, lock_state, tta_point,
                                                is_tta, md_seq_1, md_seq_2, get_date))
 
 struct UserArmoryInven_Info {
     int seq = 0, user_seq = 0;
-    std::string armory_id;
+    engine::Str armory_id;
     int level = 0, exp = 0, lock_state = 0, equip_state = 0, rf_lv_1 = 0, rf_lv_2 = 0, rf_lv_3 = 0;
     int is_get_sa_2 = 0, is_get_sa_3 = 0, is_get_sa_4 = 0, is_get_sa_5 = 0;
-    std::string sa_id_6;
+    engine::Str sa_id_6;
     int is_get_sa_6 = 0;
-    std::string sa_id_7;
+    engine::Str sa_id_7;
     int is_get_sa_7 = 0;
-    std::string get_date;
+    engine::Str get_date;
 };
 BOOST_DESCRIBE_STRUCT(UserArmoryInven_Info, (), (seq, user_seq, armory_id, level, exp, lock_state, equip_state,
                                                  rf_lv_1, rf_lv_2, rf_lv_3, is_get_sa_2, is_get_sa_3, is_get_sa_4,
@@ -167,11 +167,11 @@ BOOST_DESCRIBE_STRUCT(UserArmoryInven_Info, (), (seq, user_seq, armory_id, level
 
 struct User_Info {
     int seq = 0;
-    std::string user_id, user_nick;
+    engine::Str user_id, user_nick;
     int user_level = 0, user_exp = 0, is_tuto = 0, tuto_num = 0, current_fuel = 0;
-    std::string last_use_fuel_time;
+    engine::Str last_use_fuel_time;
     std::int64_t money = 0, crystal = 0, pay_crystal = 0;
-    std::string session_id;
+    engine::Str session_id;
 };
 BOOST_DESCRIBE_STRUCT(User_Info, (), (seq, user_id, user_nick, user_level, user_exp, is_tuto, tuto_num, current_fuel,
                                       last_use_fuel_time, money, crystal, pay_crystal, session_id))
@@ -331,7 +331,7 @@ AnswerSet MakeAnswers() {
         r.wtt_id = g.Id("wtt", g.Int(1, 30));
         for (int c = 0; c < 81; ++c) {
             r.tile_type_data.push_back(g.Int(0, 3));
-            r.fd_id_data.push_back(g.Id("fd", g.Int(1, 12)));
+            r.fd_id_data.emplace_back(g.Id("fd", g.Int(1, 12)));
         }
     });
     set.AddTable<ArmoryDecompose_Info>(600, g, [&](ArmoryDecompose_Info& r, int i, Gen& g) {
@@ -348,7 +348,7 @@ AnswerSet MakeAnswers() {
         r.id = g.Id("tt", i);
         r.property_id = g.Pick(props);
         r.rating_id = g.Pick(ratings);
-        r.tta_id = Grid<std::string>(5, 3);
+        r.tta_id = Grid<engine::Str>(5, 3);
         for (int x = 0; x < 5; ++x)
             for (int y = 0; y < 3; ++y) r.tta_id(x, y) = g.Id("tta", g.Int(1, 2000));
     });
@@ -368,10 +368,10 @@ AnswerSet MakeAnswers() {
     set.AddTable<CharacterSpeech_Info>(400, g, [](CharacterSpeech_Info& r, int i, Gen& g) {
         r.cha_id = g.Id("ch", i);
         for (auto* lines : {&r.attack_kr, &r.damage_kr, &r.dead_kr})
-            for (int k = g.Int(1, 4); k > 0; --k) lines->push_back(g.Korean(2, 6));
+            for (int k = g.Int(1, 4); k > 0; --k) lines->emplace_back(g.Korean(2, 6));
         for (auto* lines : {&r.attack_jp, &r.damage_jp, &r.dead_jp})
-            for (int k = g.Int(1, 4); k > 0; --k) lines->push_back(g.Japanese(2, 6));
-        for (auto* lines : {&r.attack_en, &r.damage_en, &r.dead_en}) lines->push_back(g.English(2, 6));
+            for (int k = g.Int(1, 4); k > 0; --k) lines->emplace_back(g.Japanese(2, 6));
+        for (auto* lines : {&r.attack_en, &r.damage_en, &r.dead_en}) lines->emplace_back(g.English(2, 6));
     });
     set.AddTable<BossSpeech_Info>(2500, g, [](BossSpeech_Info& r, int i, Gen& g) {
         r.id = i;

@@ -55,7 +55,7 @@ public:
             value = static_cast<T>(Next() % 100000);
         } else if constexpr (std::is_floating_point_v<T>) {
             value = static_cast<T>(Next() % 100000) / 100;
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, engine::Str>) {
             value = Text();
         } else if constexpr (IsRef<T>::value) {
             value = std::make_shared<typename T::element_type>();

@@ -21,19 +21,19 @@ BOOST_DESCRIBE_STRUCT(UserResourceData_Rp, (), (money, crystal, pay_crystal, cur
 
 // Ids produced by a reward.
 struct UserAchievementGacha_Info {
-    std::vector<std::string> id;
+    std::vector<engine::Str> id;
 };
 BOOST_DESCRIBE_STRUCT(UserAchievementGacha_Info, (), (id))
 
 // Ids produced by a purchase or a mail attachment.
 struct BuyID_Info {
-    std::vector<std::string> id;
+    std::vector<engine::Str> id;
 };
 BOOST_DESCRIBE_STRUCT(BuyID_Info, (), (id))
 
 // A new account.
 struct SignUp_Info {
-    std::string user_id;
+    engine::Str user_id;
 };
 BOOST_DESCRIBE_STRUCT(SignUp_Info, (), (user_id))
 
@@ -65,9 +65,9 @@ BOOST_DESCRIBE_STRUCT(StageClearResult_Info, (), (after_level_data, before_level
 struct StageClearReward_Info {
     int reward_money = 0;
     int reward_crystal = 0;
-    std::string reward_m_id_1;
+    engine::Str reward_m_id_1;
     int reward_m_ea_1 = 0;
-    std::string reward_m_id_2;
+    engine::Str reward_m_id_2;
     int reward_m_ea_2 = 0;
 };
 BOOST_DESCRIBE_STRUCT(StageClearReward_Info, (),
@@ -76,7 +76,7 @@ BOOST_DESCRIBE_STRUCT(StageClearReward_Info, (),
 
 // A granted star reward.
 struct GetReward {
-    std::string m_id;
+    engine::Str m_id;
     int m_ea = 0;
 };
 BOOST_DESCRIBE_STRUCT(GetReward, (), (m_id, m_ea))
@@ -84,24 +84,24 @@ BOOST_DESCRIBE_STRUCT(GetReward, (), (m_id, m_ea))
 // A friend request, sent or received.
 struct Friend_Info {
     int seq = 0;
-    std::string user_nick;
+    engine::Str user_nick;
     int user_level = 0;
-    std::string union_name;
-    std::string cha_id;
-    std::string last_req_time;
-    std::string req_time;
+    engine::Str union_name;
+    engine::Str cha_id;
+    engine::Str last_req_time;
+    engine::Str req_time;
 };
 BOOST_DESCRIBE_STRUCT(Friend_Info, (),
                       (seq, user_nick, user_level, union_name, cha_id, last_req_time, req_time))
 
 // A player found by search or recommendation.
 struct FindFriend_Info {
-    std::string user_id;
-    std::string user_nick;
+    engine::Str user_id;
+    engine::Str user_nick;
     int user_level = 0;
-    std::string union_name;
-    std::string cha_id;
-    std::string last_req_time;
+    engine::Str union_name;
+    engine::Str cha_id;
+    engine::Str last_req_time;
 };
 BOOST_DESCRIBE_STRUCT(FindFriend_Info, (),
                       (user_id, user_nick, user_level, union_name, cha_id, last_req_time))
@@ -120,11 +120,11 @@ BOOST_DESCRIBE_STRUCT(PvpEnemy_Info, (),
 // An arena opponent offered to the player.
 struct PvpCurEnemy_Info {
     int index = 0;
-    std::string nick;
+    engine::Str nick;
     int level = 0;
     int pvp_point = 0;
     int win_state = 0;
-    std::string stage_id;
+    engine::Str stage_id;
     engine::List<PvpEnemy_Info> inven_info;
 };
 BOOST_DESCRIBE_STRUCT(PvpCurEnemy_Info, (), (index, nick, level, pvp_point, win_state, stage_id, inven_info))
@@ -133,10 +133,10 @@ BOOST_DESCRIBE_STRUCT(PvpCurEnemy_Info, (), (index, nick, level, pvp_point, win_
 struct PvpRanker_Info {
     int rank = 0;
     int user_seq = 0;
-    std::string show_cha_id;
+    engine::Str show_cha_id;
     int pvp_point = 0;
-    std::string user_nick;
-    std::string user_union_name;
+    engine::Str user_nick;
+    engine::Str user_union_name;
 };
 BOOST_DESCRIBE_STRUCT(PvpRanker_Info, (),
                       (rank, user_seq, show_cha_id, pvp_point, user_nick, user_union_name))

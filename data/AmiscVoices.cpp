@@ -25,7 +25,7 @@ engine::Ref<Row> FirstOf(const engine::List<Row>& rows, std::string_view command
     return nullptr;
 }
 
-const std::vector<std::string>* VoiceList(const CharacterVoice_Info& row, VoiceType type) {
+const std::vector<engine::Str>* VoiceList(const CharacterVoice_Info& row, VoiceType type) {
     switch (type) {
         case VoiceType::Select: return &row.type_1;
         case VoiceType::Deploy: return &row.type_2;
@@ -50,7 +50,7 @@ std::string GetVoice(std::string_view commanderId, VoiceType type) {
     if (!store) return {};
     const auto row = FirstOf(store->List_CharacterVoice, commanderId);
     if (!row) return {};
-    const std::vector<std::string>* clips = VoiceList(*row, type);
+    const std::vector<engine::Str>* clips = VoiceList(*row, type);
     if (!clips || clips->empty()) return {};
     return WithoutWav((*clips)[engine::Random::Range(0, static_cast<int>(clips->size()))]);
 }
@@ -63,7 +63,7 @@ std::string GetSpeech(std::string_view commanderId, SpeechType type) {
     if (!row) row = FirstOf(store->List_CharacterSpeech, "en0000");
 
     const bool japanese = Localizing::IsJapanese();
-    const std::vector<std::string>* lines = nullptr;
+    const std::vector<engine::Str>* lines = nullptr;
     int limit = 0;
     switch (type) {
         case SpeechType::Dead:

@@ -123,7 +123,7 @@ void ArmoryCalcStat::SetInfo(const engine::Ref<Armory_Info>& armory_info, const 
 ArmoryCalcStat::OpenSlots ArmoryCalcStat::OpenSAIds(const UserArmoryInven_Info& item, const Armory_Info& armory) {
     OpenSlots open;
     open.ids[open.count++] = &armory.sa_id_1;
-    const std::pair<int, const std::string*> slots[] = {
+    const std::pair<int, const engine::Str*> slots[] = {
         {item.is_get_sa_2, &armory.sa_id_2}, {item.is_get_sa_3, &armory.sa_id_3},
         {item.is_get_sa_4, &armory.sa_id_4}, {item.is_get_sa_5, &armory.sa_id_5},
         {item.is_get_sa_6, &item.sa_id_6},   {item.is_get_sa_7, &item.sa_id_7},

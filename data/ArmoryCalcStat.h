@@ -43,7 +43,7 @@ public:
 
     // The ids of the open ability slots, in slot order.
     struct OpenSlots {
-        std::array<const std::string*, 10> ids{};
+        std::array<const engine::Str*, 10> ids{};
         std::size_t count = 0;
     };
     static OpenSlots OpenSAIds(const UserArmoryInven_Info& armory_inven, const Armory_Info& armory_info);

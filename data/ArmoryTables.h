@@ -9,24 +9,24 @@
 
 // An armory unit.
 struct Armory_Info {
-    std::string id;
-    std::string property_id;
-    std::string rating_id;
-    std::string at_id;
-    std::string wp_id_1;
-    std::string wp_id_2;
-    std::string wp_id_3;
+    engine::Str id;
+    engine::Str property_id;
+    engine::Str rating_id;
+    engine::Str at_id;
+    engine::Str wp_id_1;
+    engine::Str wp_id_2;
+    engine::Str wp_id_3;
     int hp = 0;
     int def = 0;
     int avoid = 0;
-    std::string rf_id_1;
-    std::string rf_id_2;
-    std::string rf_id_3;
-    std::string sa_id_1;
-    std::string sa_id_2;
-    std::string sa_id_3;
-    std::string sa_id_4;
-    std::string sa_id_5;
+    engine::Str rf_id_1;
+    engine::Str rf_id_2;
+    engine::Str rf_id_3;
+    engine::Str sa_id_1;
+    engine::Str sa_id_2;
+    engine::Str sa_id_3;
+    engine::Str sa_id_4;
+    engine::Str sa_id_5;
 
     Armory_Info() = default;
     // A private copy that can be scaled without touching the table row; an absent source gives defaults.
@@ -40,15 +40,15 @@ BOOST_DESCRIBE_STRUCT(Armory_Info, (),
 
 // An armory type.
 struct ArmoryType_Info {
-    std::string id;
-    std::string property_id;
+    engine::Str id;
+    engine::Str property_id;
 };
 BOOST_DESCRIBE_STRUCT(ArmoryType_Info, (), (id, property_id))
 
 // Armory level row of one rating.
 struct ArmoryLevel_Info {
     int id = 0;
-    std::string rating_id;
+    engine::Str rating_id;
     int level = 0;
     int next_exp = 0;
     int cumulative_exp = 0;
@@ -58,7 +58,7 @@ BOOST_DESCRIBE_STRUCT(ArmoryLevel_Info, (), (id, rating_id, level, next_exp, cum
 // Experience and cost of feeding armory.
 struct ArmoryGrowth_Info {
     int id = 0;
-    std::string rating_id;
+    engine::Str rating_id;
     int money = 0;
     int exp = 0;
 };
@@ -67,8 +67,8 @@ BOOST_DESCRIBE_STRUCT(ArmoryGrowth_Info, (), (id, rating_id, money, exp))
 // Cost of composing two armory units, keyed by letter grades.
 struct ArmoryCompose_Info {
     int id = 0;
-    std::string rating1;
-    std::string rating2;
+    engine::Str rating1;
+    engine::Str rating2;
     int money = 0;
 };
 BOOST_DESCRIBE_STRUCT(ArmoryCompose_Info, (), (id, rating1, rating2, money))
@@ -76,21 +76,21 @@ BOOST_DESCRIBE_STRUCT(ArmoryCompose_Info, (), (id, rating1, rating2, money))
 // What decomposing a unit of a branch and rating can yield.
 struct ArmoryDecompose_Info {
     int id = 0;
-    std::string property_id;
-    std::string rating_id;
-    std::string m_id_1;
+    engine::Str property_id;
+    engine::Str rating_id;
+    engine::Str m_id_1;
     float percent_1 = 0.0f;
     int get_min_1 = 0;
     int get_max_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     float percent_2 = 0.0f;
     int get_min_2 = 0;
     int get_max_2 = 0;
-    std::string m_id_3;
+    engine::Str m_id_3;
     float percent_3 = 0.0f;
     int get_min_3 = 0;
     int get_max_3 = 0;
-    std::string m_id_4;
+    engine::Str m_id_4;
     float percent_4 = 0.0f;
     int get_min_4 = 0;
     int get_max_4 = 0;
@@ -103,28 +103,28 @@ BOOST_DESCRIBE_STRUCT(ArmoryDecompose_Info, (),
 
 // A reinforcement type and the two stats it raises.
 struct ArmoryRF_Type {
-    std::string id;
-    std::string st_id_1;
-    std::string st_id_2;
+    engine::Str id;
+    engine::Str st_id_1;
+    engine::Str st_id_2;
 };
 BOOST_DESCRIBE_STRUCT(ArmoryRF_Type, (), (id, st_id_1, st_id_2))
 
 // One level of one reinforcement type.
 struct ArmoryRF_Info {
     int id = 0;
-    std::string rf_id;
+    engine::Str rf_id;
     int level = 0;
     int param_1 = 0;
     int is_percent_1 = 0;
     int param_2 = 0;
     int is_percent_2 = 0;
-    std::string m_id_1;
+    engine::Str m_id_1;
     int m_ea_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     int m_ea_2 = 0;
-    std::string m_id_3;
+    engine::Str m_id_3;
     int m_ea_3 = 0;
-    std::string m_id_4;
+    engine::Str m_id_4;
     int m_ea_4 = 0;
     int need_money = 0;
 };
@@ -134,7 +134,7 @@ BOOST_DESCRIBE_STRUCT(ArmoryRF_Info, (),
 
 // A special ability.
 struct ArmorySA_Info {
-    std::string id;
+    engine::Str id;
     int type = 0;
     int is_percent_1 = 0;
     int param1 = 0;
@@ -145,7 +145,7 @@ BOOST_DESCRIBE_STRUCT(ArmorySA_Info, (), (id, type, is_percent_1, param1, is_per
 
 // Which abilities fit which armory types, one column per type id; kept but never read.
 struct ArmorySA_Apply {
-    std::string id;
+    engine::Str id;
     int at1001 = 0;
     int at1002 = 0;
     int at1003 = 0;
@@ -175,17 +175,17 @@ BOOST_DESCRIBE_STRUCT(ArmorySA_Apply, (),
 
 // Cost of opening an ability slot.
 struct ArmorySA_Open {
-    std::string id;
-    std::string property_id;
-    std::string rating_id;
+    engine::Str id;
+    engine::Str property_id;
+    engine::Str rating_id;
     int slot_num = 0;
-    std::string m_id_1;
+    engine::Str m_id_1;
     int m_ea_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     int m_ea_2 = 0;
-    std::string m_id_3;
+    engine::Str m_id_3;
     int m_ea_3 = 0;
-    std::string m_id_4;
+    engine::Str m_id_4;
     int m_ea_4 = 0;
     int need_money = 0;
 };
@@ -195,8 +195,8 @@ BOOST_DESCRIBE_STRUCT(ArmorySA_Open, (),
 
 // A weapon.
 struct Weapon_Info {
-    std::string id;
-    std::string wp_type_id;
+    engine::Str id;
+    engine::Str wp_type_id;
     int atk = 0;
     int cri = 0;
     int hit = 0;
@@ -205,7 +205,7 @@ struct Weapon_Info {
     int turn = 0;
     int size = 0;
     int muzzle_ea = 0;
-    std::string detail;
+    engine::Str detail;
 
     Weapon_Info() = default;
     // A private copy that can be scaled without touching the table row; an absent source gives defaults.
@@ -218,22 +218,22 @@ BOOST_DESCRIBE_STRUCT(Weapon_Info, (),
 
 // A weapon type.
 struct WeaponType_Info {
-    std::string id;
+    engine::Str id;
     int atk_type = 0;
 };
 BOOST_DESCRIBE_STRUCT(WeaponType_Info, (), (id, atk_type))
 
 // A blueprint and its making cost.
 struct Blueprint_Info {
-    std::string id;
-    std::string armory_id;
-    std::string m_id_1;
+    engine::Str id;
+    engine::Str armory_id;
+    engine::Str m_id_1;
     int m_ea_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     int m_ea_2 = 0;
-    std::string m_id_3;
+    engine::Str m_id_3;
     int m_ea_3 = 0;
-    std::string m_id_4;
+    engine::Str m_id_4;
     int m_ea_4 = 0;
     int need_money = 0;
     int sell_money = 0;

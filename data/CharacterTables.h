@@ -10,21 +10,21 @@
 
 // A commander.
 struct Character_Info {
-    std::string id;
-    std::string property_id;
-    std::string rating_id;
+    engine::Str id;
+    engine::Str property_id;
+    engine::Str rating_id;
     int ap = 0;
     int ls = 0;
     int smt = 0;
-    std::string skill_id;
-    std::string tt_id;
+    engine::Str skill_id;
+    engine::Str tt_id;
 };
 BOOST_DESCRIBE_STRUCT(Character_Info, (), (id, property_id, rating_id, ap, ls, smt, skill_id, tt_id))
 
 // Commander level row of one rating.
 struct CharLevel_Info {
     int id = 0;
-    std::string rating_id;
+    engine::Str rating_id;
     int level = 0;
     int next_exp = 0;
     int cumulative_exp = 0;
@@ -34,7 +34,7 @@ BOOST_DESCRIBE_STRUCT(CharLevel_Info, (), (id, rating_id, level, next_exp, cumul
 // Experience and cost of feeding a commander to another.
 struct CharGrowth_Info {
     int id = 0;
-    std::string rating_id;
+    engine::Str rating_id;
     int money = 0;
     int exp = 0;
 };
@@ -43,16 +43,16 @@ BOOST_DESCRIBE_STRUCT(CharGrowth_Info, (), (id, rating_id, money, exp))
 // Cost of composing two commanders, keyed by their letter grades.
 struct CharCompose_Info {
     int id = 0;
-    std::string rating1;
-    std::string rating2;
+    engine::Str rating1;
+    engine::Str rating2;
     int money = 0;
 };
 BOOST_DESCRIBE_STRUCT(CharCompose_Info, (), (id, rating1, rating2, money))
 
 // A grade of commanders and armory.
 struct Rating_Info {
-    std::string id;
-    std::string rating;
+    engine::Str id;
+    engine::Str rating;
     int type = 0;
     int cha_max_lv = 0;
     int armory_max_lv = 0;
@@ -61,29 +61,29 @@ BOOST_DESCRIBE_STRUCT(Rating_Info, (), (id, rating, type, cha_max_lv, armory_max
 
 // A tactical-training board; its grid has the shape of UserCharInven_Info::is_tta.
 struct CharacterTacticalTraining_Info {
-    std::string id;
-    std::string property_id;
-    std::string rating_id;
-    engine::Grid<std::string> tta_id;
+    engine::Str id;
+    engine::Str property_id;
+    engine::Str rating_id;
+    engine::Grid<engine::Str> tta_id;
 };
 BOOST_DESCRIBE_STRUCT(CharacterTacticalTraining_Info, (), (id, property_id, rating_id, tta_id))
 
 // One learnable tactical-training ability.
 struct CharacterTacticalTrainingAbility_Info {
-    std::string id;
+    engine::Str id;
     int level = 0;
-    std::string icon_name;
+    engine::Str icon_name;
     int tta_type = 0;
-    std::string at_id;
-    std::string wt_id;
-    std::string st_id;
+    engine::Str at_id;
+    engine::Str wt_id;
+    engine::Str st_id;
     int is_add_state = 0;
     int is_percent = 0;
     int param = 0;
-    std::string skill_id;
-    std::string m_id_1;
+    engine::Str skill_id;
+    engine::Str m_id_1;
     int m_ea_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     int m_ea_2 = 0;
     int need_money = 0;
 };
@@ -93,7 +93,7 @@ BOOST_DESCRIBE_STRUCT(CharacterTacticalTrainingAbility_Info, (),
 
 // A commander skill.
 struct Skill_Info {
-    std::string id;
+    engine::Str id;
     int type = 0;
     // param1/param2 here and in Medal_Info and ArmorySA_Info, param_1/param_2 elsewhere: as sent.
     int param1 = 0;
@@ -114,11 +114,11 @@ BOOST_DESCRIBE_STRUCT(Skill_Info, (),
 
 // A medal with two effects.
 struct Medal_Info {
-    std::string id;
-    std::string me_id_1;
+    engine::Str id;
+    engine::Str me_id_1;
     int is_percent_1 = 0;
     int param1 = 0;
-    std::string me_id_2;
+    engine::Str me_id_2;
     int is_percent_2 = 0;
     int param2 = 0;
     int sell_money = 0;
@@ -128,41 +128,41 @@ BOOST_DESCRIBE_STRUCT(Medal_Info, (),
 
 // One medal effect.
 struct MedalEffect_Info {
-    std::string id;
-    std::string info;
+    engine::Str id;
+    engine::Str info;
     int me_type = 0;
-    std::string property_id;
-    std::string st_id;
+    engine::Str property_id;
+    engine::Str st_id;
     int is_add_type = 0;
 };
 BOOST_DESCRIBE_STRUCT(MedalEffect_Info, (), (id, info, me_type, property_id, st_id, is_add_type))
 
 // Voice clips of a commander; type_1..type_7 are Select, Deploy, SetAttack1..3, Victory, Skill.
 struct CharacterVoice_Info {
-    std::string cha_id;
-    std::vector<std::string> type_1;
-    std::vector<std::string> type_2;
-    std::vector<std::string> type_3;
-    std::vector<std::string> type_4;
-    std::vector<std::string> type_5;
-    std::vector<std::string> type_6;
-    std::vector<std::string> type_7;
+    engine::Str cha_id;
+    std::vector<engine::Str> type_1;
+    std::vector<engine::Str> type_2;
+    std::vector<engine::Str> type_3;
+    std::vector<engine::Str> type_4;
+    std::vector<engine::Str> type_5;
+    std::vector<engine::Str> type_6;
+    std::vector<engine::Str> type_7;
 };
 BOOST_DESCRIBE_STRUCT(CharacterVoice_Info, (),
                       (cha_id, type_1, type_2, type_3, type_4, type_5, type_6, type_7))
 
 // Battle speech lines of a commander; cha_id "en0000" is the fallback row.
 struct CharacterSpeech_Info {
-    std::string cha_id;
-    std::vector<std::string> attack_jp;
-    std::vector<std::string> attack_kr;
-    std::vector<std::string> attack_en;
-    std::vector<std::string> damage_jp;
-    std::vector<std::string> damage_kr;
-    std::vector<std::string> damage_en;
-    std::vector<std::string> dead_jp;
-    std::vector<std::string> dead_kr;
-    std::vector<std::string> dead_en;
+    engine::Str cha_id;
+    std::vector<engine::Str> attack_jp;
+    std::vector<engine::Str> attack_kr;
+    std::vector<engine::Str> attack_en;
+    std::vector<engine::Str> damage_jp;
+    std::vector<engine::Str> damage_kr;
+    std::vector<engine::Str> damage_en;
+    std::vector<engine::Str> dead_jp;
+    std::vector<engine::Str> dead_kr;
+    std::vector<engine::Str> dead_en;
 };
 BOOST_DESCRIBE_STRUCT(CharacterSpeech_Info, (),
                       (cha_id, attack_jp, attack_kr, attack_en, damage_jp, damage_kr, damage_en, dead_jp,

@@ -100,7 +100,7 @@ Command_Info::Command_Info(const engine::Ref<Enemy_Info>& enemy) {
     sa_info = FindSA(armory_info->sa_id_1);
     list_sa_info = engine::List<ArmorySA_Info>::Empty();
 
-    const std::string* ids[3] = {&armory_info->wp_id_1, &armory_info->wp_id_2, &armory_info->wp_id_3};
+    const engine::Str* ids[3] = {&armory_info->wp_id_1, &armory_info->wp_id_2, &armory_info->wp_id_3};
     for (int i = 0; i < 3; ++i) {
         if (auto row = FindWeapon(*ids[i])) weapon_info[i] = engine::MakeRef<Weapon_Info>(row);
     }

@@ -17,10 +17,10 @@ namespace {
 float F(int v) { return static_cast<float>(v); }
 
 // Training for every type ("0") or for the one given.
-bool ForTypeOf(const std::string& id, const std::string& own) { return id == "0" || id == own; }
+bool ForTypeOf(std::string_view id, std::string_view own) { return id == "0" || id == own; }
 
 // A medal effect for every branch, or for the one given.
-bool ForBranch(const std::string& property_id, const std::string* own) {
+bool ForBranch(std::string_view property_id, const engine::Str* own) {
     return property_id == "ab0000" || (own && property_id == *own);
 }
 
@@ -192,7 +192,7 @@ struct Pipeline {
         }
         const StatId id = ParseStatId(effect->st_id);
         const auto change = [&](float base) { return CalcValue(effect->is_add_type, is_percent, param, base); };
-        const std::string* commander_branch = commander ? &commander->property_id : nullptr;
+        const engine::Str* commander_branch = commander ? &commander->property_id : nullptr;
         switch (effect->me_type) {
             case 1:
                 if (!ForBranch(effect->property_id, commander_branch)) break;

@@ -9,7 +9,7 @@
 
 // A material.
 struct Material_Info {
-    std::string id;
+    engine::Str id;
     int sc_type = 0;
     int sell_money = 0;
 };
@@ -18,14 +18,14 @@ BOOST_DESCRIBE_STRUCT(Material_Info, (), (id, sc_type, sell_money))
 // A material-mix recipe.
 struct MaterialMix_Info {
     int id = 0;
-    std::string mix_m_id;
-    std::string m_id_1;
+    engine::Str mix_m_id;
+    engine::Str m_id_1;
     int m_ea_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     int m_ea_2 = 0;
-    std::string m_id_3;
+    engine::Str m_id_3;
     int m_ea_3 = 0;
-    std::string m_id_4;
+    engine::Str m_id_4;
     int m_ea_4 = 0;
     int need_money = 0;
 };
@@ -39,8 +39,8 @@ struct Shop_Info {
     int money = 0;
     int yen = 0;
     int type = 0;
-    std::string id;
-    std::string title;
+    engine::Str id;
+    engine::Str title;
     int shop_type = 0;
     // 1 crystals (through Crystal()), 2 money, anything else a store purchase.
     int buy_type = 0;
@@ -49,28 +49,28 @@ struct Shop_Info {
     int get_type = 0;
     int get_ea = 0;
     int m_point = 0;
-    std::string android_p_id;
-    std::string ios_p_id;
-    std::string one_p_id;
+    engine::Str android_p_id;
+    engine::Str ios_p_id;
+    engine::Str one_p_id;
     int is_use = 0;
     int is_event = 0;
-    std::string event_start_date;
-    std::string event_end_date;
-    std::string inapp_price_kr;
-    std::string inapp_price_jp;
-    std::string inapp_price_en;
-    std::string inapp_price_tw;
-    std::string inapp_price_cn;
-    std::string img_name_kr;
-    std::string img_name_jp;
-    std::string img_name_en;
-    std::string img_name_tw;
-    std::string img_name_cn;
-    std::string pop_title_kr;
-    std::string pop_title_jp;
-    std::string pop_title_en;
-    std::string pop_title_tw;
-    std::string pop_title_cn;
+    engine::Str event_start_date;
+    engine::Str event_end_date;
+    engine::Str inapp_price_kr;
+    engine::Str inapp_price_jp;
+    engine::Str inapp_price_en;
+    engine::Str inapp_price_tw;
+    engine::Str inapp_price_cn;
+    engine::Str img_name_kr;
+    engine::Str img_name_jp;
+    engine::Str img_name_en;
+    engine::Str img_name_tw;
+    engine::Str img_name_cn;
+    engine::Str pop_title_kr;
+    engine::Str pop_title_jp;
+    engine::Str pop_title_en;
+    engine::Str pop_title_tw;
+    engine::Str pop_title_cn;
 };
 BOOST_DESCRIBE_STRUCT(Shop_Info, (),
                       (crystal, money, yen, type, id, title, shop_type, buy_type, price, unit_type,
@@ -81,11 +81,11 @@ BOOST_DESCRIBE_STRUCT(Shop_Info, (),
 
 // Goods of the special shop.
 struct SpecialShop_Info {
-    std::string id;
+    engine::Str id;
     int m_type = 0;
-    std::string m_id;
+    engine::Str m_id;
     int m_ea = 0;
-    std::string cost_c_name;
+    engine::Str cost_c_name;
     int cost = 0;
     float percent = 0.0f;
 };
@@ -94,8 +94,8 @@ BOOST_DESCRIBE_STRUCT(SpecialShop_Info, (), (id, m_type, m_id, m_ea, cost_c_name
 // Published chance of one draw result.
 struct GachaChance_Info {
     int id = 0;
-    std::string get_id;
-    std::string shop_id;
+    engine::Str get_id;
+    engine::Str shop_id;
     float percent = 0.0f;
 };
 BOOST_DESCRIBE_STRUCT(GachaChance_Info, (), (id, get_id, shop_id, percent))
@@ -103,7 +103,7 @@ BOOST_DESCRIBE_STRUCT(GachaChance_Info, (), (id, get_id, shop_id, percent))
 // Inventory expansion rule; rows are read by position (commanders, armory, storage).
 struct InvenLimit_Info {
     int id = 0;
-    std::string inven_name;
+    engine::Str inven_name;
     int min = 0;
     int max = 0;
     int add_slot = 0;
@@ -122,9 +122,9 @@ BOOST_DESCRIBE_STRUCT(UserLevel_Info, (), (level, next_exp, cumulative_exp, max_
 
 // A home-base building.
 struct Building_Info {
-    std::string id;
-    std::string map_id;
-    std::string m_id;
+    engine::Str id;
+    engine::Str map_id;
+    engine::Str m_id;
     int sec = 0;
     int ea = 0;
     int use_fuel = 0;
@@ -143,18 +143,18 @@ BOOST_DESCRIBE_STRUCT(Building_Info, (),
 
 // A country of the world map.
 struct Country_Info {
-    std::string id;
+    engine::Str id;
     int area = 0;
-    std::string population;
-    std::string weather;
-    std::string time;
+    engine::Str population;
+    engine::Str weather;
+    engine::Str time;
 };
 BOOST_DESCRIBE_STRUCT(Country_Info, (), (id, area, population, weather, time))
 
 // A headquarters upgrade of a country.
 struct CountryUp_Info {
-    std::string id;
-    std::string map_id;
+    engine::Str id;
+    engine::Str map_id;
     int level = 0;
     int upgrade_money = 0;
     int upgrade_time = 0;

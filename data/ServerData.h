@@ -94,7 +94,7 @@ public:
     // The player's data.
     engine::Ref<User_Info> User;
     // The signed-in player's id, or null while there is no store or no player.
-    static const std::string* SignedInUserId() {
+    static const engine::Str* SignedInUserId() {
         return Instance && Instance->User ? &Instance->User->user_id : nullptr;
     }
     engine::List<UserCharInven_Info> List_User_Character;

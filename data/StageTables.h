@@ -10,29 +10,29 @@
 
 // A stage at one difficulty.
 struct Stage_Info {
-    std::string id;
+    engine::Str id;
     int recommend_power = 0;
     int use_fuel = 0;
-    std::string map_id;
-    std::string diff;
+    engine::Str map_id;
+    engine::Str diff;
     int reward_exp = 0;
     int reward_min_money = 0;
     int reward_max_money = 0;
-    std::string m_id_1;
+    engine::Str m_id_1;
     int m_percent_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     int m_percent_2 = 0;
-    std::string m_id_3;
+    engine::Str m_id_3;
     int m_percent_3 = 0;
-    std::string m_id_4;
+    engine::Str m_id_4;
     int m_percent_4 = 0;
-    std::string m_id_5;
+    engine::Str m_id_5;
     int m_percent_5 = 0;
-    std::string m_id_6;
+    engine::Str m_id_6;
     int m_percent_6 = 0;
-    std::string m_id_7;
+    engine::Str m_id_7;
     int m_percent_7 = 0;
-    std::string m_id_8;
+    engine::Str m_id_8;
     int m_percent_8 = 0;
 };
 BOOST_DESCRIBE_STRUCT(Stage_Info, (),
@@ -44,36 +44,36 @@ BOOST_DESCRIBE_STRUCT(Stage_Info, (),
 // The hex map of a stage, one cell per entry, row by row; tile type 0 is no tile.
 struct StageMap_Info {
     int seq = 0;
-    std::string stage_id;
-    std::string stage_name;
-    std::string wtt_id;
+    engine::Str stage_id;
+    engine::Str stage_name;
+    engine::Str wtt_id;
     // 0 places no tile, whatever fd_id_data names there.
     std::vector<int> tile_type_data;
-    std::vector<std::string> fd_id_data;
+    std::vector<engine::Str> fd_id_data;
 };
 BOOST_DESCRIBE_STRUCT(StageMap_Info, (), (seq, stage_id, stage_name, wtt_id, tile_type_data, fd_id_data))
 
 // One of the three star missions of a stage.
 struct StageMission_Info {
-    std::string stage_id;
+    engine::Str stage_id;
     int order = 0;
-    std::string mission_id;
-    std::string param1;
-    std::string param2;
-    std::string m_info;
+    engine::Str mission_id;
+    engine::Str param1;
+    engine::Str param2;
+    engine::Str m_info;
 };
 BOOST_DESCRIBE_STRUCT(StageMission_Info, (), (stage_id, order, mission_id, param1, param2, m_info))
 
 // Star rewards of a map at a difficulty.
 struct StageMissRwd_Info {
     int id = 0;
-    std::string map_id;
-    std::string diff;
-    std::string m_id_1;
+    engine::Str map_id;
+    engine::Str diff;
+    engine::Str m_id_1;
     int m_ea_1 = 0;
-    std::string m_id_2;
+    engine::Str m_id_2;
     int m_ea_2 = 0;
-    std::string m_id_3;
+    engine::Str m_id_3;
     int m_ea_3 = 0;
 };
 BOOST_DESCRIBE_STRUCT(StageMissRwd_Info, (),
@@ -82,20 +82,20 @@ BOOST_DESCRIBE_STRUCT(StageMissRwd_Info, (),
 // An enemy wave; entry i of en_id_data deploys at position i, "0" for none.
 struct StageEnemyLocation_Info {
     int id = 0;
-    std::string stage_id;
+    engine::Str stage_id;
     int turn = 0;
-    std::vector<std::string> en_id_data;
+    std::vector<engine::Str> en_id_data;
 };
 BOOST_DESCRIBE_STRUCT(StageEnemyLocation_Info, (), (id, stage_id, turn, en_id_data))
 
 // A stage enemy. Its stat fields are tenth-based factors applied to copies of its armory and
 // weapons, not values.
 struct Enemy_Info {
-    std::string id;
+    engine::Str id;
     int is_boss = 0;
-    std::string cha_id;
+    engine::Str cha_id;
     int cha_level = 0;
-    std::string armory_id;
+    engine::Str armory_id;
     float hp = 0.0f;
     float def = 0.0f;
     float avoid = 0.0f;
@@ -112,7 +112,7 @@ BOOST_DESCRIBE_STRUCT(Enemy_Info, (),
 
 // A queued enemy of a wave, built by the battle, never sent by the server.
 struct Enemy_Refugee {
-    std::string id;
+    engine::Str id;
     int turn = 0;
     int location = 0;
 };
@@ -120,11 +120,11 @@ BOOST_DESCRIBE_STRUCT(Enemy_Refugee, (), (id, turn, location))
 
 // A terrain kind of the hex map.
 struct Terrain_Info {
-    std::string id;
-    std::string tile_img_name;
+    engine::Str id;
+    engine::Str tile_img_name;
     int theme = 0;
     int level = 0;
-    std::string fde_id;
+    engine::Str fde_id;
     int is_percent = 0;
     int param = 0;
     int use_a = 0;
@@ -140,9 +140,9 @@ BOOST_DESCRIBE_STRUCT(Terrain_Info, (),
 
 // A terrain effect.
 struct TerrainEffect_Info {
-    std::string id;
-    std::string info;
-    std::string st_id;
+    engine::Str id;
+    engine::Str info;
+    engine::Str st_id;
     int is_turn = 0;
     int turn = 0;
     int is_add_type = 0;
@@ -151,12 +151,12 @@ BOOST_DESCRIBE_STRUCT(TerrainEffect_Info, (), (id, info, st_id, is_turn, turn, i
 
 // The up to three weathers of a stage.
 struct Weather_Info {
-    std::string id;
-    std::string wt_id_1;
+    engine::Str id;
+    engine::Str wt_id_1;
     int param_1 = 0;
-    std::string wt_id_2;
+    engine::Str wt_id_2;
     int param_2 = 0;
-    std::string wt_id_3;
+    engine::Str wt_id_3;
     int param_3 = 0;
 };
 BOOST_DESCRIBE_STRUCT(Weather_Info, (), (id, wt_id_1, param_1, wt_id_2, param_2, wt_id_3, param_3))
@@ -164,8 +164,8 @@ BOOST_DESCRIBE_STRUCT(Weather_Info, (), (id, wt_id_1, param_1, wt_id_2, param_2,
 // A named factor of the damage formulas.
 struct DamageFactor_Info {
     int id = 0;
-    std::string name;
-    std::string info;
+    engine::Str name;
+    engine::Str info;
     float value = 0.0f;
 };
 BOOST_DESCRIBE_STRUCT(DamageFactor_Info, (), (id, name, info, value))
@@ -173,13 +173,13 @@ BOOST_DESCRIBE_STRUCT(DamageFactor_Info, (), (id, name, info, value))
 // A boss dialogue line.
 struct BossSpeech_Info {
     int id = 0;
-    std::string map_id;
-    std::string stage_id;
-    std::string cha_id;
+    engine::Str map_id;
+    engine::Str stage_id;
+    engine::Str cha_id;
     int num = 0;
     int clear = 0;
-    std::string kr;
-    std::string jp;
-    std::string en;
+    engine::Str kr;
+    engine::Str jp;
+    engine::Str en;
 };
 BOOST_DESCRIBE_STRUCT(BossSpeech_Info, (), (id, map_id, stage_id, cha_id, num, clear, kr, jp, en))

@@ -9,14 +9,14 @@
 // A union.
 struct Union_Info {
     int seq = 0;
-    std::string union_name;
+    engine::Str union_name;
     int current_person = 0;
     int max_person = 0;
     int point = 0;
     int match_state = 0;
     int lv_limit = 0;
     int join_type = 0;
-    std::string notice;
+    engine::Str notice;
 };
 BOOST_DESCRIBE_STRUCT(Union_Info, (),
                       (seq, union_name, current_person, max_person, point, match_state, lv_limit,
@@ -24,14 +24,14 @@ BOOST_DESCRIBE_STRUCT(Union_Info, (),
 
 // A union member.
 struct UnionPerson_Info {
-    std::string user_id;
-    std::string user_nick;
+    engine::Str user_id;
+    engine::Str user_nick;
     int user_level = 0;
-    std::string cha_id;
+    engine::Str cha_id;
     int user_grade = 0;
     int battle_state = 0;
-    std::string comment;
-    std::string last_req_time;
+    engine::Str comment;
+    engine::Str last_req_time;
 };
 BOOST_DESCRIBE_STRUCT(UnionPerson_Info, (),
                       (user_id, user_nick, user_level, cha_id, user_grade, battle_state, comment,
@@ -42,29 +42,29 @@ struct UnionJoinReq_Info {
     int seq = 0;
     int user_seq = 0;
     int union_seq = 0;
-    std::string req_time;
-    std::string union_name;
+    engine::Str req_time;
+    engine::Str union_name;
 };
 BOOST_DESCRIBE_STRUCT(UnionJoinReq_Info, (), (seq, user_seq, union_seq, req_time, union_name))
 
 // A player asking to join the player's union.
 struct UnionJoinReqUser_Info {
-    std::string user_nick;
+    engine::Str user_nick;
     int user_level = 0;
-    std::string cha_id;
+    engine::Str cha_id;
     int join_req_seq = 0;
-    std::string req_time;
+    engine::Str req_time;
 };
 BOOST_DESCRIBE_STRUCT(UnionJoinReqUser_Info, (), (user_nick, user_level, cha_id, join_req_seq, req_time))
 
 // The current union battle.
 struct UB_Info {
     int battle_id = 0;
-    std::string vs_union_name;
-    std::string phase1_start_time;
-    std::string phase1_end_time;
-    std::string phase2_start_time;
-    std::string phase2_end_time;
+    engine::Str vs_union_name;
+    engine::Str phase1_start_time;
+    engine::Str phase1_end_time;
+    engine::Str phase2_start_time;
+    engine::Str phase2_end_time;
 };
 BOOST_DESCRIBE_STRUCT(UB_Info, (),
                       (battle_id, vs_union_name, phase1_start_time, phase1_end_time, phase2_start_time,
@@ -100,7 +100,7 @@ struct UBTile_Info {
     int seq = 0;
     // The server's spelling.
     int seaseon_id = 0;
-    std::string map_name;
+    engine::Str map_name;
     int tile_id = 0;
     int is_on = 0;
     engine::Ref<UnionBattleMap_Info_Use_Property> use_property;
@@ -116,28 +116,28 @@ BOOST_DESCRIBE_STRUCT(UBTile_Info, (),
 // Who holds a tile.
 struct UBTileUser_Info {
     int tile_id = 0;
-    std::string user_nick;
-    std::string union_name;
+    engine::Str user_nick;
+    engine::Str union_name;
     int attack_state = 0;
-    std::string attack_time;
+    engine::Str attack_time;
 };
 BOOST_DESCRIBE_STRUCT(UBTileUser_Info, (), (tile_id, user_nick, union_name, attack_state, attack_time))
 
 // A pending placement swap.
 struct UBTileChange_Info {
     int tile_id = 0;
-    std::string rec_user_id;
-    std::string send_user_id;
+    engine::Str rec_user_id;
+    engine::Str send_user_id;
 };
 BOOST_DESCRIBE_STRUCT(UBTileChange_Info, (), (tile_id, rec_user_id, send_user_id))
 
 // One of the player's commanders for the union battle.
 struct UBUserChar_Info {
     int cha_seq = 0;
-    std::string cha_id;
+    engine::Str cha_id;
     int cha_level = 0;
     int armory_seq = 0;
-    std::string armory_id;
+    engine::Str armory_id;
     int armory_level = 0;
     int is_battle_dead = 0;
 };
@@ -146,9 +146,9 @@ BOOST_DESCRIBE_STRUCT(UBUserChar_Info, (),
 
 // A commander shown on a tile or in a log.
 struct UBTileChar_Info {
-    std::string cha_id;
+    engine::Str cha_id;
     int cha_level = 0;
-    std::string armory_id;
+    engine::Str armory_id;
     int armory_level = 0;
 };
 BOOST_DESCRIBE_STRUCT(UBTileChar_Info, (), (cha_id, cha_level, armory_id, armory_level))
@@ -156,10 +156,10 @@ BOOST_DESCRIBE_STRUCT(UBTileChar_Info, (), (cha_id, cha_level, armory_id, armory
 // A battle log of a tile.
 struct UBTileLogList {
     int log_seq = 0;
-    std::string win_user_nick;
-    std::string win_user_union_name;
-    std::string lose_user_nick;
-    std::string lose_user_union_name;
+    engine::Str win_user_nick;
+    engine::Str win_user_union_name;
+    engine::Str lose_user_nick;
+    engine::Str lose_user_union_name;
     engine::List<UBTileChar_Info> win_user_info;
     engine::List<UBTileChar_Info> lose_user_info;
 };
@@ -169,7 +169,7 @@ BOOST_DESCRIBE_STRUCT(UBTileLogList, (),
 
 // A stored replay.
 struct UBLoad_Info {
-    std::string log;
+    engine::Str log;
 };
 BOOST_DESCRIBE_STRUCT(UBLoad_Info, (), (log))
 

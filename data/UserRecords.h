@@ -10,13 +10,13 @@
 // The account row; screens change the store's one instance in place.
 struct User_Info {
     int seq = 0;
-    std::string user_id;
-    std::string user_nick;
-    std::string i_id;
+    engine::Str user_id;
+    engine::Str user_nick;
+    engine::Str i_id;
     // "-" when not linked.
-    std::string g_id;
-    std::string f_id;
-    std::string t_id;
+    engine::Str g_id;
+    engine::Str f_id;
+    engine::Str t_id;
     // Flags count as set only when they hold 1.
     int is_nick = 0;
     int user_level = 0;
@@ -33,7 +33,7 @@ struct User_Info {
     int charge_count_4 = 0;
     int current_fuel = 0;
     // When fuel dropped below the maximum; the none value while at or above it.
-    std::string last_use_fuel_time;
+    engine::Str last_use_fuel_time;
     // The only 64-bit numbers on the wire: money and the two crystal counts.
     int64_t money = 0;
     int64_t crystal = 0;
@@ -41,12 +41,12 @@ struct User_Info {
     int show_cha_seq = 0;
     int m_point = 0;
     int f_point = 0;
-    std::string session_id;
-    std::string push_token;
-    std::string login_time;
-    std::string leave_time;
-    std::string create_date;
-    std::string last_req_time;
+    engine::Str session_id;
+    engine::Str push_token;
+    engine::Str login_time;
+    engine::Str leave_time;
+    engine::Str create_date;
+    engine::Str last_req_time;
 
     // Free plus bought crystals. Setting a new total spends bought crystals first, and a gain made
     // this way lands in pay_crystal (rewards of free crystals add to crystal directly instead).
@@ -74,7 +74,7 @@ BOOST_DESCRIBE_STRUCT(User_Info, (),
 struct UserCharInven_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string cha_id;
+    engine::Str cha_id;
     int level = 0;
     int exp = 0;
     // seq references to the player's own rows; 0 is none.
@@ -85,7 +85,7 @@ struct UserCharInven_Info {
     engine::Grid<int> is_tta;
     int md_seq_1 = 0;
     int md_seq_2 = 0;
-    std::string get_date;
+    engine::Str get_date;
 };
 BOOST_DESCRIBE_STRUCT(UserCharInven_Info, (),
                       (seq, user_seq, cha_id, level, exp, armory_seq, lock_state, tta_point, is_tta,
@@ -96,7 +96,7 @@ BOOST_DESCRIBE_STRUCT(UserCharInven_Info, (),
 struct UserArmoryInven_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string armory_id;
+    engine::Str armory_id;
     int level = 0;
     int exp = 0;
     int lock_state = 0;
@@ -108,17 +108,17 @@ struct UserArmoryInven_Info {
     int is_get_sa_3 = 0;
     int is_get_sa_4 = 0;
     int is_get_sa_5 = 0;
-    std::string sa_id_6;
+    engine::Str sa_id_6;
     int is_get_sa_6 = 0;
-    std::string sa_id_7;
+    engine::Str sa_id_7;
     int is_get_sa_7 = 0;
-    std::string sa_id_8;
+    engine::Str sa_id_8;
     int is_get_sa_8 = 0;
-    std::string sa_id_9;
+    engine::Str sa_id_9;
     int is_get_sa_9 = 0;
-    std::string sa_id_10;
+    engine::Str sa_id_10;
     int is_get_sa_10 = 0;
-    std::string get_date;
+    engine::Str get_date;
 };
 BOOST_DESCRIBE_STRUCT(UserArmoryInven_Info, (),
                       (seq, user_seq, armory_id, level, exp, lock_state, equip_state, rf_lv_1, rf_lv_2,
@@ -130,7 +130,7 @@ BOOST_DESCRIBE_STRUCT(UserArmoryInven_Info, (),
 struct UserMatInven_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string material_id;
+    engine::Str material_id;
     int ea = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserMatInven_Info, (), (seq, user_seq, material_id, ea))
@@ -139,9 +139,9 @@ BOOST_DESCRIBE_STRUCT(UserMatInven_Info, (), (seq, user_seq, material_id, ea))
 struct UserMedal_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string medal_id;
+    engine::Str medal_id;
     int equip_state = 0;
-    std::string get_date;
+    engine::Str get_date;
 };
 BOOST_DESCRIBE_STRUCT(UserMedal_Info, (), (seq, user_seq, medal_id, equip_state, get_date))
 
@@ -149,7 +149,7 @@ BOOST_DESCRIBE_STRUCT(UserMedal_Info, (), (seq, user_seq, medal_id, equip_state,
 struct UserBlueprintInven_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string bp_id;
+    engine::Str bp_id;
     int bp_ea = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserBlueprintInven_Info, (), (seq, user_seq, bp_id, bp_ea))
@@ -190,7 +190,7 @@ BOOST_DESCRIBE_STRUCT(UserTeam_Info, (),
 struct UserStage_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string stage_id;
+    engine::Str stage_id;
     int is_mission_1 = 0;
     int is_mission_2 = 0;
     int is_mission_3 = 0;
@@ -203,8 +203,8 @@ BOOST_DESCRIBE_STRUCT(UserStage_Info, (),
 struct UserStageMissRwd_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string map_id;
-    std::string diff;
+    engine::Str map_id;
+    engine::Str diff;
     int star_10_get = 0;
     int star_20_get = 0;
     int star_30_get = 0;
@@ -216,14 +216,14 @@ BOOST_DESCRIBE_STRUCT(UserStageMissRwd_Info, (),
 struct UserBuilding_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string b_id;
+    engine::Str b_id;
     int cha_seq = 0;
     int cha_ls = 0;
     int cha_smt = 0;
     int is_start = 0;
-    std::string production_time;
+    engine::Str production_time;
     int is_build = 0;
-    std::string create_time;
+    engine::Str create_time;
 };
 BOOST_DESCRIBE_STRUCT(UserBuilding_Info, (),
                       (seq, user_seq, b_id, cha_seq, cha_ls, cha_smt, is_start, production_time, is_build,
@@ -233,10 +233,10 @@ BOOST_DESCRIBE_STRUCT(UserBuilding_Info, (),
 struct UserCountry_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string map_id;
+    engine::Str map_id;
     int level = 0;
     int is_upgrade = 0;
-    std::string upgrade_date;
+    engine::Str upgrade_date;
 };
 BOOST_DESCRIBE_STRUCT(UserCountry_Info, (), (seq, user_seq, map_id, level, is_upgrade, upgrade_date))
 
@@ -245,7 +245,7 @@ struct UserBook_Info {
     int seq = 0;
     int user_seq = 0;
     int book_type = 0;
-    std::string book_id;
+    engine::Str book_id;
 };
 BOOST_DESCRIBE_STRUCT(UserBook_Info, (), (seq, user_seq, book_type, book_id))
 
@@ -253,13 +253,13 @@ BOOST_DESCRIBE_STRUCT(UserBook_Info, (), (seq, user_seq, book_type, book_id))
 struct UserMail_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string title;
-    std::string info;
+    engine::Str title;
+    engine::Str info;
     int m_type = 0;
-    std::string m_id;
+    engine::Str m_id;
     int m_ea = 0;
     int is_get = 0;
-    std::string delete_date;
+    engine::Str delete_date;
 };
 BOOST_DESCRIBE_STRUCT(UserMail_Info, (),
                       (seq, user_seq, title, info, m_type, m_id, m_ea, is_get, delete_date))
@@ -267,13 +267,13 @@ BOOST_DESCRIBE_STRUCT(UserMail_Info, (),
 // A friend.
 struct UserFriend_Info {
     int seq = 0;
-    std::string user_nick;
+    engine::Str user_nick;
     int user_level = 0;
-    std::string union_name;
-    std::string cha_id;
-    std::string last_req_time;
+    engine::Str union_name;
+    engine::Str cha_id;
+    engine::Str last_req_time;
     // The none value means points can be sent now.
-    std::string point_send_time;
+    engine::Str point_send_time;
 };
 BOOST_DESCRIBE_STRUCT(UserFriend_Info, (),
                       (seq, user_nick, user_level, union_name, cha_id, last_req_time, point_send_time))
@@ -291,6 +291,6 @@ BOOST_DESCRIBE_STRUCT(UserInvenLimit_Info, (), (seq, user_seq, cha, armory, depo
 // Fuel pair of the fuel route; written straight into User_Info, not through Fuel().
 struct UserFuel_Info {
     int current_fuel = 0;
-    std::string last_use_fuel_time;
+    engine::Str last_use_fuel_time;
 };
 BOOST_DESCRIBE_STRUCT(UserFuel_Info, (), (current_fuel, last_use_fuel_time))

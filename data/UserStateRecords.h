@@ -21,7 +21,7 @@ struct UserPvp_Info {
     int slot_5 = 0;
     int slot_6 = 0;
     int refresh_count = 0;
-    std::string refresh_time;
+    engine::Str refresh_time;
 };
 BOOST_DESCRIBE_STRUCT(UserPvp_Info, (),
                       (seq, user_seq, pvp_point, win_count, lose_count, continued_win_count, slot_1,
@@ -30,7 +30,7 @@ BOOST_DESCRIBE_STRUCT(UserPvp_Info, (),
 // Arena tickets.
 struct PvpTicket_Info {
     int pvp_ticket = 0;
-    std::string last_use_pvp_time;
+    engine::Str last_use_pvp_time;
 };
 BOOST_DESCRIBE_STRUCT(PvpTicket_Info, (), (pvp_ticket, last_use_pvp_time))
 
@@ -43,22 +43,22 @@ BOOST_DESCRIBE_STRUCT(PvpUserRank_Info, (), (pvp_point, rank))
 
 // Progress of one mission.
 struct MissionGoal_Info {
-    std::string dw_id;
+    engine::Str dw_id;
     int count = 0;
 };
 BOOST_DESCRIBE_STRUCT(MissionGoal_Info, (), (dw_id, count))
 
 // Reward state of one mission.
 struct MissionGet_Info {
-    std::string dw_id;
+    engine::Str dw_id;
     int is_get = 0;
 };
 BOOST_DESCRIBE_STRUCT(MissionGet_Info, (), (dw_id, is_get))
 
 // The player's daily and weekly mission state.
 struct UserDWMission_Info {
-    std::string daily_reset_date;
-    std::string weekly_reset_date;
+    engine::Str daily_reset_date;
+    engine::Str weekly_reset_date;
     int is_all_daily_reward = 0;
     int is_all_weekly_reward = 0;
     engine::List<MissionGoal_Info> daily_goal_count_array;
@@ -80,7 +80,7 @@ BOOST_DESCRIBE_STRUCT(UserAchievementCount_Info, (), (type, count))
 
 // Reward state of one achievement.
 struct UserAchievementGet_Info {
-    std::string av_id;
+    engine::Str av_id;
     int is_get = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserAchievementGet_Info, (), (av_id, is_get))
@@ -95,7 +95,7 @@ BOOST_DESCRIBE_STRUCT(UserAchievement_Info, (), (goal_count_array, is_get_achiev
 
 // Purchase state of a package; buy_state 1 means it can still be bought.
 struct UserPackageBuyState {
-    std::string shop_id;
+    engine::Str shop_id;
     int buy_state = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserPackageBuyState, (), (shop_id, buy_state))
@@ -104,24 +104,24 @@ BOOST_DESCRIBE_STRUCT(UserPackageBuyState, (), (shop_id, buy_state))
 struct SSOpen_Info {
     int seq = 0;
     int user_seq = 0;
-    std::string ss_id_1;
+    engine::Str ss_id_1;
     int is_buy_1 = 0;
-    std::string ss_id_2;
+    engine::Str ss_id_2;
     int is_buy_2 = 0;
-    std::string ss_id_3;
+    engine::Str ss_id_3;
     int is_buy_3 = 0;
-    std::string ss_id_4;
+    engine::Str ss_id_4;
     int is_buy_4 = 0;
-    std::string ss_id_5;
+    engine::Str ss_id_5;
     int is_buy_5 = 0;
-    std::string ss_id_6;
+    engine::Str ss_id_6;
     int is_buy_6 = 0;
-    std::string ss_id_7;
+    engine::Str ss_id_7;
     int is_buy_7 = 0;
-    std::string ss_id_8;
+    engine::Str ss_id_8;
     int is_buy_8 = 0;
-    std::string next_open_time;
-    std::string close_time;
+    engine::Str next_open_time;
+    engine::Str close_time;
 };
 BOOST_DESCRIBE_STRUCT(SSOpen_Info, (),
                       (seq, user_seq, ss_id_1, is_buy_1, ss_id_2, is_buy_2, ss_id_3, is_buy_3, ss_id_4,

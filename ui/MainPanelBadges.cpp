@@ -43,7 +43,7 @@ bool Claimable(const engine::List<MissionGoal_Info>& goals, const engine::List<M
 
 void MainPanel::RefreshMail() {
     Server* server = Server::Instance;
-    const std::string* id = ServerData::SignedInUserId();
+    const auto* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestUserMailList(*id, [self](const UserMailList_Rp& rp) {
@@ -66,7 +66,7 @@ void MainPanel::StoreUnreceivedMail(const UserMailList_Rp& rp) {
 
 void MainPanel::RefreshFriend() {
     Server* server = Server::Instance;
-    const std::string* id = ServerData::SignedInUserId();
+    const auto* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestFriendReqList(*id, [self](const FriendReqList_Rp& rp) {
@@ -78,7 +78,7 @@ void MainPanel::RefreshFriend() {
 
 void MainPanel::RefreshAchievement() {
     Server* server = Server::Instance;
-    const std::string* id = ServerData::SignedInUserId();
+    const auto* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestUserAchievementInfo(*id, [self](const UserAchievementInfo_Rp& rp) {
@@ -127,7 +127,7 @@ void MainPanel::RefreshAchievement() {
 
 void MainPanel::RefreshDWMission() {
     Server* server = Server::Instance;
-    const std::string* id = ServerData::SignedInUserId();
+    const auto* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestUserDWMission(*id, [self](const UserDWMission_Rp& rp) {
@@ -149,7 +149,7 @@ void MainPanel::RefreshDWMission() {
 
 void MainPanel::RefreshFreeGacha() {
     Server* server = Server::Instance;
-    const std::string* id = ServerData::SignedInUserId();
+    const auto* id = ServerData::SignedInUserId();
     if (!server || !id) return;
     engine::Handle<MainPanel> self = this;
     server->RequestUserFreeGachaState(*id, [self](const UserFreeGachaState_Rp& rp) {

@@ -32,7 +32,7 @@ std::vector<MedalEffectSlot> MedalEffects(const Command_Info& info, const std::s
         if (!medal) continue;
         const MedalEffectSlot slots[] = {{medal->id, 0, medal->is_percent_1, medal->param1},
                                          {medal->id, 0, medal->is_percent_2, medal->param2}};
-        const std::string* ids[] = {&medal->me_id_1, &medal->me_id_2};
+        const engine::Str* ids[] = {&medal->me_id_1, &medal->me_id_2};
         for (int i = 0; i < 2; ++i) {
             auto row = FindFirst(effects, [&](const MedalEffect_Info& e) { return e.id == *ids[i]; });
             if (!row || row->id != effect_id) continue;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace engine {
@@ -21,6 +22,10 @@ public:
     FormatArg(const char* v) : v_(std::string(v)) {}
     FormatArg(std::string v) : v_(std::move(v)) {}
     FormatArg(std::string_view v) : v_(std::string(v)) {}
+    // Other text types (the records' engine::Str): taken as the text they view.
+    template <typename S>
+        requires std::is_convertible_v<const S&, std::string_view>
+    FormatArg(const S& v) : v_(std::string(std::string_view(v))) {}
     const std::variant<int64_t, double, std::string>& value() const { return v_; }
     // Given as a float: its decimal value is the shortest text that reads back as that float.
     bool single() const { return single_; }

@@ -23,6 +23,11 @@ public:
 
     Status ToStatus() const { return Status::Failure(path_, message_); }
 
+    // While set, texts are copied to `textAt`, in an arena that ends at `textEnd` and is owned
+    // by the rows being read (see ReadList).
+    char* textAt = nullptr;
+    const char* textEnd = nullptr;
+
 private:
     void Prepend(std::string segment);
 

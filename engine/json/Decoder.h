@@ -4,12 +4,14 @@
 #include "engine/json/DecodeContext.h"
 #include "engine/json/KeyIndex.h"
 #include "engine/json/Tape.h"
+#include "engine/json/Str.h"
 #include "engine/json/Traits.h"
 
 #include <boost/mp11/algorithm.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +25,13 @@ namespace engine::json::detail {
 
 template <typename T>
 bool ReadValue(Value v, T& out, DecodeContext& ctx);
+
+// A single shared row and the arena of its texts, in one allocation with the Ref's count.
+template <typename T>
+struct OwnedRow {
+    std::unique_ptr<char[]> text;
+    T row{};
+};
 
 template <typename I>
 constexpr std::string_view IntegerName() {
@@ -70,6 +79,63 @@ GC_JSON_INLINE bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
     }
 }
 
+// Text arenas keep this many spare bytes past the texts they can hold: a short text is copied as
+// one 16-byte move (the string buffer is padded past its last string) with its NUL.
+inline constexpr std::size_t kArenaSlack = 16;
+
+class StrReader {
+public:
+    GC_JSON_INLINE static bool Read(Value v, Str& out, DecodeContext& ctx) {
+        if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
+        const std::string_view text = v.String();
+        char* at = ctx.textAt;
+        if (at == nullptr) {
+            out = text;  // no rows own an arena here: the text owns a copy
+            return true;
+        }
+        const std::size_t n = text.size();
+        assert(at + n + 1 + kArenaSlack <= ctx.textEnd);
+        if (n < kArenaSlack) std::memcpy(at, text.data(), kArenaSlack);
+        else std::memcpy(at, text.data(), n + 1);
+        out.Borrow(at, static_cast<std::uint32_t>(n));
+        ctx.textAt = at + n + 1;
+        return true;
+    }
+};
+
+// Restores the enclosing rows' arena when a nested list or record that has its own is done.
+class TextScope {
+public:
+    explicit TextScope(DecodeContext& ctx) : ctx_(ctx), at_(ctx.textAt), end_(ctx.textEnd) {}
+    ~TextScope() {
+        ctx_.textAt = at_;
+        ctx_.textEnd = end_;
+    }
+    TextScope(const TextScope&) = delete;
+    TextScope& operator=(const TextScope&) = delete;
+
+private:
+    DecodeContext& ctx_;
+    char* at_;
+    const char* end_;
+};
+
+// Gives `arena` room for the texts of the values from `first` to `last` (the same value or a later
+// one) and reads the texts from there on into it. The room is what their strings take in the
+// string buffer, keys and framing included: an upper bound known without a walk of the rows.
+inline void UseArena(Value first, Value last, std::unique_ptr<char[]>& arena, DecodeContext& ctx) {
+    const std::size_t from = first.FirstString();
+    if (from == Value::kNoString) {
+        ctx.textAt = nullptr;
+        ctx.textEnd = nullptr;
+        return;
+    }
+    const std::size_t size = last.StringsEnd() - from + kArenaSlack;
+    arena.reset(new char[size]);
+    ctx.textAt = arena.get();
+    ctx.textEnd = arena.get() + size;
+}
+
 GC_JSON_INLINE bool ReadString(Value v, std::string& out, DecodeContext& ctx) {
     if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
     const std::string_view text = v.String();
@@ -86,6 +152,7 @@ GC_JSON_INLINE bool ReadDirect(Value v, T& out, DecodeContext& ctx) {
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) return ReadInteger(v, out, ctx);
     else if constexpr (std::is_floating_point_v<T>) return ReadFloating(v, out, ctx);
     else if constexpr (std::is_same_v<T, std::string>) return ReadString(v, out, ctx);
+    else if constexpr (std::is_same_v<T, Str>) return StrReader::Read(v, out, ctx);
     else return ReadValue(v, out, ctx);
 }
 
@@ -189,7 +256,7 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
                 }
                 return;
             }
-            const int i = table.index.FindPadded(name, kI + 1 < Table::kSize ? kI + 1 : 0);
+            const int i = table.index.FindAny(name);
             if (i > static_cast<int>(kI)) {
                 next = static_cast<std::size_t>(i);  // the members before it are absent
                 return;
@@ -199,12 +266,11 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
         }
     });
     if (!ok) return false;
-    for (std::size_t hint = 0; key.index() < end;) {
+    while (key.index() < end) {
         const Value value = key.Next();
-        const int i = table.index.FindPadded(key.String(), hint);  // keys sit in the padded string buffer
+        const int i = table.index.FindAny(key.String());  // keys sit in the padded string buffer
         key = value.Next();
         if (i < 0) continue;  // keys the record does not declare are ignored
-        hint = static_cast<std::size_t>(i) + 1;
         if (!readAt(i, value)) return false;
     }
     return true;
@@ -224,7 +290,7 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
             ok = ReadValue(item, b, ctx);
             out.push_back(b);
         } else {
-            ok = ReadValue(item, out.emplace_back(), ctx);
+            ok = ReadDirect(item, out.emplace_back(), ctx);
         }
         if (!ok) {
             ctx.AtIndex(i);
@@ -234,17 +300,47 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
     return true;
 }
 
-// Rows of a list are made in blocks of consecutive rows, one allocation per block, each row's Ref
-// sharing its block's ownership. A row a reader still holds keeps only its own block alive when
-// the list is replaced: at most kRowBlockRows rows, and no more than kRowBlockBytes of rows
-// unless a single row is larger.
+// Rows of a list are made in blocks of consecutive rows, each row's Ref sharing its block's
+// ownership; the block also owns one arena with the texts of its rows. A row a reader still holds
+// keeps only its own block alive when the list is replaced: at most kRowBlockRows rows, no more
+// than kRowBlockBytes of rows unless a single row is larger, and an arena no larger than the
+// string-buffer bytes (texts and keys, each with five bytes of framing) of those rows, of which
+// the rows before the last take at most kRowBlockText.
 inline constexpr std::size_t kRowBlockBytes = 16 * 1024;
 inline constexpr std::size_t kRowBlockRows = 64;
+inline constexpr std::size_t kRowBlockText = 64 * 1024;
 
 template <typename T>
 constexpr std::size_t RowBlockRows() {
     const std::size_t byBytes = kRowBlockBytes / sizeof(T);
     return byBytes == 0 ? 1 : byBytes < kRowBlockRows ? byBytes : kRowBlockRows;
+}
+
+template <typename T>
+struct RowBlock {
+    std::unique_ptr<T[]> rows;
+    std::unique_ptr<char[]> text;
+};
+
+// A block for up to `size` rows from `item` on, fewer when their texts pass kRowBlockText; the
+// texts read from here on go into its arena. `size` becomes the block's row count.
+template <typename T>
+std::shared_ptr<RowBlock<T>> NewRowBlock(Value item, std::size_t end, std::size_t& size, DecodeContext& ctx) {
+    std::size_t first = Value::kNoString;
+    Value withText = item;
+    std::size_t n = 0;
+    for (Value r = item; n < size && r.index() < end; r = r.Next(), ++n) {
+        const std::size_t at = r.FirstString();  // an object's first key: one word
+        if (at == Value::kNoString) continue;
+        if (first == Value::kNoString) first = at;
+        else if (at - first > kRowBlockText) break;
+        withText = r;
+    }
+    size = n;
+    auto block = std::make_shared<RowBlock<T>>();
+    block->rows.reset(new T[size]());
+    UseArena(item, withText, block->text, ctx);
+    return block;
 }
 
 template <typename T>
@@ -255,7 +351,8 @@ bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
     const std::size_t count = v.CountHint();  // exact below 2^24 entries; a lower bound above
     rows.reserve(count);
     constexpr std::size_t kBlock = RowBlockRows<T>();
-    std::shared_ptr<T[]> block;
+    const TextScope enclosing(ctx);
+    std::shared_ptr<RowBlock<T>> block;
     std::size_t used = 0;
     std::size_t size = 0;
     std::size_t i = 0;
@@ -266,10 +363,10 @@ bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
         if (ok) {
             if (used == size) {
                 size = i < count ? std::min(kBlock, count - i) : 1;
-                block = std::make_shared<T[]>(size);
+                block = NewRowBlock<T>(item, end, size, ctx);
                 used = 0;
             }
-            T& row = block[used];
+            T& row = block->rows[used];
             rows.emplace_back(block, &row);
             ++used;
             ok = ReadValue(item, row, ctx);
@@ -305,7 +402,7 @@ bool ReadGrid(Value v, Grid<T>& out, DecodeContext& ctx) {
     for (Value row = v.First(); row.index() < end; row = row.Next(), ++i) {
         std::size_t j = 0;
         for (Value cell = row.First(); cell.index() < row.End(); cell = cell.Next(), ++j) {
-            if (!ReadValue(cell, grid(i, j), ctx)) {
+            if (!ReadDirect(cell, grid(i, j), ctx)) {
                 ctx.AtIndex(j);
                 ctx.AtIndex(i);
                 return false;
@@ -329,6 +426,8 @@ bool ReadValue(Value v, T& out, DecodeContext& ctx) {
         return ReadFloating(v, out, ctx);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return ReadString(v, out, ctx);
+    } else if constexpr (std::is_same_v<T, Str>) {
+        return StrReader::Read(v, out, ctx);
     } else if constexpr (IsOptional<T>::value) {
         if (v.IsNull()) {
             out.reset();
@@ -341,9 +440,13 @@ bool ReadValue(Value v, T& out, DecodeContext& ctx) {
             return true;
         }
         // Always a new row: rows are shared, and another reader's row must not change under it.
-        auto row = std::make_shared<typename T::element_type>();
-        if (!ReadValue(v, *row, ctx)) return false;
-        out = std::move(row);
+        // The row owns the arena of its own texts; sharing the enclosing rows' arena would make
+        // those rows and this one keep each other alive.
+        auto owned = std::make_shared<OwnedRow<typename T::element_type>>();
+        const TextScope enclosing(ctx);
+        UseArena(v, v, owned->text, ctx);
+        if (!ReadValue(v, owned->row, ctx)) return false;
+        out = T(owned, &owned->row);
         return true;
     } else if constexpr (IsList<T>::value) {
         return ReadList(v, out, ctx);

@@ -6,10 +6,12 @@
 // absent). A value of the wrong kind, an integer member given a fraction or a number outside
 // its range, a ragged Grid, or text that is not JSON, is an error naming the key path. On error
 // `out` may be partly filled.
-// Supported: bool, integers (range-checked), float, double, std::string, described structs,
-// Ref<T>, List<T>, std::vector<T>, std::optional<T>, Grid<T>, nested as deep as needed.
+// Supported: bool, integers (range-checked), float, double, std::string, engine::Str, described
+// structs, Ref<T>, List<T>, std::vector<T>, std::optional<T>, Grid<T>, nested as deep as needed.
 //
-// A decoded Ref or List row is always a new row, never the one `out` held before.
+// A decoded Ref or List row is always a new row, never the one `out` held before. The Str members
+// of such a row (and of anything inside it) point into a text arena its block or Ref owns, so a
+// held row keeps its texts; Str members decoded outside any row own a copy.
 //
 // Encoding: compact, keys in declaration order, absent Ref/List/optional members left out;
 // floats as the shortest text that reads back to the same bits. The output always decodes:

@@ -20,6 +20,34 @@ KeyIndex::KeyIndex(std::span<const std::string_view> names) {
         while (slots_[slot] != kEmpty) slot = (slot + 1) & mask_;
         slots_[slot] = static_cast<std::uint8_t>(i);
     }
+    BuildPerfect();
+}
+
+bool KeyIndex::BuildPerfect() {
+    // Tables of up to 4096 slots: records of a few dozen members find a seed within a few tries.
+    constexpr unsigned kMaxBits = 12;
+    constexpr int kSeedsPerSize = 64;
+    unsigned bits = static_cast<unsigned>(std::bit_width(names_.size() * 2));
+    for (; bits <= kMaxBits; ++bits) {
+        std::vector<Slot> table(std::size_t{1} << bits);
+        for (int k = 0; k < kSeedsPerSize; ++k) {
+            seed_ = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(2 * k + 1);
+            shift_ = 64 - bits;
+            std::fill(table.begin(), table.end(), Slot{});
+            bool clash = false;
+            for (std::size_t i = 0; i < names_.size() && !clash; ++i) {
+                Slot& s = table[PerfectSlot(names_[i].text.size(), names_[i].word)];
+                clash = s.size != kNoName;
+                s = {names_[i].word.head, names_[i].word.tail, names_[i].text.size(), static_cast<int>(i)};
+            }
+            if (!clash) {
+                perfect_ = std::move(table);
+                return true;
+            }
+        }
+    }
+    perfect_.clear();
+    return false;
 }
 
 int KeyIndex::Find(std::string_view key, std::size_t hint) const {

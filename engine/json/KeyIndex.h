@@ -10,6 +10,8 @@
 
 namespace engine::json::detail {
 
+#define GC_JSON_INLINE_KEY [[gnu::always_inline]] inline
+
 class KeyIndex {
 public:
     static constexpr std::size_t kMaxKeys = 255;
@@ -26,6 +28,19 @@ public:
         const Word w = Load(key);
         if (hint < names_.size() && Matches(names_[hint], key, w)) return static_cast<int>(hint);
         return LookupPadded(key, w);
+    }
+    // The same without a hint, for keys out of declaration order: one slot of a collision-free
+    // table and one comparison, inline; the hash probe only for records too large for the table.
+    GC_JSON_INLINE_KEY int FindAny(std::string_view key) const {
+        const Word w = Load(key);
+        if (perfect_.empty()) return LookupPadded(key, w);
+        const Slot& s = perfect_[PerfectSlot(key.size(), w)];
+        if (s.size != key.size() || s.head != w.head || s.tail != w.tail) return -1;
+        if (key.size() > kKeyPadding &&
+            std::memcmp(names_[s.index].text.data() + kKeyPadding, key.data() + kKeyPadding,
+                        key.size() - kKeyPadding) != 0)
+            return -1;
+        return s.index;
     }
     int Find(std::string_view key, std::size_t hint) const;
     std::string_view Name(std::size_t i) const { return names_[i].text; }
@@ -82,7 +97,23 @@ private:
         }
     }
 
+    // A slot of the collision-free table: the name's length (kNoName when empty) and first bytes.
+    struct Slot {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::size_t size = kNoName;
+        int index = -1;
+    };
+    static constexpr std::size_t kNoName = ~std::size_t{0};
+    std::size_t PerfectSlot(std::size_t size, Word w) const {
+        return ((w.head + w.tail * 0xC2B2AE3D27D4EB4Full + size) * seed_) >> shift_;
+    }
+    bool BuildPerfect();
+
     std::vector<Entry> names_;
+    std::vector<Slot> perfect_;
+    std::uint64_t seed_ = 0;
+    unsigned shift_ = 63;
     // Open addressing at most half full; a slot holds a member index or kEmpty.
     std::vector<std::uint8_t> slots_;
     std::size_t mask_ = 0;

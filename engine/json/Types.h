@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/Str.h"
+
 namespace engine {
 
 // A row with identity: every reader of the store sees the same row, and a reader holding one

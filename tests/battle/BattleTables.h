@@ -31,12 +31,12 @@ inline StageMap_Info MapRow(const std::string& stage_id, std::vector<int> cells,
     StageMap_Info m;
     m.stage_id = stage_id;
     m.wtt_id = "wtt_calm";
-    m.fd_id_data.assign(cells.size(), terrain);
+    m.fd_id_data.assign(cells.size(), engine::Str(terrain));
     m.tile_type_data = std::move(cells);
     return m;
 }
 
-inline std::vector<std::string> Wave(std::vector<std::string> ids, size_t length = kStandardEnemyTiles) {
+inline std::vector<engine::Str> Wave(std::vector<engine::Str> ids, size_t length = kStandardEnemyTiles) {
     ids.resize(length, "0");
     return ids;
 }

@@ -89,7 +89,7 @@ protected:
         info->host = "http://127.0.0.1:1/bundles";
         for (const auto& [name, ver] : std::vector<std::pair<std::string, int>>{
                  {"ui_main", 3}, {"ui_main", 9}, {"tutorial_video.kr", 2}})
-            info->file.push_back(engine::MakeRef<File_info>(File_info{name, ver}));
+            info->file.push_back(engine::MakeRef<File_info>(File_info{engine::Str(name), ver}));
         store._DownloadInfo = info;
         ServerData::Instance = &store;
         m = engine::GameObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();

@@ -138,7 +138,7 @@ protected:
         auto info = engine::MakeRef<Download_Info>();
         info->host = server.filesUrl() + "bundles";
         info->file.push_back(engine::MakeRef<File_info>(File_info{"Android", manifestVer}));
-        for (const Listed& l : listed) info->file.push_back(engine::MakeRef<File_info>(File_info{l.name, l.ver}));
+        for (const Listed& l : listed) info->file.push_back(engine::MakeRef<File_info>(File_info{engine::Str(l.name), l.ver}));
         store._DownloadInfo = info;
     }
 

@@ -26,7 +26,7 @@ protected:
 
         CharacterTacticalTraining_Info tt;
         tt.id = "tt01";
-        tt.tta_id = engine::Grid<std::string>(2, 2);
+        tt.tta_id = engine::Grid<engine::Str>(2, 2);
         tt.tta_id(0, 0) = "tta00";
         tt.tta_id(0, 1) = "tta01";
         tt.tta_id(1, 0) = "tta10";

@@ -240,7 +240,7 @@ TEST(EnvelopeDecodeTest, PlayerAnswers) {
 
     const auto mail = Decoded<UserMailReceive_Rp>(user, "user/user_mail_receive");
     ASSERT_NE(mail.get_id, nullptr);
-    EXPECT_EQ(mail.get_id->id, (std::vector<std::string>{"sc5004", "ch2169"}));
+    EXPECT_EQ(mail.get_id->id, (std::vector<engine::Str>{"sc5004", "ch2169"}));
     ASSERT_EQ(mail.id.size(), 2u);
     EXPECT_NE(mail.id[0]->id, mail.get_id->id);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/ServerData.h"
+#include "engine/json/Json.h"
 #include "tests/data/StoreFixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ Row Changed(const Row& base) {
         using T = std::decay_t<decltype(field)>;
         if constexpr (std::is_same_v<T, int>) {
             field += 1000;
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, engine::Str>) {
             field += "-new";
         } else if constexpr (std::is_same_v<T, engine::Grid<int>>) {
             field = engine::Grid<int>(1, 2, 7);
@@ -241,6 +242,30 @@ TEST_F(ServerDataPatches, MissionsSplitIntoDailyAndWeeklyInAnswerOrder) {
         }
         EXPECT_EQ(store.DWClearReward, rp.all_dw_reward_data);
     }
+}
+
+// Decoded texts live in the arena of the answer's rows; a patch must leave the stored row with
+// texts of its own once the answer is gone (AddressSanitizer reports any that are not).
+TEST_F(ServerDataPatches, PatchedTextsOutliveTheAnswerTheyCameFrom) {
+    using engine::json::Decode;
+    ASSERT_TRUE(Decode(R"([{"seq":4,"cha_id":"ch0001","get_date":"2024-01-01 00:00:00"}])", store.List_User_Character));
+    ASSERT_TRUE(Decode(R"([{"seq":8,"armory_id":"ar0001","get_date":"2024-01-01 00:00:00"}])", store.List_User_Armory));
+    {
+        engine::List<UserCharInven_Info> commanders;
+        ASSERT_TRUE(Decode(R"([{"seq":4,"cha_id":"ch0777","level":9,"get_date":"2024-03-09 07:05:03"}])", commanders));
+        store.ModifyCharacterInven(commanders);
+        engine::List<UserArmoryInven_Info> armory;
+        ASSERT_TRUE(Decode(R"([{"seq":8,"armory_id":"ar0310","get_date":"2024-03-10 01:02:03"}])", armory));
+        store.ModifyArmoryInven(armory);
+    }
+    // Another answer reuses the parser's buffers.
+    engine::List<UserCharInven_Info> other;
+    ASSERT_TRUE(Decode(R"([{"seq":5,"cha_id":"ch0555","get_date":"2025-12-31 23:59:59"}])", other));
+    EXPECT_EQ(store.List_User_Character[0]->cha_id, "ch0777");
+    EXPECT_EQ(store.List_User_Character[0]->get_date, "2024-03-09 07:05:03");
+    EXPECT_EQ(store.List_User_Character[0]->level, 9);
+    EXPECT_EQ(store.List_User_Armory[0]->armory_id, "ar0310");
+    EXPECT_EQ(store.List_User_Armory[0]->get_date, "2024-03-10 01:02:03");
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ TEST_F(SampleGameAssetsTest, PicturesDifferByNameAndTheWebImagesOfShopAndNotices
 
     for (const auto& s : Load(r::url_shop_info).data) {
         for (const auto* img : {&s->img_name_kr, &s->img_name_jp}) {
-            const auto file = Files() / "shop" / *img;
+            const auto file = Files() / "shop" / img->view();
             EXPECT_TRUE(fs::is_regular_file(file)) << file;
             EXPECT_NE(engine::Texture2D::Decode(Bytes(file)), nullptr) << file;
         }
@@ -247,7 +247,7 @@ TEST_F(SampleGameAssetsTest, PicturesDifferByNameAndTheWebImagesOfShopAndNotices
             ASSERT_NE(*urls, nullptr);
             for (const auto* img : {&(*urls)->kr, &(*urls)->jp}) {
                 if (!img->empty()) {
-                    EXPECT_TRUE(fs::is_regular_file(Files() / "notice" / *img)) << *img;
+                    EXPECT_TRUE(fs::is_regular_file(Files() / "notice" / img->view())) << *img;
                 }
             }
         }

@@ -498,10 +498,10 @@ TEST(SampleGameDataTest, TheTablesHoldEveryIdTheClientNamesAndSeveralOfEachKind)
                               "building", "medal", "blueprint", "achievement", "mission", "grade", "enemy", "terrain"}) {
         EXPECT_GE(x.Count(table), 1u) << table;
     }
-    for (const auto& c : t.character.data) EXPECT_TRUE(std::regex_match(c->id, std::regex("ch[0-9]{4}"))) << c->id;
-    for (const auto& a : t.armory.data) EXPECT_TRUE(std::regex_match(a->id, std::regex("ar[0-9]{4}"))) << a->id;
-    for (const auto& s : t.stage.data) EXPECT_TRUE(std::regex_match(s->id, std::regex("st[0-9]{4}"))) << s->id;
-    for (const auto& e : t.enemy.data) EXPECT_TRUE(std::regex_match(e->id, family)) << e->id;
+    for (const auto& c : t.character.data) EXPECT_TRUE(std::regex_match(c->id.str(), std::regex("ch[0-9]{4}"))) << c->id;
+    for (const auto& a : t.armory.data) EXPECT_TRUE(std::regex_match(a->id.str(), std::regex("ar[0-9]{4}"))) << a->id;
+    for (const auto& s : t.stage.data) EXPECT_TRUE(std::regex_match(s->id.str(), std::regex("st[0-9]{4}"))) << s->id;
+    for (const auto& e : t.enemy.data) EXPECT_TRUE(std::regex_match(e->id.str(), family)) << e->id;
 }
 
 TEST(SampleGameDataTest, TheLocalizationNamesEveryShownIdInKoreanAndJapanese) {

@@ -138,7 +138,7 @@ public:
             row->cha_id = id;
             for (auto* list : {&row->type_1, &row->type_2, &row->type_3, &row->type_4, &row->type_5, &row->type_6,
                                &row->type_7}) {
-                list->push_back(clip + ".wav");
+                list->emplace_back(clip + ".wav");
             }
             store_->List_CharacterVoice.push_back(row);
         }
