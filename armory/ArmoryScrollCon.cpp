@@ -179,12 +179,13 @@ ArmoryScrollCon* ArmoryScrollCon::Build(engine::Transform* parent) {
     w._Scroll->Spacing_Y = 12;
     w._Scroll->Left_Padding = 10;
     w._Scroll->SetItemTemplate(ArmoryScrollItem::kTemplate);
+    list->Wire();
     return list;
 }
 
-void ArmoryScrollCon::Start() {
-    if (started_) return;
-    started_ = true;
+void ArmoryScrollCon::Wire() {
+    if (wired_) return;
+    wired_ = true;
     if (w._DropDown) w._DropDown->OnStateChage.AddListener([this] { DropDownChange(); });
     if (w._ToggleALL) w._ToggleALL->onValueChanged.AddListener([this](bool on) { OnChangeAll(on); });
     if (w._ToggleGround) w._ToggleGround->onValueChanged.AddListener([this](bool on) { OnChangeGround(on); });
@@ -197,7 +198,6 @@ bool ArmoryScrollCon::IsPossible(const UserArmoryInven_Info& o) const {
 }
 
 void ArmoryScrollCon::SetList(const armory::Owned& back) {
-    Start();
     const ServerData& store = TableRows::Store();
     armory::Candidates c = armory::BuildCandidates(store, m_State, m_Property, mainArmroy);
     if (w._DropDown) armory::SortCandidates(store, c, w._DropDown->sortType, w._DropDown->_CurrType._State);

@@ -103,10 +103,9 @@ public:
     void SelectArmory(const armory::Owned& item, ArmoryScrollItem* cell);
     bool IsPossible(const UserArmoryInven_Info& o) const;
 
-protected:
-    void Start() override;
-
 private:
+    // The drop-down's and the toggles' events, once.
+    void Wire();
     void ChangeBranch(const std::string& property);
-    bool started_ = false;
+    bool wired_ = false;
 };
