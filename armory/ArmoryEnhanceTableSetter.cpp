@@ -42,13 +42,13 @@ ArmoryEnhanceTableSetter* ArmoryEnhanceTableSetter::Build(engine::Transform* par
         const float x = 270.0f + 84.0f * static_cast<float>(i % 5);
         const float y = -10.0f - 58.0f * static_cast<float>(i / 5);
         SpecialItem& cell = table->_Items[static_cast<size_t>(i)];
-        engine::RectTransform* frame = screenui::Panel("_Image", root, {0, 1}, {x, y}, {80, 52}, kGray);
-        cell._Image = frame->gameObject()->GetComponent<engine::Image>();
-        cell._Image_None = screenui::Panel("_Image_None", frame, {0.5f, 0.5f}, {0, 0}, {80, 52},
-                                           engine::Color::FromHex(0x1B2430))
+        engine::RectTransform* frame = screenui::Panel("Cell", root, {0, 1}, {x, y}, {80, 52}, engine::Color::FromHex(0x1B2430));
+        // The slot's mark and name both take the slot's colour.
+        cell._Image = screenui::Panel("_Image", frame, {0, 0.5f}, {0, 0}, {6, 52}, kGray)->gameObject()->GetComponent<engine::Image>();
+        cell._Image_None = screenui::Panel("_Image_None", frame, {0.5f, 0.5f}, {0, 0}, {80, 52}, engine::Color::FromHex(0x3A4756))
                                ->gameObject()
                                ->GetComponent<engine::Image>();
-        cell._Text = screenui::Label("_Text", frame, {0.5f, 0.5f}, {0, 0}, {78, 50}, PopupLook::kSmallSize);
+        cell._Text = screenui::Label("_Text", frame, {0, 0.5f}, {8, 0}, {72, 50}, 14);
     }
     return table;
 }

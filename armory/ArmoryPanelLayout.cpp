@@ -86,13 +86,13 @@ ArmoryPanel* ArmoryPanel::Create(engine::Transform* parent) {
     w._Button_SlotAdd = screenui::Button("_Button_SlotAdd", buttons, {0, 1}, {534, -80}, {166, 70}, "슬롯 추가", false);
 
     // The list under the back line.
-    engine::RectTransform* listHolder = Holder("ListHolder", root, 90);
+    engine::RectTransform* listHolder = Holder("ListHolder", root, 135);
     w._ScrollController = ArmoryScrollCon::Build(listHolder);
     director->_ListBoard = engine::RectTransform::Of(w._ScrollController->gameObject());
-    director->_ListBoard->SetLayout(kTop, kTop, kTop, {0, ArmoryPanelDirector::kListMain}, {700, 410});
+    director->_ListBoard->SetLayout(kTop, kTop, kTop, {0, ArmoryPanelDirector::kListMain}, {700, 365});
 
     // Work boards, over the list's padded top.
-    engine::RectTransform* workHolder = Holder("WorkHolder", root, 90);
+    engine::RectTransform* workHolder = Holder("WorkHolder", root, 135);
     director->_ComposeBoard = WorkFrame("_ComposeBoard", workHolder, "합성");
     director->_GrowUpBoard = WorkFrame("_GrowUpBoard", workHolder, "성장");
     director->_DecomposeBoard = WorkFrame("_DecomposeBoard", workHolder, "분해");
@@ -104,12 +104,13 @@ ArmoryPanel* ArmoryPanel::Create(engine::Transform* parent) {
     }
 
     // The back line and the currency bar on top of everything.
-    engine::RectTransform* top = screenui::Panel("TopLine", root, kTop, {0, 0}, {720, 90}, PopupLook::kPanel);
-    w._ButtonBack = screenui::Button("_ButtonBack", top, {0, 0.5f}, {8, 0}, {80, 64}, "◀", false);
+    // Under the currency bar.
+    engine::RectTransform* top = screenui::Panel("TopLine", root, kTop, {0, -75}, {720, 60}, PopupLook::kPanel);
+    w._ButtonBack = screenui::Button("_ButtonBack", top, {0, 0.5f}, {8, 0}, {80, 52}, "◀", false);
     w._TextBack = screenui::Label("_TextBack", top, {0, 0.5f}, {96, 0}, {160, 50}, PopupLook::kTitleSize);
     w._TextBack->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._TextBack->SetText(ui::LabelText("병기"));
-    w._ButtonHelp = screenui::Button("_ButtonHelp", top, {0, 0.5f}, {250, 0}, {64, 64}, "?", false);
+    w._ButtonHelp = screenui::Button("_ButtonHelp", top, {0, 0.5f}, {250, 0}, {52, 52}, "?", false);
     w._ButtonHelp->gameObject()->SetActive(false);
     w._TopGoods = TopGoods::Create(root);
     return p;

@@ -46,7 +46,7 @@ engine::Toggle* BranchToggle(const std::string& name, engine::Transform* parent,
 }
 
 StateDropDown* SortDropDown(engine::Transform* parent) {
-    engine::RectTransform* root = screenui::Box("_DropDown", parent, {1, 1}, {-108, -8}, {200, 52});
+    engine::RectTransform* root = screenui::Box("_DropDown", parent, {1, 1}, {-8, -8}, {180, 52});
     auto* drop = root->gameObject()->AddComponent<StateDropDown>();
     drop->_CurrType._Button = screenui::Button("Curr", root, {0.5f, 0.5f}, {0, 0}, {200, 52}, "", false);
     drop->_CurrType._TextType = screenui::Label("Type", drop->_CurrType._Button->transform(), {0.5f, 0.5f}, {-24, 0},
@@ -151,7 +151,7 @@ void ArmoryScrollItem::ButtonClick() {
 
 ArmoryScrollCon* ArmoryScrollCon::Build(engine::Transform* parent) {
     ArmoryScrollItem::RegisterTemplate();
-    engine::RectTransform* root = screenui::Panel("_ListBoard", parent, {0.5f, 0}, {0, 0}, {700, 560}, PopupLook::kPanel);
+    engine::RectTransform* root = screenui::Panel("_ListBoard", parent, {0.5f, 1}, {0, 0}, {700, 365}, PopupLook::kPanel);
     auto* list = root->gameObject()->AddComponent<ArmoryScrollCon>();
     Widgets& w = list->w;
     auto* group = root->gameObject()->AddComponent<engine::ToggleGroup>();
@@ -162,12 +162,12 @@ ArmoryScrollCon* ArmoryScrollCon::Build(engine::Transform* parent) {
     w._ToggleALL->SetIsOnWithoutNotify(true);
     w._DropDown = SortDropDown(root);
 
-    engine::RectTransform* view = screenui::Box("Viewport", root, {0.5f, 0}, {0, 8}, {680, 484});
+    engine::RectTransform* view = screenui::Box("Viewport", root, {0.5f, 0}, {0, 6}, {680, 295});
     view->gameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
-    engine::RectTransform* content = screenui::Box("Content", view, {0.5f, 1}, {0, 0}, {680, 484});
+    engine::RectTransform* content = screenui::Box("Content", view, {0.5f, 1}, {0, 0}, {680, 295});
     scroll->SetContent(content);
     scroll->SetViewport(view);
     w._Scroll = content->gameObject()->AddComponent<QuadInfiniteScroll>();
@@ -177,7 +177,8 @@ ArmoryScrollCon* ArmoryScrollCon::Build(engine::Transform* parent) {
     w._Scroll->instantateItemCount = 20;
     w._Scroll->Spacing_X = 16;
     w._Scroll->Spacing_Y = 12;
-    w._Scroll->Left_Padding = 10;
+    // The padding brings the rows of four to the middle of the view.
+    w._Scroll->Left_Padding = 254;
     w._Scroll->SetItemTemplate(ArmoryScrollItem::kTemplate);
     list->Wire();
     return list;
