@@ -130,9 +130,11 @@ void AutoPlay::OpenFromHome(const MainPanel* home, engine::Button* button, bool 
     fingerDown_ = true;
 }
 
-bool AutoPlay::CommandersShown() {
+bool AutoPlay::CommandersShown() { return PanelShown(Define::Panel::CharacterList); }
+
+bool AutoPlay::PanelShown(Define::Panel which) {
     PanelManager* panels = PanelManager::Instance;
-    if (!panels || panels->Cur_Panel != static_cast<int>(Define::Panel::CharacterList)) return false;
+    if (!panels || panels->Cur_Panel != static_cast<int>(which)) return false;
     const BasePanel* panel = panels->GetPanel();
     return panel && panel->gameObject()->activeInHierarchy();
 }
@@ -152,6 +154,10 @@ void AutoPlay::Update() {
         OpenFromHome(nullptr, nullptr, true, "commanders", engine::Time::unscaledTimeAsDouble());
         return;
     }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "armory" && PanelShown(Define::Panel::Armory)) {
+        OpenFromHome(nullptr, nullptr, true, "armory", engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     if (MainPanel* home = Home()) {
         // The loading scene slides off and unloads itself after the home screen is up; the last
         // frame (the screenshot) is taken once it is gone, a second later, when the screen's
@@ -168,6 +174,10 @@ void AutoPlay::Update() {
         }
         if (open == "commanders") {
             OpenFromHome(home, home->widgets._Button_Character, CommandersShown(), "commanders", now);
+            return;
+        }
+        if (open == "armory") {
+            OpenFromHome(home, home->_Button_Armory, PanelShown(Define::Panel::Armory), "armory", now);
             return;
         }
         engine::Log::Info("{}", Describe(*home));

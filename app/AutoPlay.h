@@ -6,6 +6,7 @@
 // and kExitAutoplayUnfinished when it found nothing to press for kStuckSeconds of wall time.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "ui/Define_Panel.h"
 
 #include <string>
 
@@ -37,7 +38,8 @@ public:
     static void FillNickname(const std::string& nick);
     static constexpr const char* kNickname = "Captain";
     // Setting naming what to open from the home screen before quitting: "settings" presses the
-    // settings button of the currency bar, "commanders" the home screen's commander button.
+    // settings button of the currency bar, "commanders" the home screen's commander button,
+    // "armory" its armory button.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -45,6 +47,7 @@ private:
     static bool SettingsShown();
     // The commander screen is the current panel and shown.
     static bool CommandersShown();
+    static bool PanelShown(Define::Panel which);
     // Presses the button when nothing covers it, and quits kSettleSeconds after `shown` holds.
     void OpenFromHome(const MainPanel* home, engine::Button* button, bool shown, const char* what, double now);
     static constexpr double kSettleSeconds = 1.5;

@@ -3,6 +3,7 @@
 #include "app/MenuBattleAlerts.h"
 #include "battle/BattleScene.h"
 #include "boot/AnalyticsLogger.h"
+#include "armory/ArmoryScreens.h"
 #include "commanders/CommanderScreens.h"
 #include "boot/AssetBundleManager.h"
 #include "boot/BootPopups.h"
@@ -47,9 +48,11 @@
 //   IPanelPopups, IPanelSound, IPanelTutorial   PanelServiceAdapters of "UIScene"
 // Built by "UIScene" from the templates registered in RegisterGame:
 //   CharacterPanel (panel CharacterList), CharacterLevelUpPopup   commanders::RegisterTemplates
+//   ArmoryPanel (panel Armory)                                     armory::RegisterTemplates
+// Provided by a screen while it is shown:
+//   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
 // Not provided yet, read with Get() and a documented path without it:
 //   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs
-//   ui::InventorySlotScreen    the inventory screens (not built): the slot popup is not reached
 //   boot::IEffectPool          the battle's effect pool (no battle yet)
 //   battle::PlaybackView       the battle display's cut-ins, lightning and timeline strip: the
 //                              silent view, whose cut-ins are over at once
@@ -86,6 +89,8 @@ void RegisterGame() {
     story::RegisterPopupTemplates();
     // The commander panel and its level-up popup, built by the menu scene.
     commanders::RegisterTemplates();
+    // The armory panel, built by the menu scene; it reaches the commander screen by its feed.
+    armory::RegisterTemplates();
 
     engine::SceneRegistry::Register("StartScene", StartScene::kBuildIndex, &BuildStartScene);
     SceneLoader::Register();

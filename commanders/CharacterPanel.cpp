@@ -360,80 +360,31 @@ void CharacterPanel::ChangeArmroyClick() {
 
 void CharacterPanel::EquipArmroyClick() { ChangeArmroyClick(); }
 
-CharacterPanel::Release CharacterPanel::CollectRelease(const ServerData& store, int cha_seq) {
-    Release r;
-    for (int n = 1; n <= Define::Teams::kAttackTeams; ++n) {
-        const auto team = Define::Teams::FindTeam(store, n);
-        if (!team) continue;
-        const auto slots = Define::Teams::Slots(*team);
-        for (size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i] == cha_seq) {
-                r.teams.push_back(team->team_num);
-                r.slots.push_back(static_cast<int>(i) + 1);
-                break;
-            }
-        }
-    }
-    if (store.UserPvpInfo) {
-        const auto slots = Define::Teams::Slots(*store.UserPvpInfo);
-        for (size_t i = 0; i < slots.size(); ++i)
-            if (slots[i] == cha_seq && r.pvpSlot == 0) r.pvpSlot = static_cast<int>(i) + 1;
-    }
-    return r;
-}
-
 void CharacterPanel::UnequipArmoryClick() {
     B_SoundManager::PlayClick();
     Show(widgets._Obj_Option, false);
     const ServerData* store = ServerData::Instance;
     if (!store || !Select_UserChar || IsRunning(routine_release_) || IsRunning(routine_unequip_)) return;
-    Release release = CollectRelease(*store, Select_UserChar->seq);
-    if (release.empty()) {
+    wearer::TeamPlaces places = wearer::CollectPlaces(*store, Select_UserChar->seq);
+    if (places.empty()) {
         routine_unequip_ = StartRoutine(RequestUnEquip(Select_UserChar), "RequestUnEquip");
     } else {
-        routine_release_ = StartRoutine(IETeamRelease(std::move(release), Select_UserChar), "IETeamRelease");
+        routine_release_ = StartRoutine(IETeamRelease(std::move(places), Select_UserChar), "IETeamRelease");
     }
 }
 
-engine::Routine CharacterPanel::IETeamRelease(Release release, engine::Ref<UserCharInven_Info> commander) {
-    PopupManager* popups = PopupManager::Instance;
-    if (!popups) co_return;
-    ButtonAlert::Question q = popups->OpenButtonAlert("병기해제_편성해제", "");
-    // Named, not a temporary of the co_await: the compiler destroys those twice.
-    auto answered = engine::WaitUntil([q] { return q.answered(); });
-    co_await answered;
-    if (q.isAgree() != ButtonAlert::Check::Agree) co_return;
-    ServerData* store = ServerData::Instance;
-    if (!store || !store->User || !Server::Instance) co_return;
-    const std::string user = store->User->user_id;
-    for (size_t i = 0; i < release.teams.size(); ++i) {
-        auto reply = Server::Instance->Call(routes::url_user_team_unequip,
-                                            {user, std::to_string(release.teams[i]), std::to_string(release.slots[i])});
-        std::optional<UserTeamUnequip_Rp> rp = co_await reply;
-        // A refused step stops the sequence: the commander keeps his armory.
-        if (!rp) co_return;
-        store->ModifyUserTeamInfo(rp->data);
-    }
-    if (release.pvpSlot != 0) {
-        auto reply = Server::Instance->Call(routes::url_user_pvp_defence_team_change,
-                                            {user, std::to_string(release.pvpSlot), "0"});
-        std::optional<PvpDFTeamChange_Rp> rp = co_await reply;
-        if (!rp) co_return;
-        store->UserPvpInfo = rp->data;
-    }
+engine::Routine CharacterPanel::IETeamRelease(wearer::TeamPlaces places, engine::Ref<UserCharInven_Info> commander) {
+    bool released = false;
+    auto leave = wearer::ConfirmAndLeaveTeams(std::move(places), &released);
+    co_await leave;
+    if (!released) co_return;
     SetPlaceCharList();
     routine_unequip_ = StartRoutine(RequestUnEquip(commander), "RequestUnEquip");
 }
 
 engine::Routine CharacterPanel::RequestUnEquip(engine::Ref<UserCharInven_Info> commander) {
-    ServerData* store = ServerData::Instance;
-    if (!store || !store->User || !Server::Instance || !commander) co_return;
-    auto reply = Server::Instance->Call(routes::url_user_cha_armory_unequip,
-                                        {store->User->user_id, std::to_string(commander->seq),
-                                         std::to_string(commander->armory_seq)});
-    std::optional<ArmoryUnEquip_Rp> rp = co_await reply;
-    if (!rp) co_return;
-    store->List_User_Character = rp->cha_data;
-    store->List_User_Armory = rp->armory_data;
-    ResetFromArmoryEquip();
+    bool done = false;
+    auto takeOff = wearer::UnequipArmory(std::move(commander), &done);
+    co_await takeOff;
+    if (done) ResetFromArmoryEquip();
 }

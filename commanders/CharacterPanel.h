@@ -7,6 +7,7 @@
 #include "commanders/CharRules.h"
 #include "ui/BasePanel.h"
 #include "ui/PanelFeeds.h"
+#include "ui/WearerRelease.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -111,18 +112,10 @@ public:
     void UnequipArmoryClick();
     void OutSideClick();
 
-    // The teams and the arena slot holding the commander, as the take-off collects them.
-    struct Release {
-        std::vector<int> teams;
-        std::vector<int> slots;
-        int pvpSlot = 0;
-        bool empty() const { return teams.empty() && pvpSlot == 0; }
-    };
-    static Release CollectRelease(const ServerData& store, int cha_seq);
 
 private:
     engine::Routine SetCharacterImage(std::string char_id, bool initeffect);
-    engine::Routine IETeamRelease(Release release, engine::Ref<UserCharInven_Info> commander);
+    engine::Routine IETeamRelease(wearer::TeamPlaces places, engine::Ref<UserCharInven_Info> commander);
     engine::Routine RequestUnEquip(engine::Ref<UserCharInven_Info> commander);
     void ApplyLayout(bool tall, float seconds);
     void ShowBoard(engine::Behaviour* board, bool on);

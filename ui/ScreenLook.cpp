@@ -1,4 +1,4 @@
-#include "commanders/CharLook.h"
+#include "ui/ScreenLook.h"
 
 #include "ui/Define.h"
 #include "ui/PopupLook.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
-namespace charui {
+namespace screenui {
 
 engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 pos,
                            engine::Vec2 size) {
@@ -88,4 +88,4 @@ engine::Text* LabelOf(engine::Button* button) {
     return nullptr;
 }
 
-}  // namespace charui
+}  // namespace screenui
