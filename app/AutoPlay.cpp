@@ -177,7 +177,7 @@ void AutoPlay::Update() {
             return;
         }
         if (open == "armory") {
-            OpenFromHome(home, home->_Button_Armory, PanelShown(Define::Panel::Armory), "armory", now);
+            OpenFromHome(home, home->widgets._Button_Armory, PanelShown(Define::Panel::Armory), "armory", now);
             return;
         }
         engine::Log::Info("{}", Describe(*home));

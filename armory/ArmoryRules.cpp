@@ -35,7 +35,7 @@ int MaxLevel(const ServerData& store, const Armory_Info& row) {
 
 int SAUpgradeCount(const UserArmoryInven_Info& o) {
     int n = 0;
-    for (const std::string* id : {&o.sa_id_6, &o.sa_id_7, &o.sa_id_8, &o.sa_id_9, &o.sa_id_10})
+    for (const engine::Str* id : {&o.sa_id_6, &o.sa_id_7, &o.sa_id_8, &o.sa_id_9, &o.sa_id_10})
         if (*id != "0") ++n;
     return n;
 }
@@ -148,9 +148,9 @@ std::array<SACell, 10> SACellsFor(const ServerData& store, const UserArmoryInven
     if (g == 2) slots = 4;
     if (g == 3) slots = 3;
     if (g == 4) slots = 2;
-    const std::string* fixedIds[5] = {&row->sa_id_1, &row->sa_id_2, &row->sa_id_3, &row->sa_id_4, &row->sa_id_5};
+    const engine::Str* fixedIds[5] = {&row->sa_id_1, &row->sa_id_2, &row->sa_id_3, &row->sa_id_4, &row->sa_id_5};
     const int fixedOpen[5] = {1, owned.is_get_sa_2, owned.is_get_sa_3, owned.is_get_sa_4, owned.is_get_sa_5};
-    const std::string* randomIds[5] = {&owned.sa_id_6, &owned.sa_id_7, &owned.sa_id_8, &owned.sa_id_9, &owned.sa_id_10};
+    const engine::Str* randomIds[5] = {&owned.sa_id_6, &owned.sa_id_7, &owned.sa_id_8, &owned.sa_id_9, &owned.sa_id_10};
     const int randomOpen[5] = {owned.is_get_sa_6, owned.is_get_sa_7, owned.is_get_sa_8, owned.is_get_sa_9,
                                owned.is_get_sa_10};
     auto fill = [&](SACell& cell, const std::string& id, int open) {

@@ -66,7 +66,7 @@ void WeaponTableSetter::SetWeaponStat(int idx, const Weapon_Info* weapon, const 
 
 void WeaponTableSetter::SetStat(const Armory_Info* armory_info) {
     const ServerData& store = TableRows::Store();
-    const std::string* ids[3] = {nullptr, nullptr, nullptr};
+    const engine::Str* ids[3] = {nullptr, nullptr, nullptr};
     if (armory_info) {
         ids[0] = &armory_info->wp_id_1;
         ids[1] = &armory_info->wp_id_2;

@@ -490,7 +490,7 @@ std::optional<Damage_Info> B_BattleManager::MakeDamage(const Battle_Info& order,
     Damage_Info d(kind, &a, row, damage);
     if (t.command_info) {
         for (const auto& sa : t.command_info->list_sa_info) {
-            if (!sa || sa->id.size() != 6 || sa->id.compare(0, 4, "sa00") != 0) continue;
+            if (!sa || sa->id.size() != 6 || !sa->id.starts_with("sa00")) continue;
             const int n = std::atoi(sa->id.c_str() + 2);
             // "sa0026" to "sa0029" each blunt one weapon type, "wt0001" to "wt0004".
             if (n < 26 || n > 29 || wt != "wt000" + std::to_string(n - 25)) continue;

@@ -44,8 +44,8 @@ Weapon_Stat* BattleUnit::GetWeaponStat(int idx) {
 
 const Weapon_Stat* BattleUnit::GetWeaponStat(int idx) const { return const_cast<BattleUnit*>(this)->GetWeaponStat(idx); }
 
-const std::string& BattleUnit::Property() const {
-    static const std::string none;
+const engine::Str& BattleUnit::Property() const {
+    static const engine::Str none;
     return command_info && command_info->char_info ? command_info->char_info->property_id : none;
 }
 

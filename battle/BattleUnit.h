@@ -71,7 +71,7 @@ public:
     Weapon_Stat* GetWeaponStat(int idx);
     const Weapon_Stat* GetWeaponStat(int idx) const;
     // The commander's branch ("ab0001" army, "ab0002" navy, "ab0003" air), empty without rows.
-    const std::string& Property() const;
+    const engine::Str& Property() const;
     const engine::Str& CharId() const;
 
     // Binds the new unit to its tile; false when the unit cannot fight (the tile then stays free

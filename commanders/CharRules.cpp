@@ -250,15 +250,15 @@ struct SortEntry {
     bool unusable = false;
     int level = 0;
     const std::string* grade = nullptr;   // the rating id with material grades folded onto ordinary ones
-    const std::string* rating = nullptr;  // the raw rating id
-    const std::string* branch = nullptr;  // the branch key of the branch sorts
+    const engine::Str* rating = nullptr;  // the raw rating id
+    const engine::Str* branch = nullptr;  // the branch key of the branch sorts
 };
 
 }  // namespace
 
 bool SortByDropDown(CharRows& list, int sort_type, int state, const CharRows& unusable, const ServerData& store) {
     if (sort_type < 0 || sort_type > 4) return false;
-    static const std::string kChosenBranch = "0";
+    static const engine::Str kChosenBranch = "0";
     static const std::string kBranches[3] = {"ab0001", "ab0002", "ab0003"};
 
     struct Keys {

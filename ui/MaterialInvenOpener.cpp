@@ -21,7 +21,7 @@ engine::Routine FetchThenOpen(engine::Handle<PopupManager> popups, std::string u
 }  // namespace
 
 bool OpenMaterialInven(PopupManager& popups) {
-    const std::string* user_id = ServerData::SignedInUserId();
+    const auto* user_id = ServerData::SignedInUserId();
     if (!Server::Instance || !user_id) {
         engine::Log::Error("the material inventory needs the server and a signed-in player");
         return false;

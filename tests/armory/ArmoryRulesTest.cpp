@@ -60,7 +60,7 @@ protected:
         o->level = level;
         o->lock_state = lock;
         o->equip_state = equip;
-        for (std::string* sa : {&o->sa_id_6, &o->sa_id_7, &o->sa_id_8, &o->sa_id_9, &o->sa_id_10}) *sa = "0";
+        for (engine::Str* sa : {&o->sa_id_6, &o->sa_id_7, &o->sa_id_8, &o->sa_id_9, &o->sa_id_10}) *sa = "0";
         store.List_User_Armory.push_back(o);
         return o;
     }

@@ -99,7 +99,7 @@ protected:
         EXPECT_NE(home, nullptr);
         if (!home) return nullptr;
         Settle();
-        EXPECT_TRUE(d->Tap(home->_Button_Armory));
+        EXPECT_TRUE(d->Tap(home->widgets._Button_Armory));
         Settle();
         EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Armory));
         return Panel();
@@ -119,7 +119,7 @@ protected:
     void Answer(bool yes) {
         ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
         ASSERT_TRUE(alert && alert->gameObject()->activeSelf()) << "the yes/no question";
-        ASSERT_TRUE(d->Tap(yes ? alert->_Button_OK : alert->_Button_NO));
+        ASSERT_TRUE(d->Tap(yes ? alert->widgets._Button_OK : alert->widgets._Button_NO));
         w->h.StepFrames(2);
     }
 

@@ -57,7 +57,7 @@ protected:
     void TrainingAndMedal(const char* kind) {
         CharacterTacticalTraining_Info board;
         board.id = "tt0001";
-        board.tta_id = engine::Grid<std::string>(2, 3, "0");
+        board.tta_id = engine::Grid<engine::Str>(2, 3, "0");
         board.tta_id(0, 0) = "tta1";
         board.tta_id(0, 1) = "tta2";
         board.tta_id(1, 2) = "tta3";
@@ -182,7 +182,7 @@ TEST_F(BoardNumbers, TrainingCellsReadRowsInColumnOrderOneZeroTwoAndStayInsideBo
 
     // A board of twelve learnt abilities shows nine.
     auto& board = *store.List_CharacterTTInfo.rows()[0];
-    board.tta_id = engine::Grid<std::string>(4, 3, "tta1");
+    board.tta_id = engine::Grid<engine::Str>(4, 3, "tta1");
     c->is_tta = engine::Grid<int>(4, 3, 1);
     EXPECT_EQ(CharBotInfo::ComputeTraining(store, *c).learnt.size(), 9u);
 
