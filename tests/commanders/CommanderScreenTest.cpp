@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "net/DataLoad.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/ui/SampleMenuTest.h"
 #include "ui/ButtonAlert.h"
 #include "ui/MainPanel.h"
 #include "ui/widgets/DisableButton.h"
@@ -34,63 +35,14 @@ using Category = CharacterPanel::Category;
 
 namespace {
 
-tools::RecordedServer::Config SampleGame() {
-    tools::RecordedServer::Config config;
-    config.answersRoot = Testdata() / "sample-game";
-    return config;
-}
+using menutest::Field;
 
-std::string Field(const tools::LoggedRequest& r, const std::string& name) {
-    for (const auto& [k, v] : r.fields)
-        if (k == name) return v;
-    return "<none>";
-}
-
-class CommanderScreen : public ::testing::Test {
+class CommanderScreen : public menutest::SampleMenuTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(rs.Start());
-        ConfigureServer(rs);
-        w = std::make_unique<NetWorld>();
-        d = std::make_unique<engine::testing::UiDriver>(w->h);
-        auto stored = [](const Login_Rp& rp) { ServerData::Instance->User = rp.data; };
-        Store().User = nullptr;
-        w->server->RequestLogin(0, "", "u20001", stored, {});
-        ASSERT_TRUE(w->h.RunUntil([] { return ServerData::Instance->User != nullptr; }, 30, "the login"));
-        net::DataLoad(Store());
-        ASSERT_TRUE(w->h.RunUntil([] { return ServerData::Instance->progressNum >= 70; }, 60, "the load"));
-        ASSERT_TRUE(w->h.RunUntil([&] { return !RequestsTo(rs, "common/server_now_time").empty(); }, 30, "the time"));
-        w->h.StepSeconds(0.2);
-        Store().User->tuto_num = 8;
-        Store().User->is_tuto = 1;
-        const std::string today = Store().curTime.ToString().substr(0, 10);
-        engine::Prefs::SetString(Define::PlayerPrefsKey::AttendDate, today);
-        engine::Prefs::SetString(Define::PlayerPrefsKey::EventAttendDate, today);
+    void RegisterScreens() override {
         commanders::RegisterTemplates();
-        UIScene::Register();
-        engine::SceneManager::LoadScene(UIScene::kName, engine::LoadSceneMode::Additive);
-        Settle();
-        rs.ClearRequests();
-    }
-    void TearDown() override {
-        d.reset();
-        w.reset();
     }
 
-    static ServerData& Store() { return *ServerData::Instance; }
-
-    // Until every request sent so far is answered: the wait overlay stays down for a while.
-    void Settle() {
-        int quiet = 0;
-        w->h.RunUntil([&] {
-            quiet = w->overlayShown() ? 0 : quiet + 1;
-            return quiet >= 10;
-        }, 30, "the answers");
-    }
-
-    static MainPanel* Home() {
-        return dynamic_cast<MainPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::Main)));
-    }
     static CharacterPanel* Panel() {
         return dynamic_cast<CharacterPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::CharacterList)));
     }
@@ -134,9 +86,6 @@ protected:
         return out;
     }
 
-    tools::RecordedServer rs{SampleGame()};
-    std::unique_ptr<NetWorld> w;
-    std::unique_ptr<engine::testing::UiDriver> d;
 };
 
 TEST_F(CommanderScreen, HomeToTheListShowsEveryCommanderAndTheFirstSelected) {

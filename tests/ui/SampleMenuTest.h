@@ -1,0 +1,88 @@
+#pragma once
+// The menu scene on the sample game's store, against the recorded server serving the sample game,
+// on the stepped clock: the returning guest signed in, the start-up load done, the first-day
+// popups seen, the menu scene loaded with the screens a test registers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/PlayerPrefsKey.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/testing/UiDriver.h"
+#include "net/DataLoad.h"
+#include "tests/net/NetTestSupport.h"
+#include "ui/MainPanel.h"
+#include "ui/PanelManager.h"
+#include "ui/UIScene.h"
+
+namespace menutest {
+
+inline tools::RecordedServer::Config SampleGame() {
+    tools::RecordedServer::Config config;
+    config.answersRoot = nettest::Testdata() / "sample-game";
+    return config;
+}
+
+inline std::string Field(const tools::LoggedRequest& r, const std::string& name) {
+    for (const auto& [k, v] : r.fields)
+        if (k == name) return v;
+    return "<none>";
+}
+
+class SampleMenuTest : public ::testing::Test {
+protected:
+    // The screen templates the menu scene should find when it loads.
+    virtual void RegisterScreens() = 0;
+
+    void SetUp() override {
+        ASSERT_TRUE(rs.Start());
+        nettest::ConfigureServer(rs);
+        w = std::make_unique<nettest::NetWorld>();
+        d = std::make_unique<engine::testing::UiDriver>(w->h);
+        auto stored = [](const Login_Rp& rp) { ServerData::Instance->User = rp.data; };
+        Store().User = nullptr;
+        w->server->RequestLogin(0, "", "u20001", stored, {});
+        ASSERT_TRUE(w->h.RunUntil([] { return ServerData::Instance->User != nullptr; }, 30, "the login"));
+        net::DataLoad(Store());
+        ASSERT_TRUE(w->h.RunUntil([] { return ServerData::Instance->progressNum >= 70; }, 60, "the load"));
+        ASSERT_TRUE(w->h.RunUntil([&] { return !nettest::RequestsTo(rs, "common/server_now_time").empty(); }, 30,
+                                  "the time"));
+        w->h.StepSeconds(0.2);
+        Store().User->tuto_num = 8;
+        Store().User->is_tuto = 1;
+        const std::string today = Store().curTime.ToString().substr(0, 10);
+        engine::Prefs::SetString(Define::PlayerPrefsKey::AttendDate, today);
+        engine::Prefs::SetString(Define::PlayerPrefsKey::EventAttendDate, today);
+        RegisterScreens();
+        UIScene::Register();
+        engine::SceneManager::LoadScene(UIScene::kName, engine::LoadSceneMode::Additive);
+        Settle();
+        rs.ClearRequests();
+    }
+    void TearDown() override {
+        d.reset();
+        w.reset();
+    }
+
+    static ServerData& Store() { return *ServerData::Instance; }
+
+    // Until every request sent so far is answered: the wait overlay stays down for a while.
+    void Settle() {
+        int quiet = 0;
+        w->h.RunUntil([&] {
+            quiet = w->overlayShown() ? 0 : quiet + 1;
+            return quiet >= 10;
+        }, 30, "the answers");
+    }
+
+    static MainPanel* Home() {
+        return dynamic_cast<MainPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::Main)));
+    }
+
+    tools::RecordedServer rs{SampleGame()};
+    std::unique_ptr<nettest::NetWorld> w;
+    std::unique_ptr<engine::testing::UiDriver> d;
+};
+
+}  // namespace menutest
