@@ -23,6 +23,7 @@
 #include "story/StoryPopups.h"
 #include "ui/B_SoundManager.h"
 #include "units/Command.h"
+#include "units/effects/BattleDisplay.h"
 #include "ui/UIScene.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -41,8 +42,10 @@
 //   boot::ITutorialGuides      the saved guide bits, until the tutorial manager exists
 //   boot::INoticeLists         empty lists, until the notice screens exist
 //   battle::BattleUnit maker   units::Command, the battle unit with its live stats
+//   units::UnitView            units::BattleDisplay: badges, labels, effects, sounds, the ticker
 //   battle::IBattleResultPanel the plain result panel, until the campaign registers its own
 // Provided by a scene's objects while they exist:
+//   boot::IEffectPool          units::EffectPool of the battle scene (made with its first unit)
 //   net::MenuAlerts, Define::IPopupAlerts   PopupManager of "StartScene", then of "UIScene"
 //   boot::IStartLoginBox       LoginBox of "StartScene"
 //   IPanelPopups, IPanelSound, IPanelTutorial   PanelServiceAdapters of "UIScene"
@@ -53,7 +56,6 @@
 //   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
 // Not provided yet, read with Get() and a documented path without it:
 //   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs
-//   boot::IEffectPool          the battle's effect pool (no battle yet)
 //   battle::PlaybackView       the battle display's cut-ins, lightning and timeline strip: the
 //                              silent view, whose cut-ins are over at once
 // boot::IStartAssets is the asset-bundle manager itself (boot::StartAssets()); tests put fakes there.
@@ -100,6 +102,8 @@ void RegisterGame() {
     battle::BattleScene::Register(&SpawnRunServices);
     // The battle places the units' own Command on its tiles.
     units::RegisterCommandMaker();
+    // Their badges, labels, effects and sounds.
+    units::UnitView::Set(&units::BattleDisplay::Instance());
 
     static MenuBattleAlerts battleAlerts;
     net::Service<net::BattleAlerts>::Register(&battleAlerts);

@@ -135,6 +135,7 @@ void Command::TickBuffs(float battle_time, bool finish) {
 void Command::AttackEnd(float damage, bool isPlane) {
     // An aircraft clears it itself once it has flown back.
     if (!isPlane) NowAttack = false;
+    UnitView::Get().AttackEnded(*this, damage);
     ApplyBuffAttackEndEffect(damage);
 }
 

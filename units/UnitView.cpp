@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "units/BaseArmory.h"
 #include "units/Command.h"
+#include "ui/B_SoundManager.h"
 
 namespace units {
 
@@ -57,6 +58,13 @@ void UnitView::Set(UnitView* view) { Installed() = view; }
 void UnitView::Ticker(std::string_view id, std::vector<TickerParam> params) {
     battle::B_Controller* c = battle::B_Controller::instance();
     if (c && c->_UIManager && c->_UIManager->_BroadCast) c->_UIManager->_BroadCast->Call(id, params);
+}
+
+void UnitView::Sound(std::string_view clip, std::string_view group, bool always) {
+    B_SoundManager* sound = B_SoundManager::Instance;
+    if (!sound || (sound->is_lowpass && !always)) return;
+    sound->PlaySE(always ? B_SoundManager::SFX_Type::Skill : B_SoundManager::SFX_Type::Effect, std::string(clip),
+                  std::string(group), 0);
 }
 
 bool UnitView::FogActive() const { return FogDisplay() != nullptr; }

@@ -68,6 +68,13 @@ public:
     virtual void PlaceEffect(Command&, std::string_view /*name*/, bool /*kept*/) {}
     virtual void ReleaseEffect(Command&, std::string_view /*name*/) {}
     virtual void PlaySkillSound(std::string_view /*clip*/) {}
+
+    // A sound of the armory: an effect sound on a mixer group, skipped while the battle music is
+    // muffled unless `always`; the default plays it through the sound manager.
+    virtual void Sound(std::string_view clip, std::string_view group, bool always);
+    // A projectile leaving the unit's armory, and the end of an attack with the damage it applied.
+    virtual void Shot(Command&, std::string_view /*projectile*/) {}
+    virtual void AttackEnded(Command&, float /*damage*/) {}
 };
 
 }  // namespace units

@@ -44,6 +44,9 @@ inline void FillBattleWorld(ServerData& store) {
         w.speed = speed;
         w.ammo_ea = ammo;
         w.turn = turn;
+        w.size = 1;
+        w.muzzle_ea = 1;
+        w.detail = "dt_20001";
         store.List_Weapon.push_back(Row(w));
     };
     weapon("wp_gun", "wt0001", 40, 60, 10, 3, 20, 0);

@@ -166,7 +166,8 @@ TEST_F(PlaybackTest, OrdersFireWhenTheClockReachesThemAndTheTurnEndsWhenTheQueue
     EXPECT_GE(battle::B_BattleManager::battle_time, 5);
     EXPECT_LT(battle::B_BattleManager::battle_time, 5 + 2 * h.frameSeconds());
     EXPECT_EQ(late->attack_count, 0);
-    EXPECT_LT(Hp(target), 90000);
+    // The first bullet lands a flight time after the shot.
+    ASSERT_TRUE(h.RunUntil([&] { return Hp(target) < 90000; }, 1, "the first hit"));
     ASSERT_TRUE(h.RunUntil([&] { return TurnOver(); }, 10, "the end of the turn"));
     EXPECT_EQ(late->attack_count, 1);
     EXPECT_EQ(bm->battle_turn, 2);
@@ -212,18 +213,21 @@ TEST_F(PlaybackTest, OrdersDueTogetherFireInQueueOrder) {
 TEST_F(PlaybackTest, AnAttackAfterItsUnitsCounterattackFiresItsOwnOrder) {
     Command* a = Gunner(Side::Alians, "ch0001", 1, 2, 3);
     Command* c = Gunner(Side::Alians, "ch0002", 3, 2, 3);
-    Command* b = Gunner(Side::Enemy, "ch0003", 1, 0, 5);
+    Command* b = Gunner(Side::Enemy, "ch0003", 1, 0, 8);
     b->counter_attack_rate = 1.01f;
     Attack(a, b);
     auto own = Attack(b, c);
     bm->StartBattle();
-    // B is hit at 3 s and answers A; its own attack on C is due at 5 s.
+    // B is hit from 3 s on and answers A once; its own attack on C is due at 8 s.
+    ASSERT_TRUE(h.RunUntil([&] { return b->WillCA; }, 10, "the counterattack queued"));
+    b->counter_attack_rate = 0;
     ASSERT_TRUE(h.RunUntil([&] { return Hp(a) < 1000; }, 10, "the counterattack"));
-    EXPECT_LT(battle::B_BattleManager::battle_time, 5);
-    EXPECT_FALSE(b->WillCA);
+    EXPECT_LT(battle::B_BattleManager::battle_time, 8);
+    EXPECT_FALSE(b->WillCA) << "fired, it left the queue";
     EXPECT_FLOAT_EQ(Hp(c), 1000);
+    ASSERT_TRUE(h.RunUntil([&] { return !b->NowAttack; }, 10, "the end of the counterattack"));
     const float afterCounter = Hp(a);
-    ASSERT_TRUE(h.RunUntil([&] { return TurnOver(); }, 10, "the end of the turn"));
+    ASSERT_TRUE(h.RunUntil([&] { return TurnOver(); }, 15, "the end of the turn"));
     EXPECT_LT(Hp(c), 1000) << "the attack hit its own target";
     EXPECT_FLOAT_EQ(Hp(a), afterCounter) << "not the counterattack's target again";
     EXPECT_EQ(b->attack_count, 1) << "only the attack counts";

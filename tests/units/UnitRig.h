@@ -105,6 +105,10 @@ protected:
             Weapon_Info w;
             w.id = "wp_" + std::to_string(i);
             w.wp_type_id = weapons[i].type;
+            // The smallest calibre with one muzzle: every weapon kind has its routine.
+            w.size = 1;
+            w.muzzle_ea = 1;
+            w.detail = "dt_20001";
             info->weapon_info[i] = battle_test::Row(w);
         }
         return info;

@@ -1,0 +1,35 @@
+#pragma once
+// The view of the units in a battle with its screen: each unit's badge and hit-chance label,
+// the floating buff labels, the pooled death and skill effects, the armory's sounds and the
+// ticker. Installed by the game's set-up; tests keep the silent or a recording view.
+#include "units/UnitView.h"
+
+namespace units {
+
+class Command_CharIcon;
+class Command_Accuracy;
+
+class BattleDisplay : public UnitView {
+public:
+    static BattleDisplay& Instance();
+
+    void SetBadge(Command&) override;
+    void ResetBadge(Command&) override;
+    void SetSpeed(Command&, float seconds) override;
+    void SetPreDamage(Command&, float damage) override;
+    void BuffAdded(Command&, const BaseBuff&) override;
+    void BuffRemoved(Command&, const BaseBuff&) override;
+    void BuffText(Command&, Define::BuffType1, float delay) override;
+    void ShowAccuracy(Command&, float percent) override;
+    void HideAccuracy(Command&) override;
+    void PlaceEffect(Command&, std::string_view name, bool kept) override;
+    void ReleaseEffect(Command&, std::string_view name) override;
+    void PlaySkillSound(std::string_view clip) override;
+    void Dead(Command&) override;
+    void Revived(Command&) override;
+
+    static Command_CharIcon* Badge(Command&);
+    static Command_Accuracy* Accuracy(Command&);
+};
+
+}  // namespace units
