@@ -9,6 +9,7 @@
 #include "data/BuffType.h"
 #include "data/EnvelopesTables.h"
 #include "engine/json/Json.h"
+#include "units/effects/EffectNames.h"
 
 namespace samplegen {
 
@@ -152,6 +153,22 @@ bool MakePlan(const std::filesystem::path& root, SamplePlan& plan, std::string& 
     }
     Pictures& battle = bundles["battle_common"];
     for (const auto& t : terrain.data) battle.Add(Strip(t->tile_img_name), 128, 112);
+    // Every pooled bullet and effect of a battle, at about the size it is drawn ("BuffText" is a
+    // text and needs none).
+    for (std::string_view pooled : units::kEffectPoolNames) {
+        const std::string name(pooled);
+        const bool bullet = name.find("Bullet") != std::string::npos;
+        const bool small = name.rfind("expl_", 0) == 0 || name == "SmokeWhiteSoft" || name == "SoftPunchHeavy" ||
+                           name == "MissileSmoke" || name == "Ef_Smoke_01";
+        if (name == "BuffText") continue;
+        if (bullet) {
+            battle.Add(name, 16, 36);
+        } else if (small) {
+            battle.Add(name, 40, 40);
+        } else {
+            battle.Add(name, 96, 96);
+        }
+    }
 
     for (const auto& b : bosses.data) {
         ui.Add(fmt::format("char_boss{:02d}", std::stoi(b->cha_id.substr(2))), 256, 384);
