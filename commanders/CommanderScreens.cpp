@@ -2,6 +2,7 @@
 
 #include "commanders/CharacterLevelUpPopup.h"
 #include "commanders/CharacterPanel.h"
+#include "commanders/FormationPanel.h"
 #include "ui/Define_Panel.h"
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,9 @@ void RegisterTemplates() {
     const char* panel = Define::kPanelClass[static_cast<int>(Define::Panel::CharacterList)];
     if (!engine::Templates::Has(panel))
         engine::Templates::Register(panel, [](engine::Transform* parent) { return CharacterPanel::Create(parent)->gameObject(); });
+    const char* formation = Define::kPanelClass[static_cast<int>(Define::Panel::Formation)];
+    if (!engine::Templates::Has(formation))
+        engine::Templates::Register(formation, [](engine::Transform* parent) { return FormationPanel::Create(parent)->gameObject(); });
 }
 
 }  // namespace commanders
