@@ -1,5 +1,6 @@
 #include "commanders/CommanderScreens.h"
 
+#include "commanders/CharacterBookPanel.h"
 #include "commanders/CharacterLevelUpPopup.h"
 #include "commanders/CharacterPanel.h"
 #include "commanders/FormationPanel.h"
@@ -18,6 +19,9 @@ void RegisterTemplates() {
     const char* formation = Define::kPanelClass[static_cast<int>(Define::Panel::Formation)];
     if (!engine::Templates::Has(formation))
         engine::Templates::Register(formation, [](engine::Transform* parent) { return FormationPanel::Create(parent)->gameObject(); });
+    const char* book = Define::kPanelClass[static_cast<int>(Define::Panel::CharacterBook)];
+    if (!engine::Templates::Has(book))
+        engine::Templates::Register(book, [](engine::Transform* parent) { return CharacterBookPanel::Create(parent)->gameObject(); });
 }
 
 }  // namespace commanders
