@@ -158,6 +158,10 @@ void AutoPlay::Update() {
         OpenFromHome(nullptr, nullptr, true, "armory", engine::Time::unscaledTimeAsDouble());
         return;
     }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "formation" && PanelShown(Define::Panel::Formation)) {
+        OpenFromHome(nullptr, nullptr, true, "formation", engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     if (MainPanel* home = Home()) {
         // The loading scene slides off and unloads itself after the home screen is up; the last
         // frame (the screenshot) is taken once it is gone, a second later, when the screen's
@@ -178,6 +182,10 @@ void AutoPlay::Update() {
         }
         if (open == "armory") {
             OpenFromHome(home, home->widgets._Button_Armory, PanelShown(Define::Panel::Armory), "armory", now);
+            return;
+        }
+        if (open == "formation") {
+            OpenFromHome(home, home->widgets._Button_Formation, PanelShown(Define::Panel::Formation), "formation", now);
             return;
         }
         engine::Log::Info("{}", Describe(*home));

@@ -1,6 +1,7 @@
 #include "commanders/CharListScrollController.h"
 
 #include "commanders/CharEquip.h"
+#include "commanders/CharFormation.h"
 #include "commanders/CharGrowth.h"
 #include "commanders/CharLook.h"
 #include "commanders/CharacterPanel.h"
@@ -176,11 +177,16 @@ void CharListScrollController::SelectCell(int index) {
         if (panel->Char_Category == Category::CharEquip && panel->widgets._CharEquip) panel->widgets._CharEquip->CellClick();
     }
     SelectIndex = index;
+    // The team board, while it is up, takes the commander the list settled on.
+    if (panel && panel->widgets._CharFormation && panel->widgets._CharFormation->gameObject()->activeInHierarchy())
+        panel->widgets._CharFormation->StopCell();
 }
 
 void CharListScrollController::CellClick(CharListScrollViewCell* cell) {
     CharacterPanel* panel = Panel();
     if (!panel || !cell) return;
+    if (panel->widgets._CharFormation && panel->widgets._CharFormation->gameObject()->activeInHierarchy())
+        panel->widgets._CharFormation->CellClick();
     if (panel->Char_Category == Category::CharGrowth) GrowthCellClick(cell);
     if (panel->Char_Category == Category::CharGrowthTT) GrowthTTCellClick(cell);
 }

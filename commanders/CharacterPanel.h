@@ -26,6 +26,7 @@ class Transform;
 
 class CharBotInfo;
 class CharEquip;
+class CharFormation;
 class CharGrowth;
 class CharList;
 class CharListScrollController;
@@ -71,6 +72,8 @@ public:
         engine::RectTransform* _ScrollMask = nullptr;
         CharListScrollController* _ScrollController = nullptr;
         CharBotInfo* _CharBotInfo = nullptr;
+        // The team board: built inactive, shown by nothing on this screen.
+        CharFormation* _CharFormation = nullptr;
     };
     Widgets widgets;
 

@@ -3,6 +3,7 @@
 // along the bottom, the other boards over the top half.
 #include "commanders/CharBotInfo.h"
 #include "commanders/CharEquip.h"
+#include "commanders/CharFormation.h"
 #include "commanders/CharGrowth.h"
 #include "commanders/CharList.h"
 #include "commanders/CharListScrollController.h"
@@ -95,6 +96,8 @@ CharacterPanel* CharacterPanel::Create(engine::Transform* parent) {
     widgets._Button_EquipArmory = charui::Button("_Button_EquipArmory", menu, {0.5f, 1}, {0, -180}, {220, 64}, "병기 장착", false);
     widgets._Button_UnequipArmory = charui::Button("_Button_UnequipArmory", menu, {0.5f, 1}, {0, -180}, {220, 64}, "병기 해제", false);
     widgets._Obj_Option->SetActive(false);
+
+    widgets._CharFormation = CharFormation::Build(root);
 
     widgets._TopGoods = TopGoods::Create(root);
     return p;

@@ -1,7 +1,9 @@
 #include "commanders/CommanderScreens.h"
 
+#include "commanders/CharacterBookPanel.h"
 #include "commanders/CharacterLevelUpPopup.h"
 #include "commanders/CharacterPanel.h"
+#include "commanders/FormationPanel.h"
 #include "ui/Define_Panel.h"
 
 #include "engine/core/GameObject.h"
@@ -14,6 +16,12 @@ void RegisterTemplates() {
     const char* panel = Define::kPanelClass[static_cast<int>(Define::Panel::CharacterList)];
     if (!engine::Templates::Has(panel))
         engine::Templates::Register(panel, [](engine::Transform* parent) { return CharacterPanel::Create(parent)->gameObject(); });
+    const char* formation = Define::kPanelClass[static_cast<int>(Define::Panel::Formation)];
+    if (!engine::Templates::Has(formation))
+        engine::Templates::Register(formation, [](engine::Transform* parent) { return FormationPanel::Create(parent)->gameObject(); });
+    const char* book = Define::kPanelClass[static_cast<int>(Define::Panel::CharacterBook)];
+    if (!engine::Templates::Has(book))
+        engine::Templates::Register(book, [](engine::Transform* parent) { return CharacterBookPanel::Create(parent)->gameObject(); });
 }
 
 }  // namespace commanders
