@@ -51,7 +51,7 @@
 //   IPanelPopups, IPanelSound, IPanelTutorial   PanelServiceAdapters of "UIScene"
 // Built by "UIScene" from the templates registered in RegisterGame:
 //   CharacterPanel (panel CharacterList), CharacterLevelUpPopup   commanders::RegisterTemplates
-//   ArmoryPanel (panel Armory)                                     armory::RegisterTemplates
+//   ArmoryPanel (panel Armory), ArmoryLevelUpPopup, ArmoryDetailPopup  armory::RegisterTemplates
 // Provided by a screen while it is shown:
 //   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
 // Not provided yet, read with Get() and a documented path without it:

@@ -7,6 +7,9 @@
 
 #include "data/AmiscAssets.h"
 #include "data/AmiscTexts.h"
+#include "data/ServerData.h"
+#include "data/TableRows.h"
+#include "armory/ArmoryRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -43,6 +46,37 @@ ArmoryBaseInfo* ArmoryBaseInfo::Build(engine::Transform* parent) {
     widgets._SlideText->_Text = name;
     widgets._SlideText->_Rect_Text = engine::RectTransform::Of(name->gameObject());
     return box;
+}
+
+ArmoryBaseInfo* ArmoryBaseInfo::BuildCompact(engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size) {
+    engine::RectTransform* root = screenui::Panel("_ArmoryInfo", parent, {0, 1}, pos, size, engine::Color::FromHex(0x24303D));
+    ArmoryBaseInfo* box = root->gameObject()->AddComponent<ArmoryBaseInfo>();
+    Widgets& widgets = box->widgets;
+    widgets._Image_Illu = screenui::Picture("_Image_Illu", root, {0.5f, 0.5f}, {0, 8}, {size.x - 16, size.y - 90});
+    widgets._Image_Grade = screenui::Picture("_Image_Grade", root, {0, 1}, {6, -6}, {36, 36});
+    widgets._Image_Property = screenui::Picture("_Image_Property", root, {0, 1}, {46, -8}, {32, 32});
+    widgets._Image_TypeBox = screenui::Picture("_Image_TypeBox", root, {1, 1}, {-110, -8}, {6, 30});
+    widgets._Text_Type = screenui::Label("_Text_Type", widgets._Image_TypeBox->transform(), {0, 0.5f}, {10, 0}, {96, 28}, 14);
+    widgets._Text_Type->SetAlignment(engine::TextAnchor::MiddleLeft);
+    widgets._Text_LV = screenui::Label("_Text_LV", root, {0, 0}, {6, 34}, {size.x - 12, 26}, PopupLook::kSmallSize);
+    widgets._Text_LV->SetAlignment(engine::TextAnchor::MiddleLeft);
+    widgets._Text_LV->SetColor({1, 1, 0, 1});
+    engine::RectTransform* nameBox = screenui::Box("_SlideText", root, {0, 0}, {6, 6}, {size.x - 12, 28});
+    nameBox->gameObject()->AddComponent<engine::RectMask2D>();
+    widgets._SlideText = nameBox->gameObject()->AddComponent<SlideText>();
+    engine::Text* name = screenui::Label("_Text_Name", nameBox, {0, 0.5f}, {0, 0}, {size.x - 12, 28}, PopupLook::kSmallSize);
+    name->SetAlignment(engine::TextAnchor::MiddleLeft);
+    widgets._SlideText->_Text = name;
+    widgets._SlideText->_Rect_Text = engine::RectTransform::Of(name->gameObject());
+    return box;
+}
+
+const Armory_Info* ArmoryBaseInfo::SetArmory(const UserArmoryInven_Info* owned) {
+    const Armory_Info* row = owned ? armory::RowOf(Define::TableRows::Store(), *owned) : nullptr;
+    Fill(row);
+    if (widgets._Text_LV) widgets._Text_LV->SetText(row ? "LV." + std::to_string(owned->level) : "-");
+    SetType(row);
+    return row;
 }
 
 void ArmoryBaseInfo::SetTextName(const std::string& name) {

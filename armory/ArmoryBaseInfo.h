@@ -3,6 +3,8 @@
 // the type box coloured by branch, the level and the name in a marquee. Hosts fill it through
 // Fill and SetType, so every screen shows an armory the same way.
 #include "data/ArmoryTables.h"
+#include "data/UserRecords.h"
+#include "engine/core/Math.h"
 #include "engine/core/Behaviour.h"
 
 #include <string>
@@ -18,6 +20,8 @@ class SlideText;
 class ArmoryBaseInfo : public engine::Behaviour {
 public:
     static ArmoryBaseInfo* Build(engine::Transform* parent);
+    // The small box of the work boards and popups: the same widgets in `size`, top-left at `pos`.
+    static ArmoryBaseInfo* BuildCompact(engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size);
 
     struct Widgets {
         engine::RawImage* _Image_Illu = nullptr;
@@ -36,4 +40,7 @@ public:
     void Fill(const Armory_Info* row);
     // The type box in the branch's colour (another branch keeps the colours) with the type's name.
     void SetType(const Armory_Info* row);
+    // An owned armory: pictures, name and type of its row, "LV.{0}"; without a row "-" and none.
+    // Returns the row.
+    const Armory_Info* SetArmory(const UserArmoryInven_Info* owned);
 };

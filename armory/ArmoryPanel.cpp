@@ -1,6 +1,9 @@
 #include "armory/ArmoryPanel.h"
 
 #include "armory/ArmoryBaseInfo.h"
+#include "armory/ArmoryCompose.h"
+#include "armory/ArmoryDecompose.h"
+#include "armory/ArmoryGrowUp.h"
 #include "armory/ArmoryEnhanceTableSetter.h"
 #include "armory/ArmoryEquip.h"
 #include "armory/ArmoryPanelDirector.h"
@@ -85,9 +88,13 @@ void ArmoryPanel::Init() {
             if (widgets._Equip) widgets._Equip->OnSelectedItem(item);
         });
         list->isFramed = [this](const UserArmoryInven_Info& o) {
-            // The work boards of compose, growth and decompose frame their own picks once built;
-            // until then every mode frames the armory shown.
-            return _SelectArmoryInven.get() == &o;
+            // The work boards frame their own picks; Main and Equip the armory shown.
+            switch (m_ArmoryState) {
+                case ARMORY_STATE::GrowUp: return widgets._GrowUp && widgets._GrowUp->Frames(o);
+                case ARMORY_STATE::Compose: return widgets._Compose && widgets._Compose->Frames(o);
+                case ARMORY_STATE::Decompose: return widgets._Decompose && widgets._Decompose->Frames(o);
+                default: return _SelectArmoryInven.get() == &o;
+            }
         };
     }
 }
@@ -204,13 +211,7 @@ void ArmoryPanel::SetArmoryInfo(const armory::Owned& item) {
     const Armory_Info* row = item ? armory::RowOf(store, *item) : nullptr;
     std::optional<Define::ArmoryCalcStat> stats;
     if (item) stats.emplace(item);
-    ArmoryBaseInfo* box = widgets._ArmoryInfo;
-    if (box) {
-        box->Fill(row);
-        if (row && box->widgets._Text_LV) box->widgets._Text_LV->SetText("LV." + std::to_string(item->level));
-        else if (box->widgets._Text_LV) box->widgets._Text_LV->SetText("-");
-        box->SetType(row);
-    }
+    if (ArmoryBaseInfo* box = widgets._ArmoryInfo) box->SetArmory(item.get());
     if (row && stats) {
         widgets._TextValue[0]->SetText(engine::FormatValue(stats->_ArmoryStat.hp, "N0"));
         widgets._TextValue[1]->SetText(engine::FormatValue(stats->_ArmoryStat.def, "N0"));
@@ -401,18 +402,23 @@ void ArmoryPanel::OnBackClick() {
         case ARMORY_STATE::Main:
             if (PanelManager::Instance) PanelManager::Instance->OpenMain(0);
             return;
-        case ARMORY_STATE::Compose:
+        case ARMORY_STATE::Compose: {
+            ArmoryCompose* board = widgets._Compose;
+            const armory::Owned first = board ? board->_FirstInven : nullptr;
+            SetState(ARMORY_STATE::Main);
+            // After a compose the new armory is selected by the board itself.
+            if (board && board->isCompose) return;
+            if (list) list->SetList(first);
+            SetInfo();
+            return;
+        }
         case ARMORY_STATE::GrowUp:
         case ARMORY_STATE::Decompose: {
-            // The work boards keep their own picks once built; until then the armory shown
-            // when the mode was entered stays current.
-            const armory::Owned back = list ? list->mainArmroy : nullptr;
-            const armory::Owned keep = back ? back : _SelectArmoryInven;
+            armory::Owned back;
+            if (m_ArmoryState == ARMORY_STATE::GrowUp && widgets._GrowUp) back = widgets._GrowUp->_SelectedInven;
+            if (m_ArmoryState == ARMORY_STATE::Decompose && widgets._Decompose) back = widgets._Decompose->_SelectArmoryInven;
             SetState(ARMORY_STATE::Main);
-            if (list) {
-                list->mainArmroy = nullptr;
-                list->SetList(keep);
-            }
+            if (list) list->SetList(back);
             SetInfo();
             return;
         }

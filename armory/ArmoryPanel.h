@@ -23,6 +23,9 @@ class Transform;
 }  // namespace engine
 
 class ArmoryBaseInfo;
+class ArmoryCompose;
+class ArmoryDecompose;
+class ArmoryGrowUp;
 class ArmoryEnhanceTableSetter;
 class ArmoryEquip;
 class ArmoryPanelDirector;
@@ -58,6 +61,9 @@ public:
         ArmoryScrollCon* _ScrollController = nullptr;
         ArmoryPanelDirector* _Director = nullptr;
         ArmoryEquip* _Equip = nullptr;
+        ArmoryGrowUp* _GrowUp = nullptr;
+        ArmoryCompose* _Compose = nullptr;
+        ArmoryDecompose* _Decompose = nullptr;
     };
     Widgets widgets;
 

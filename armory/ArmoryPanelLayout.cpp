@@ -3,6 +3,9 @@
 // summary and the action buttons below; a work board slides in over the list, which then moves
 // down with the weapons while the buttons and the summary give way.
 #include "armory/ArmoryBaseInfo.h"
+#include "armory/ArmoryCompose.h"
+#include "armory/ArmoryDecompose.h"
+#include "armory/ArmoryGrowUp.h"
 #include "armory/ArmoryEnhanceTableSetter.h"
 #include "armory/ArmoryEquip.h"
 #include "armory/ArmoryPanel.h"
@@ -25,13 +28,6 @@
 namespace {
 
 constexpr engine::Vec2 kTop{0.5f, 1};
-
-// A work board whose work is not built yet: its frame and its mode's name.
-engine::RectTransform* WorkFrame(const std::string& name, engine::Transform* parent, const std::string& key) {
-    engine::RectTransform* board = screenui::Panel(name, parent, kTop, {0, 0}, {700, 270}, PopupLook::kPanel);
-    screenui::Label("Title", board, {0.5f, 0.5f}, {0, 0}, {680, 40}, PopupLook::kTitleSize)->SetText(ui::LabelText(key));
-    return board;
-}
 
 // A holder whose top sits `top` below the canvas's top; the director moves boards inside it.
 engine::RectTransform* Holder(const std::string& name, engine::Transform* parent, float top) {
@@ -93,9 +89,12 @@ ArmoryPanel* ArmoryPanel::Create(engine::Transform* parent) {
 
     // Work boards, over the list's padded top.
     engine::RectTransform* workHolder = Holder("WorkHolder", root, 135);
-    director->_ComposeBoard = WorkFrame("_ComposeBoard", workHolder, "합성");
-    director->_GrowUpBoard = WorkFrame("_GrowUpBoard", workHolder, "성장");
-    director->_DecomposeBoard = WorkFrame("_DecomposeBoard", workHolder, "분해");
+    widgets._Compose = ArmoryCompose::Build(workHolder, p);
+    director->_ComposeBoard = engine::RectTransform::Of(widgets._Compose->gameObject());
+    widgets._GrowUp = ArmoryGrowUp::Build(workHolder, p);
+    director->_GrowUpBoard = engine::RectTransform::Of(widgets._GrowUp->gameObject());
+    widgets._Decompose = ArmoryDecompose::Build(workHolder, p);
+    director->_DecomposeBoard = engine::RectTransform::Of(widgets._Decompose->gameObject());
     widgets._Equip = ArmoryEquip::Build(workHolder, p);
     director->_EquipBoard = engine::RectTransform::Of(widgets._Equip->gameObject());
     for (engine::RectTransform* b : {director->_ComposeBoard, director->_GrowUpBoard, director->_DecomposeBoard, director->_EquipBoard}) {

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "net/DataLoad.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/armory/ArmoryScreenFixture.h"
 #include "tests/ui/SampleMenuTest.h"
 #include "ui/ButtonAlert.h"
 #include "ui/MainPanel.h"
@@ -36,58 +37,8 @@ using namespace nettest;
 
 namespace {
 
+using armorytest::ArmoryScreen;
 using menutest::Field;
-
-class ArmoryScreen : public menutest::SampleMenuTest {
-protected:
-    void RegisterScreens() override {
-        commanders::RegisterTemplates();
-        armory::RegisterTemplates();
-    }
-
-    static ArmoryPanel* Panel() {
-        return dynamic_cast<ArmoryPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::Armory)));
-    }
-    ArmoryScrollCon& List() { return *Panel()->widgets._ScrollController; }
-
-    ArmoryPanel* OpenArmory() {
-        MainPanel* home = Home();
-        EXPECT_NE(home, nullptr);
-        if (!home) return nullptr;
-        Settle();
-        EXPECT_TRUE(d->Tap(home->widgets._Button_Armory));
-        Settle();
-        EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Armory));
-        return Panel();
-    }
-
-    void Select(int seq) {
-        for (const auto& o : List().List_UseArmory) {
-            if (o && o->seq == seq) {
-                List().SelectArmory(o, nullptr);
-                w->h.StepFrames(2);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no cell of " << seq;
-    }
-
-    void Answer(bool yes) {
-        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
-        ASSERT_TRUE(alert && alert->gameObject()->activeSelf()) << "the yes/no question";
-        ASSERT_TRUE(d->Tap(yes ? alert->widgets._Button_OK : alert->widgets._Button_NO));
-        w->h.StepFrames(2);
-    }
-
-    std::vector<std::string> Routes() const {
-        std::vector<std::string> out;
-        for (const auto& r : rs.requests()) out.push_back(r.route);
-        return out;
-    }
-
-
-    friend void EquipFor(ArmoryScreen& t, int commanderSeq, const std::string& route, const std::string& fields);
-};
 
 void EquipFor(ArmoryScreen& t, int commanderSeq, const std::string& route, const std::string& fields) {
     const std::string body = R"({"ErrorCode":100,"msg":"success","cha_data":[{"seq":)" + std::to_string(commanderSeq) +
