@@ -30,12 +30,6 @@ constexpr engine::Color kGrey{0.35f, 0.35f, 0.35f, 1};
 constexpr engine::Color kFull{1, 1, 1, 1};
 }  // namespace
 
-void CharBookScrollViewContext::SetSelectedIndex(int value) {
-    if (value == selectedIndex) return;
-    selectedIndex = value;
-    if (OnSelectedIndexChanged) OnSelectedIndexChanged(value);
-}
-
 // ---- a cell ----
 
 engine::GameObject* CharBookScrollViewCell::Build(engine::Transform* parent) {
@@ -83,57 +77,9 @@ void CharBookScrollViewCell::OnPressedCell() {
 // ---- the view ----
 
 CharBookScrollView* CharBookScrollView::Build(engine::Transform* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create("CharBookScrollView", parent);
-    root->StretchToParent();
-    root->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-    root->gameObject()->AddComponent<engine::RectMask2D>();
-    auto* controller = root->gameObject()->AddComponent<FixedScrollPositionController>();
-    controller->viewport = root;
-    controller->directionOfRecognize = FixedScrollPositionController::ScrollDirection::Horizontal;
-    controller->movementType = FixedScrollPositionController::MovementType::Elastic;
-    auto* view = root->gameObject()->AddComponent<CharBookScrollView>();
-    view->scrollPositionController = controller;
-    view->cellInterval = CharBookScrollViewCell::kWidth / CharBookScrollViewCell::kSpan * 1.1f;
-    view->cellOffset = 0.5f;
-    view->cellContainer = root;
-    view->cellBase = [](engine::Transform* p) { return CharBookScrollViewCell::Build(p); };
-    return view;
-}
-
-void CharBookScrollView::Awake() {
-    if (!scrollPositionController) return;
-    scrollPositionController->OnUpdatePosition([this](float p) { UpdatePosition(p); });
-    scrollPositionController->OnItemSelected([this](int i) { HandleItemSelected(i); });
-}
-
-void CharBookScrollView::UpdateData(std::vector<CharBookCellRef> data, CharBookScrollViewContext* context) {
-    if (context) {
-        context->OnPressedCell.RemoveAllListeners();
-        context->OnPressedCell.AddListener([this](CharBookScrollViewCell* cell) { OnPressedCell(cell); });
-    }
-    SetContext(context);
-    const int count = static_cast<int>(data.size());
-    SetCellData(std::move(data));
-    if (scrollPositionController) scrollPositionController->SetDataCount(count);
-    UpdateContents();
-}
-
-void CharBookScrollView::UpdateSelection(int index) {
-    if (scrollPositionController) scrollPositionController->ScrollTo(index, scrollToDuration);
-    if (CharBookScrollViewContext* c = context()) c->SetSelectedIndex(index);
-    UpdateContents();
-}
-
-void CharBookScrollView::HandleItemSelected(int index) {
-    if (CharBookScrollViewContext* c = context()) {
-        c->SetSelectedIndex(index);
-    } else {
-        UpdateContents();
-    }
-}
-
-void CharBookScrollView::OnPressedCell(CharBookScrollViewCell* cell) {
-    if (cell) UpdateSelection(cell->DataIndex());
+    return BuildOn<CharBookScrollView>(parent, "CharBookScrollView", FixedScrollPositionController::ScrollDirection::Horizontal,
+                                       CharBookScrollViewCell::kWidth / CharBookScrollViewCell::kSpan * 1.1f, 0.5f,
+                                       [](engine::Transform* p) { return CharBookScrollViewCell::Build(p); });
 }
 
 // ---- the controller ----

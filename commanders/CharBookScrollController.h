@@ -3,7 +3,7 @@
 // toggles, a grade drop-down and a count. No screen holds it; where a layout does, it rebuilds
 // its list each time it becomes active and on every toggle or drop-down change, and reports the
 // selected commander through OnChangeInfo.
-#include "ui/widgets/FixedFancyScrollView.h"
+#include "commanders/CarouselView.h"
 #include "ui/widgets/FixedFancyScrollViewCell.h"
 
 #include "data/CharacterTables.h"
@@ -35,14 +35,7 @@ struct CharBookCellDto {
 };
 using CharBookCellRef = std::shared_ptr<CharBookCellDto>;
 
-class CharBookScrollViewContext {
-public:
-    int selectedIndex = -1;
-    engine::Event<CharBookScrollViewCell*> OnPressedCell;
-    std::function<void(int)> OnSelectedIndexChanged;
-    int SelectedIndex() const { return selectedIndex; }
-    void SetSelectedIndex(int value);
-};
+class CharBookScrollViewContext : public CarouselContext<CharBookScrollViewCell> {};
 
 class CharBookScrollViewCell : public FixedFancyScrollViewCell<CharBookCellRef, CharBookScrollViewContext> {
 public:
@@ -77,19 +70,9 @@ private:
     bool grey_ = false;
 };
 
-class CharBookScrollView : public FixedFancyScrollView<CharBookCellRef, CharBookScrollViewContext> {
+class CharBookScrollView : public CarouselView<CharBookCellRef, CharBookScrollViewContext, CharBookScrollViewCell> {
 public:
-    static constexpr float scrollToDuration = 0.4f;
-    FixedScrollPositionController* scrollPositionController = nullptr;
-
     static CharBookScrollView* Build(engine::Transform* parent);
-    void UpdateData(std::vector<CharBookCellRef> data, CharBookScrollViewContext* context);
-    void UpdateSelection(int index);
-    void HandleItemSelected(int index);
-    void OnPressedCell(CharBookScrollViewCell* cell);
-
-protected:
-    void Awake() override;
 };
 
 class CharBookScrollController : public engine::Behaviour {
