@@ -1,11 +1,15 @@
 // The commander list of 1,000 commanders: building the browsing list and sorting it by grade,
 // against a std::stable_sort of the same rows by the same keys computed beforehand (the
-// reference); and a scroll frame of the drawn list that brings no new row into view, whose
+// reference); the formation list of 1,000 armed commanders sorted by power, against 1,000
+// CalcPower calls and a std::stable_sort by those keys (the reference); and a scroll frame of the drawn list that brings no new row into view, whose
 // allocations are counted with a replaced global operator new (it should make none).
 #include "commanders/CharListScrollView.h"
 #include "commanders/CharRules.h"
+#include "commanders/FormationRules.h"
 
+#include "data/AmiscStats.h"
 #include "data/ServerData.h"
+#include "engine/core/Log.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +92,82 @@ void BM_ReferenceStableSortOfTheRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceStableSortOfTheRows)->Unit(benchmark::kMicrosecond);
 
+// Every commander armed: one of eight armories of different strength, each with two weapons.
+void ArmEveryone(ServerData& store) {
+    for (int w = 0; w < 2; ++w) {
+        auto weapon = engine::MakeRef<Weapon_Info>();
+        weapon->id = w == 0 ? "wp0001" : "wp0002";
+        weapon->atk = 40 + 30 * w;
+        weapon->hit = 80;
+        weapon->cri = 10;
+        weapon->turn = 1 + w;
+        store.List_Weapon.push_back(weapon);
+    }
+    for (int a = 0; a < 8; ++a) {
+        auto armory = engine::MakeRef<Armory_Info>();
+        armory->id = "ar000" + std::to_string(a);
+        armory->rating_id = "rt0001";
+        armory->property_id = "ab0001";
+        armory->wp_id_1 = "wp0001";
+        armory->wp_id_2 = "wp0002";
+        armory->wp_id_3 = "0";
+        armory->hp = 300 + 97 * a;
+        armory->def = 10 + a;
+        armory->avoid = a;
+        store.List_Armory.push_back(armory);
+    }
+    int i = 0;
+    for (const auto& c : store.List_User_Character) {
+        auto owned = engine::MakeRef<UserArmoryInven_Info>();
+        owned->seq = 90000 + i;
+        owned->armory_id = store.List_Armory[static_cast<size_t>(i % 8)]->id;
+        owned->level = 1 + i % 20;
+        store.List_User_Armory.push_back(owned);
+        c->armory_seq = owned->seq;
+        ++i;
+    }
+}
+
+struct ArmedStore {
+    ServerData store;
+    ArmedStore() {
+        ServerData::Instance = &store;
+        engine::Log::SetLevel(engine::LogLevel::Error);
+        FillStore(store);
+        ArmEveryone(store);
+    }
+    ~ArmedStore() { ServerData::Instance = nullptr; }
+};
+
+void BM_FormationListByPower(benchmark::State& state) {
+    ArmedStore s;
+    const commanders::CharRows rows = commanders::BuildBrowseList(s.store).usable;
+    for (auto _ : state) {
+        commanders::CharRows list = rows;
+        commanders::SortFormationList(list, 0, 0, {}, s.store);
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_FormationListByPower)->Unit(benchmark::kMicrosecond);
+
+// The reference: 1,000 CalcPower calls, then a std::stable_sort of the rows by those keys.
+void BM_ReferencePowerCallsAndStableSort(benchmark::State& state) {
+    ArmedStore s;
+    const commanders::CharRows rows = commanders::BuildBrowseList(s.store).usable;
+    struct Keyed {
+        engine::Ref<UserCharInven_Info> row;
+        float power;
+    };
+    for (auto _ : state) {
+        std::vector<Keyed> keyed;
+        keyed.reserve(rows.size());
+        for (const auto& r : rows) keyed.push_back({r, Define::Amisc::CalcPower(r)});
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.power > b.power; });
+        benchmark::DoNotOptimize(keyed.data());
+    }
+}
+BENCHMARK(BM_ReferencePowerCallsAndStableSort)->Unit(benchmark::kMicrosecond);
+
 struct ListWorld {
     engine::ManualClock* clock = nullptr;
     std::unique_ptr<engine::App> app;
@@ -128,18 +208,18 @@ struct ListWorld {
 void BM_ScrollFrameShowingNoNewRow(benchmark::State& state) {
     ListWorld w;
     float position = 10;
-    widgets.view->ScrollFrame(position);
-    widgets.Frame();
+    w.view->ScrollFrame(position);
+    w.Frame();
     const long before = g_allocations;
     int step = 0;
     for (auto _ : state) {
         // A drag of a few hundredths of a cell: the same rows stay in view.
         position = 10.0f + 0.01f * static_cast<float>(step++ % 20);
-        widgets.view->ScrollFrame(position);
-        widgets.Frame();
+        w.view->ScrollFrame(position);
+        w.Frame();
     }
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
-    state.counters["cells"] = widgets.view->cellCount();
+    state.counters["cells"] = w.view->cellCount();
 }
 BENCHMARK(BM_ScrollFrameShowingNoNewRow)->Unit(benchmark::kMicrosecond);
 

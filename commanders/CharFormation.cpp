@@ -474,15 +474,19 @@ engine::Routine CharFormation::RequestPlace(int team, int slotNum, int cha_seq) 
                                         {store->User->user_id, std::to_string(team), std::to_string(slotNum), std::to_string(cha_seq)});
     std::optional<UserTeamChange_Rp> rp = co_await reply;
     if (!rp) co_return;
-    store->ModifyUserTeamInfo(rp->data);
-    isPlace = true;
-    SetPlaceChar();
-    SettingTeam();
-    RebuildList();
+    ApplyTeamAnswer(rp->data);
     StartRoutine(PlaceEffect(), "CharFormation.PlaceEffect");
     HidePreview();
     // The candidate is in: nothing is left to place until the next choice.
     Change_Icon.char_seq = 0;
+}
+
+void CharFormation::ApplyTeamAnswer(const engine::List<UserTeam_Info>& rows) {
+    if (ServerData* store = ServerData::Instance) store->ModifyUserTeamInfo(rows);
+    isPlace = true;
+    SetPlaceChar();
+    SettingTeam();
+    RebuildList();
 }
 
 engine::Routine CharFormation::PlaceEffect() {
@@ -531,11 +535,7 @@ engine::Routine CharFormation::RequestRelease(int team, int slotNum) {
     auto reply = Server::Instance->Call(routes::url_user_team_unequip, {store->User->user_id, std::to_string(team), std::to_string(slotNum)});
     std::optional<UserTeamUnequip_Rp> rp = co_await reply;
     if (!rp) co_return;
-    store->ModifyUserTeamInfo(rp->data);
-    isPlace = true;
-    SetPlaceChar();
-    SettingTeam();
-    RebuildList();
+    ApplyTeamAnswer(rp->data);
     Show(Locate_Icon.icon._Parent, false);
     Show(Change_Icon.icon._Parent, false);
     HidePreview();

@@ -112,6 +112,8 @@ private:
     void ClearCandidate();
     void HidePreview();
     void RebuildList();
+    // A change or release answer: the store patched, the changed slot refreshed, the list rebuilt.
+    void ApplyTeamAnswer(const engine::List<UserTeam_Info>& rows);
     engine::Routine SetTeam();
     engine::Routine ChangeTeam();
     engine::Routine SelectEffect(int index);

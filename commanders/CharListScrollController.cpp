@@ -24,7 +24,7 @@ using namespace commanders;
 
 using Category = CharacterPanel::Category;
 
-StateDropDown* CharListScrollController::BuildDropDown(engine::Transform* parent) {
+StateDropDown* CharListScrollController::BuildDropDown(engine::Transform* parent, const std::vector<std::string>& keys) {
     engine::RectTransform* root = charui::Box("_DropDown", parent, {1, 1}, {-110, -40}, {200, 64});
     auto* drop = root->gameObject()->AddComponent<StateDropDown>();
     drop->_CurrType._Button = charui::Button("Curr", root, {0.5f, 0.5f}, {0, 0}, {200, 64}, "", false);
@@ -32,15 +32,15 @@ StateDropDown* CharListScrollController::BuildDropDown(engine::Transform* parent
                                               {140, 40}, PopupLook::kSmallSize);
     drop->_CurrType._TextState = charui::Label("State", drop->_CurrType._Button->transform(), {1, 0.5f}, {-26, 0},
                                                {44, 40}, PopupLook::kSmallSize);
-    engine::RectTransform* board = charui::Panel("_StateBoard", root, {0.5f, 0}, {0, -336}, {200, 340}, PopupLook::kPanel);
+    const float height = 66.0f * static_cast<float>(keys.size()) + 10.0f;
+    engine::RectTransform* board = charui::Panel("_StateBoard", root, {0.5f, 0}, {0, 4 - height}, {200, height}, PopupLook::kPanel);
     drop->_StateBoard = board;
-    const char* keys[] = {"등급", "레벨", "육군", "해군", "공군"};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
         StateButton b;
         b._Button = charui::Button(std::string("Type") + std::to_string(i), board, {0.5f, 1},
-                                   {0, -36.0f - 66.0f * static_cast<float>(i)}, {196, 64}, keys[i], false);
+                                   {0, -36.0f - 66.0f * static_cast<float>(i)}, {196, 64}, keys[static_cast<size_t>(i)], false);
         b._TextType = charui::LabelOf(b._Button);
-        b.phrase = keys[i];
+        b.phrase = keys[static_cast<size_t>(i)];
         drop->_TypeArr.push_back(b);
     }
     drop->_StateArr = {"▼", "▲"};

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <string>
 #include <vector>
 
 class CharacterPanel;
@@ -23,8 +24,10 @@ public:
     };
     Widgets widgets;
 
-    // The drop-down with its five keys under parent.
-    static StateDropDown* BuildDropDown(engine::Transform* parent);
+    // The drop-down under parent with the keys named by these phrases (by default the five of this
+    // list), each with two orders.
+    static StateDropDown* BuildDropDown(engine::Transform* parent,
+                                        const std::vector<std::string>& keys = {"등급", "레벨", "육군", "해군", "공군"});
 
     void SetList(const engine::Ref<UserCharInven_Info>& inven, bool initeffect);
     void SetComposeList(const engine::Ref<UserCharInven_Info>& target, int index);

@@ -47,12 +47,6 @@ engine::GameObject* Mark(engine::Transform* parent, const std::string& name, con
 
 }  // namespace
 
-void CharListScrollViewContext::SetSelectedIndex(int value) {
-    if (value == selectedIndex) return;
-    selectedIndex = value;
-    if (OnSelectedIndexChanged) OnSelectedIndexChanged(value);
-}
-
 engine::GameObject* CharListScrollViewCell::Build(engine::Transform* parent) {
     engine::RectTransform* root = charui::Box("CharListCell", parent, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
     auto* box = root->gameObject()->AddComponent<engine::Image>();
@@ -198,62 +192,15 @@ void CharListScrollViewCell::OnPressedCell() {
 }
 
 CharListScrollView* CharListScrollView::Build(engine::Transform* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create("CharListScrollView", parent);
-    root->StretchToParent();
-    // The whole area takes the drags.
-    auto* catcher = root->gameObject()->AddComponent<engine::Image>();
-    catcher->SetColor({0, 0, 0, 0});
-    root->gameObject()->AddComponent<engine::RectMask2D>();
-    auto* controller = root->gameObject()->AddComponent<FixedScrollPositionController>();
-    controller->viewport = root;
-    controller->directionOfRecognize = FixedScrollPositionController::ScrollDirection::Vertical;
-    controller->movementType = FixedScrollPositionController::MovementType::Elastic;
-    auto* view = root->gameObject()->AddComponent<CharListScrollView>();
-    view->scrollPositionController = controller;
-    view->cellInterval = CharListScrollViewCell::kHeight / CharListScrollViewCell::kSpan * 1.08f;
     // The selected row sits at the top of the list.
-    view->cellOffset = 0.08f;
-    view->cellContainer = root;
-    view->cellBase = [](engine::Transform* p) { return CharListScrollViewCell::Build(p); };
-    return view;
-}
-
-void CharListScrollView::Awake() {
-    if (!scrollPositionController) return;
-    scrollPositionController->OnUpdatePosition([this](float p) { UpdatePosition(p); });
-    scrollPositionController->OnItemSelected([this](int i) { HandleItemSelected(i); });
-}
-
-void CharListScrollView::UpdateData(std::vector<CharListCellRef> data, CharListScrollViewContext* context) {
-    if (context) {
-        context->OnPressedCell.RemoveAllListeners();
-        context->OnPressedCell.AddListener([this](CharListScrollViewCell* cell) { OnPressedCell(cell); });
-        ++context->redrawGeneration;
-    }
-    SetContext(context);
-    const int count = static_cast<int>(data.size());
-    SetCellData(std::move(data));
-    if (scrollPositionController) scrollPositionController->SetDataCount(count);
-    UpdateContents();
-}
-
-void CharListScrollView::UpdateSelection(int selectedCellIndex) {
-    if (scrollPositionController) scrollPositionController->ScrollTo(selectedCellIndex, scrollToDuration);
-    if (CharListScrollViewContext* c = context()) c->SetSelectedIndex(selectedCellIndex);
-    UpdateContents();
+    return BuildOn<CharListScrollView>(parent, "CharListScrollView", FixedScrollPositionController::ScrollDirection::Vertical,
+                                       CharListScrollViewCell::kHeight / CharListScrollViewCell::kSpan * 1.08f, 0.08f,
+                                       [](engine::Transform* p) { return CharListScrollViewCell::Build(p); });
 }
 
 void CharListScrollView::UpdataSameIndex() {
     if (CharListScrollViewContext* c = context()) ++c->redrawGeneration;
     UpdateContents();
-}
-
-void CharListScrollView::HandleItemSelected(int selectedItemIndex) {
-    if (CharListScrollViewContext* c = context()) {
-        c->SetSelectedIndex(selectedItemIndex);
-    } else {
-        UpdateContents();
-    }
 }
 
 void CharListScrollView::OnPressedCell(CharListScrollViewCell* cell) {

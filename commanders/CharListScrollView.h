@@ -2,8 +2,8 @@
 // The drawn commander list of the commander screen: a carousel of cells over the data the list
 // control builds (CharListScrollController), each cell one commander with its marks, normal or
 // greyed. The context carries the selected index and the two events between cells and control.
+#include "commanders/CarouselView.h"
 #include "commanders/CharRules.h"
-#include "ui/widgets/FixedFancyScrollView.h"
 #include "ui/widgets/FixedFancyScrollViewCell.h"
 
 #include "engine/core/Math.h"
@@ -34,16 +34,10 @@ struct CharListCellDto {
 };
 using CharListCellRef = std::shared_ptr<CharListCellDto>;
 
-class CharListScrollViewContext {
+class CharListScrollViewContext : public CarouselContext<CharListScrollViewCell> {
 public:
-    int selectedIndex = -1;
-    engine::Event<CharListScrollViewCell*> OnPressedCell;
-    std::function<void(int)> OnSelectedIndexChanged;
     // Raised by every full redraw request; cells that drew an older one draw again.
     int redrawGeneration = 0;
-
-    int SelectedIndex() const { return selectedIndex; }
-    void SetSelectedIndex(int value);
 };
 
 class CharListScrollViewCell : public FixedFancyScrollViewCell<CharListCellRef, CharListScrollViewContext> {
@@ -106,26 +100,19 @@ private:
     int drawnGeneration_ = -1;
 };
 
-class CharListScrollView : public FixedFancyScrollView<CharListCellRef, CharListScrollViewContext> {
+class CharListScrollView : public CarouselView<CharListCellRef, CharListScrollViewContext, CharListScrollViewCell> {
 public:
-    static constexpr float scrollToDuration = 0.4f;
-
-    FixedScrollPositionController* scrollPositionController = nullptr;
-
     // The view with its position controller under parent, filling it.
     static CharListScrollView* Build(engine::Transform* parent);
 
-    void UpdateData(std::vector<CharListCellRef> data, CharListScrollViewContext* context);
-    void UpdateSelection(int selectedCellIndex);
     // Redraw the shown cells in place (after a lock, representative, medal or armory change).
     void UpdataSameIndex();
-    void HandleItemSelected(int selectedItemIndex);
-    void OnPressedCell(CharListScrollViewCell* cell);
+    void OnPressedCell(CharListScrollViewCell* cell) override;
 
     const std::vector<CharListCellRef>& Data() const { return cellData(); }
     // Lays the cells out at a position, as a scroll frame does.
     void ScrollFrame(float position) { UpdatePosition(position); }
 
 protected:
-    void Awake() override;
+    void OnNewData(CharListScrollViewContext& context) override { ++context.redrawGeneration; }
 };

@@ -58,7 +58,7 @@ FormationItemInfo* FormationItemInfo::Build(engine::Transform* parent, const std
                           ->gameObject()
                           ->GetComponent<engine::Image>();
     w._Image_Select->gameObject()->SetActive(false);
-    w._Image_IlluBack = charui::Panel("_Image_IlluBack", root, {0.5f, 1}, {0, -8}, {kSize.x - 16, 150},
+    w._Image_IlluBack = charui::Panel("_Image_IlluBack", root, {0.5f, 1}, {0, -8}, {kSize.x - 16, 116},
                                       engine::Color::FromHex(0x3A4A5C))
                             ->gameObject()
                             ->GetComponent<engine::Image>();
@@ -68,12 +68,12 @@ FormationItemInfo* FormationItemInfo::Build(engine::Transform* parent, const std
     w._Image_Tile = charui::Panel("_Image_Tile", info, {0, 1}, {12, -12}, {56, 48}, {1, 1, 1, 1})
                         ->gameObject()
                         ->GetComponent<engine::Image>();
-    w._Image_ArmoryIllu = charui::Picture("_Image_ArmoryIllu", info, {0.5f, 1}, {0, -10}, {200, 140});
+    w._Image_ArmoryIllu = charui::Picture("_Image_ArmoryIllu", info, {0.5f, 1}, {0, -12}, {170, 108});
     w._Image_BatIcon = charui::Picture("_Image_BatIcon", info, {1, 1}, {-12, -12}, {60, 60});
-    w._Text_LV = charui::Label("_Text_LV", info, {0, 1}, {12, -120}, {100, 30}, PopupLook::kSmallSize);
+    w._Text_LV = charui::Label("_Text_LV", info, {0, 1}, {14, -128}, {90, 30}, PopupLook::kSmallSize);
     w._Text_LV->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._Text_LV->SetColor({1, 1, 0, 1});
-    w._Text_Type = charui::Label("_Text_Type", info, {1, 1}, {-12, -120}, {150, 30}, PopupLook::kSmallSize);
+    w._Text_Type = charui::Label("_Text_Type", info, {1, 1}, {-14, -128}, {150, 30}, PopupLook::kSmallSize);
     w._Text_Type->SetAlignment(engine::TextAnchor::MiddleRight);
     engine::RectTransform* nameBox = charui::Box("_SlideText", info, {0, 0}, {88, 52}, {200, 34});
     nameBox->gameObject()->AddComponent<engine::RectMask2D>();

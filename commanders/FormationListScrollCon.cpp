@@ -1,40 +1,19 @@
 #include "commanders/FormationListScrollCon.h"
 
-#include "commanders/CharLook.h"
+#include "commanders/CharListScrollController.h"
 #include "commanders/FormationPanel.h"
 #include "commanders/FormationRules.h"
-#include "ui/PopupLook.h"
 #include "ui/widgets/StateDropDown.h"
 
 #include "data/ServerData.h"
 #include "data/TeamLookup.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 #include <algorithm>
 
 StateDropDown* FormationListScrollCon::BuildDropDown(engine::Transform* parent) {
-    engine::RectTransform* root = charui::Box("_DropDown", parent, {1, 1}, {-10, -10}, {200, 60});
-    auto* drop = root->gameObject()->AddComponent<StateDropDown>();
-    drop->_CurrType._Button = charui::Button("Curr", root, {0.5f, 0.5f}, {0, 0}, {200, 60}, "", false);
-    drop->_CurrType._TextType = charui::Label("Type", drop->_CurrType._Button->transform(), {0.5f, 0.5f}, {-24, 0},
-                                              {140, 40}, PopupLook::kSmallSize);
-    drop->_CurrType._TextState = charui::Label("State", drop->_CurrType._Button->transform(), {1, 0.5f}, {-26, 0},
-                                               {44, 40}, PopupLook::kSmallSize);
-    engine::RectTransform* board = charui::Panel("_StateBoard", root, {0.5f, 0}, {0, -404}, {200, 406}, PopupLook::kPanel);
-    drop->_StateBoard = board;
-    const char* keys[] = {"전투력", "등급", "레벨", "육군", "해군", "공군"};
-    for (int i = 0; i < 6; ++i) {
-        StateButton b;
-        b._Button = charui::Button(std::string("Type") + std::to_string(i), board, {0.5f, 1},
-                                   {0, -36.0f - 66.0f * static_cast<float>(i)}, {196, 64}, keys[i], false);
-        b._TextType = charui::LabelOf(b._Button);
-        b.phrase = keys[i];
-        drop->_TypeArr.push_back(b);
-    }
-    drop->_StateArr = {"▼", "▲"};
-    drop->m_StateMax = 2;
+    StateDropDown* drop = CharListScrollController::BuildDropDown(parent, {"전투력", "등급", "레벨", "육군", "해군", "공군"});
+    engine::RectTransform::Of(drop->gameObject())->SetAnchoredPosition({-10, -10});
     return drop;
 }
 

@@ -8,6 +8,7 @@
 #include "commanders/FormationPanel.h"
 #include "ui/PopupLook.h"
 #include "ui/TopGoods.h"
+#include "ui/UiServices.h"
 #include "ui/widgets/StateDropDown.h"
 
 #include "engine/core/GameObject.h"
@@ -51,7 +52,7 @@ FormationPanel* FormationPanel::Create(engine::Transform* parent) {
     w._Text_Team = charui::Label("_Text_Team", root, {0.5f, 1}, {0, -96}, {300, 56}, PopupLook::kTitleSize);
     w._Text_Team->SetText("TEAM 01");
     w._Button_Help = charui::Button("_Button_Help", root, {1, 1}, {-10, -96}, {64, 56}, "", false);
-    if (engine::Text* mark = charui::LabelOf(w._Button_Help)) mark->SetText("?");
+    charui::Label("Mark", w._Button_Help->transform(), kCentre, {0, 0}, {64, 56}, PopupLook::kTitleSize)->SetText("?");
     for (int n = 1; n <= 4; ++n) w._Toggle_Team[static_cast<size_t>(n - 1)] = TeamTab(root, n);
 
     engine::RectTransform* power = charui::Panel("Power", root, {0.5f, 1}, {0, -236}, {700, 56}, PopupLook::kPanel);
@@ -69,7 +70,7 @@ FormationPanel* FormationPanel::Create(engine::Transform* parent) {
             charui::Box("_Pos" + std::to_string(i + 1), root, kCentre, kAnchors[i], FormationItemInfo::kSize);
 
     w._FormBottom = charui::Panel("_FormBottom", root, {0.5f, 0}, {0, 0}, {720, 110}, PopupLook::kPanel);
-    charui::Label("Hint", w._FormBottom, kCentre, {0, 0}, {680, 40}, PopupLook::kSmallSize)->SetText("배치");
+    charui::Label("Hint", w._FormBottom, kCentre, {0, 0}, {680, 40}, PopupLook::kBodySize)->SetText(ui::LabelText("편성 안내"));
 
     // The list view.
     w._ChangeInfo = FormationItemInfo::Build(root, "_ChangeInfo");

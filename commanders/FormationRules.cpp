@@ -149,7 +149,8 @@ PowerChange BPChange(int total, int occupant, int candidate) {
         c.text = engine::Composite("▼{0}", {engine::FormatValue(occupant - candidate, "N0")});
         c.color = {1, 0, 0, 1};
     } else if (c.after == total) {
-        c.text = "-";
+        // (Built, not assigned from a literal: GCC 12 warns falsely on that assignment at -O2.)
+        c.text = std::string(1, '-');
         c.color = {1, 1, 1, 1};
     } else {
         c.text = engine::Composite("▲{0}", {engine::FormatValue(candidate - occupant, "N0")});

@@ -4,7 +4,6 @@
 #include "commanders/FormationListScrollCon.h"
 #include "commanders/FormationPanel.h"
 #include "ui/PopupLook.h"
-#include "ui/widgets/FixedScrollPositionController.h"
 
 #include "data/AmiscAssets.h"
 #include "data/AmiscStats.h"
@@ -14,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -24,12 +22,6 @@ namespace {
 constexpr engine::Color kGray{0.45f, 0.45f, 0.45f, 1};
 constexpr engine::Color kNone{1, 1, 1, 1};
 }  // namespace
-
-void FormationScrollViewContext::SetSelectedIndex(int value) {
-    if (value == selectedIndex) return;
-    selectedIndex = value;
-    if (OnSelectedIndexChanged) OnSelectedIndexChanged(value);
-}
 
 engine::GameObject* FormationScrollViewCell::Build(engine::Transform* parent) {
     engine::RectTransform* root = charui::Box("FormationCell", parent, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
@@ -129,55 +121,7 @@ void FormationScrollViewCell::OnPressedCell() {
 }
 
 FormationScrollView* FormationScrollView::Build(engine::Transform* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create("FormationScrollView", parent);
-    root->StretchToParent();
-    root->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-    root->gameObject()->AddComponent<engine::RectMask2D>();
-    auto* controller = root->gameObject()->AddComponent<FixedScrollPositionController>();
-    controller->viewport = root;
-    controller->directionOfRecognize = FixedScrollPositionController::ScrollDirection::Vertical;
-    controller->movementType = FixedScrollPositionController::MovementType::Elastic;
-    auto* view = root->gameObject()->AddComponent<FormationScrollView>();
-    view->scrollPositionController = controller;
-    view->cellInterval = FormationScrollViewCell::kHeight / FormationScrollViewCell::kSpan * 1.08f;
-    view->cellOffset = 0.1f;
-    view->cellContainer = root;
-    view->cellBase = [](engine::Transform* p) { return FormationScrollViewCell::Build(p); };
-    return view;
-}
-
-void FormationScrollView::Awake() {
-    if (!scrollPositionController) return;
-    scrollPositionController->OnUpdatePosition([this](float p) { UpdatePosition(p); });
-    scrollPositionController->OnItemSelected([this](int i) { HandleItemSelected(i); });
-}
-
-void FormationScrollView::UpdateData(std::vector<FormationCellRef> data, FormationScrollViewContext* context) {
-    if (context) {
-        context->OnPressedCell.RemoveAllListeners();
-        context->OnPressedCell.AddListener([this](FormationScrollViewCell* cell) { OnPressedCell(cell); });
-    }
-    SetContext(context);
-    const int count = static_cast<int>(data.size());
-    SetCellData(std::move(data));
-    if (scrollPositionController) scrollPositionController->SetDataCount(count);
-    UpdateContents();
-}
-
-void FormationScrollView::UpdateSelection(int selectedCellIndex) {
-    if (scrollPositionController) scrollPositionController->ScrollTo(selectedCellIndex, scrollToDuration);
-    if (FormationScrollViewContext* c = context()) c->SetSelectedIndex(selectedCellIndex);
-    UpdateContents();
-}
-
-void FormationScrollView::HandleItemSelected(int selectedItemIndex) {
-    if (FormationScrollViewContext* c = context()) {
-        c->SetSelectedIndex(selectedItemIndex);
-    } else {
-        UpdateContents();
-    }
-}
-
-void FormationScrollView::OnPressedCell(FormationScrollViewCell* cell) {
-    if (cell) UpdateSelection(cell->DataIndex());
+    return BuildOn<FormationScrollView>(parent, "FormationScrollView", FixedScrollPositionController::ScrollDirection::Vertical,
+                                        FormationScrollViewCell::kHeight / FormationScrollViewCell::kSpan * 1.08f, 0.1f,
+                                        [](engine::Transform* p) { return FormationScrollViewCell::Build(p); });
 }

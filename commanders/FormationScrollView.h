@@ -2,8 +2,8 @@
 // The drawn commander list of the formation screen: a carousel of cells over the data the list
 // control builds (FormationListScrollCon), one commander per cell, greyed when he may not take
 // the slot. The context carries the selected index and the events between cells and control.
+#include "commanders/CarouselView.h"
 #include "commanders/CharRules.h"
-#include "ui/widgets/FixedFancyScrollView.h"
 #include "ui/widgets/FixedFancyScrollViewCell.h"
 
 #include "engine/ui/Event.h"
@@ -31,16 +31,7 @@ struct FormationCellDto {
 };
 using FormationCellRef = std::shared_ptr<FormationCellDto>;
 
-class FormationScrollViewContext {
-public:
-    int selectedIndex = -1;
-    engine::Event<FormationScrollViewCell*> OnPressedCell;
-    std::function<void(int)> OnSelectedIndexChanged;
-
-    int SelectedIndex() const { return selectedIndex; }
-    // Runs OnSelectedIndexChanged only when the value changes.
-    void SetSelectedIndex(int value);
-};
+class FormationScrollViewContext : public CarouselContext<FormationScrollViewCell> {};
 
 class FormationScrollViewCell : public FixedFancyScrollViewCell<FormationCellRef, FormationScrollViewContext> {
 public:
@@ -88,19 +79,8 @@ private:
     float currentPosition_ = 0;
 };
 
-class FormationScrollView : public FixedFancyScrollView<FormationCellRef, FormationScrollViewContext> {
+class FormationScrollView : public CarouselView<FormationCellRef, FormationScrollViewContext, FormationScrollViewCell> {
 public:
-    static constexpr float scrollToDuration = 0.4f;
-    FixedScrollPositionController* scrollPositionController = nullptr;
-
     static FormationScrollView* Build(engine::Transform* parent);
-
-    void UpdateData(std::vector<FormationCellRef> data, FormationScrollViewContext* context);
-    void UpdateSelection(int selectedCellIndex);
-    void HandleItemSelected(int selectedItemIndex);
-    void OnPressedCell(FormationScrollViewCell* cell);
     void UpdataSameIndex() { UpdateContents(); }
-
-protected:
-    void Awake() override;
 };

@@ -264,6 +264,23 @@ TEST_F(Window, TheSettingsPopupOpensFromTheHomeScreen) {
     EXPECT_EQ(shot.Count(margin, Light), 0);
 }
 
+// The home screen's formation button opens the formation screen on the guest's first team.
+TEST_F(Window, TheFormationScreenOpensFromTheHomeScreen) {
+    const auto file = folder / "formation.png";
+    const RunResult r = PlaySampleGame(x, folder, file, {"--set", "autoplay.open=formation"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
+    EXPECT_NE(r.output.find("opened: formation"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    // The first team's tab is on (orange), the second off.
+    auto orange = [](Color c) { return NearColor(c, kOrange); };
+    const Rect first{40, 1060, 120, 40};
+    EXPECT_GT(shot.Count(first, orange), first.width * first.height * shot.scale() * shot.scale() / 2);
+    const Rect second{210, 1060, 120, 40};
+    EXPECT_EQ(shot.Count(second, orange), 0);
+}
+
 }  // namespace
 
 namespace {

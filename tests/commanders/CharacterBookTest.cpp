@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commanders/CharBookScrollCon.h"
+#include "commanders/CharBookScrollController.h"
 #include "commanders/CharacterBookPanel.h"
 #include "commanders/CommanderScreens.h"
 #include "commanders/FormationRules.h"
@@ -23,6 +24,8 @@
 #include "ui/PanelManager.h"
 #include "ui/widgets/HexInfiniteScroll.h"
 #include "ui/widgets/PropertySortSetter.h"
+#include "ui/widgets/StateDropDown.h"
+#include "engine/ui/Toggle.h"
 
 using namespace nettest;
 using P = PropertySortSetter::PROPERTYTYPE;
@@ -194,6 +197,49 @@ TEST_F(CharacterBook, TheChainKeepsSevenLinksAndMakesAtMostEight) {
     book->widgets._ScrollController->SetList();
     covers(0);
     EXPECT_EQ(chain.made(), 8);
+}
+
+// The carousel form of the list, held by no screen: built under the book and made active as a
+// layout would.
+TEST_F(CharacterBook, TheCarouselFiltersByBranchAndOneRatingAndCountsTrainableCommanders) {
+    CharacterBookPanel* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    CharBookScrollController* carousel = CharBookScrollController::Build(book->transform());
+    std::vector<std::string> heard;
+    carousel->OnChangeInfo.AddListener([&](const engine::Ref<Character_Info>& c) { heard.push_back(c ? c->id.str() : "none"); });
+    carousel->gameObject()->SetActive(true);
+    w->h.StepFrames(2);
+    EXPECT_EQ(carousel->widgets._TextAmount->text(), "28/28");
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "ch0001");
+    struct Case {
+        engine::Toggle* toggle;
+        int grade;
+        std::string amount;
+        std::string first;
+    };
+    const Case cases[] = {
+        {carousel->widgets._ToggleNavy, 0, "9/28", "ch0009"},
+        {carousel->widgets._ToggleNavy, 1, "2/28", "ch0015"},  // S is the first rating row named "S" only
+        {carousel->widgets._ToggleALL, 1, "6/28", "ch0007"},
+        {carousel->widgets._ToggleAir, 4, "2/28", "ch0017"},
+        {carousel->widgets._ToggleAir, 7, "0/28", "none"},     // outside the drop-down's five: nobody
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount + " " + c.first);
+        c.toggle->SetIsOn(true);
+        carousel->widgets._DropDown->sortType = c.grade;
+        carousel->DropDownChange();
+        w->h.StepFrames(1);
+        EXPECT_EQ(carousel->widgets._TextAmount->text(), c.amount);
+        EXPECT_EQ(heard.back(), c.first);
+    }
+    EXPECT_EQ(carousel->_CharInfo(), nullptr);
+    // A toggle that names the filter already in place rebuilds nothing, whatever it reports.
+    const int rebuilds = carousel->rebuilds();
+    carousel->OnAirValueChange(false);
+    carousel->OnAirValueChange(true);
+    EXPECT_EQ(carousel->rebuilds(), rebuilds);
 }
 
 }  // namespace
