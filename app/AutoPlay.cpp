@@ -1,5 +1,11 @@
 #include "app/AutoPlay.h"
 
+#include "armory/ArmoryGrowUp.h"
+#include "armory/ArmoryPanel.h"
+#include "armory/ArmoryScrollCon.h"
+#include "armory/ArmoryWorkRules.h"
+#include "data/ServerData.h"
+
 #include "boot/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -115,19 +121,65 @@ void AutoPlay::OpenFromHome(const MainPanel* home, engine::Button* button, bool 
         return;
     }
     openedAt_ = -1;
-    if (!button) return;
-    // Pressed only where nothing covers it (a request's wait overlay takes the touch).
-    const engine::Vec2 point = CenterOf(button->gameObject());
-    engine::EventSystem* events = engine::EventSystem::current();
-    engine::GameObject* target = events ? events->RaycastTop(point).gameObject : nullptr;
-    if (!target || !target->transform()->IsChildOf(button->transform())) return;
+    if (!button || !Free(button)) return;
     if (!describedHome_ && home) {
         engine::Log::Info("{}", Describe(*home));
         describedHome_ = true;
     }
-    point_ = point;
+    Press(button);
+}
+
+bool AutoPlay::Free(const engine::Button* button) {
+    // Pressed only where nothing covers it (a request's wait overlay takes the touch).
+    const engine::Vec2 point = CenterOf(button->gameObject());
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* target = events ? events->RaycastTop(point).gameObject : nullptr;
+    return target && target->transform()->IsChildOf(button->transform());
+}
+
+void AutoPlay::Press(const engine::Button* button) {
+    point_ = CenterOf(button->gameObject());
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, point_);
     fingerDown_ = true;
+}
+
+void AutoPlay::ArmoryGrowth(double now) {
+    auto* panel = dynamic_cast<ArmoryPanel*>(PanelManager::Instance->GetPanel());
+    if (!panel) return;
+    const ServerData* store = ServerData::Instance;
+    switch (workStep_) {
+        case 0:
+            // The first armory on show that can still gain levels becomes the target.
+            for (ArmoryScrollItem* cell : panel->gameObject()->GetComponentsInChildren<ArmoryScrollItem>()) {
+                const auto& armory = cell->Armory_Data;
+                if (!store || !armory || !armory::ActionsFor(*store, armory.get()).growUp || armory::AtMaxLevel(*store, *armory))
+                    continue;
+                if (!cell->widgets._Button || !Free(cell->widgets._Button)) continue;
+                Press(cell->widgets._Button);
+                workStep_ = 1;
+                return;
+            }
+            return;
+        case 1:
+            if (!panel->widgets._ButtonGrowUp->interactable() || !Free(panel->widgets._ButtonGrowUp)) return;
+            Press(panel->widgets._ButtonGrowUp);
+            workStep_ = 2;
+            openedAt_ = now;
+            return;
+        case 2:
+            // Once the board has slid in, the automatic choice.
+            if (now - openedAt_ < 0.6 || !panel->widgets._GrowUp || !Free(panel->widgets._GrowUp->widgets._Button_Auto)) return;
+            Press(panel->widgets._GrowUp->widgets._Button_Auto);
+            workStep_ = 3;
+            openedAt_ = now;
+            return;
+        default:
+            if (now - openedAt_ < kSettleSeconds) return;
+            engine::Log::Info("opened: armory growth with {} materials", panel->widgets._GrowUp->_MatArmInven.size());
+            g_reachedHome = true;
+            engine::Application::Quit();
+            SetEnabled(false);
+    }
 }
 
 bool AutoPlay::CommandersShown() { return PanelShown(Define::Panel::CharacterList); }
@@ -152,6 +204,10 @@ void AutoPlay::Update() {
     // Once the commander screen is up the home screen is hidden: the wait runs here.
     if (engine::Settings::Global().GetString(kOpenSetting) == "commanders" && CommandersShown()) {
         OpenFromHome(nullptr, nullptr, true, "commanders", engine::Time::unscaledTimeAsDouble());
+        return;
+    }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "armory-growth" && PanelShown(Define::Panel::Armory)) {
+        ArmoryGrowth(engine::Time::unscaledTimeAsDouble());
         return;
     }
     if (engine::Settings::Global().GetString(kOpenSetting) == "armory" && PanelShown(Define::Panel::Armory)) {
@@ -180,7 +236,7 @@ void AutoPlay::Update() {
             OpenFromHome(home, home->widgets._Button_Character, CommandersShown(), "commanders", now);
             return;
         }
-        if (open == "armory") {
+        if (open == "armory" || open == "armory-growth") {
             OpenFromHome(home, home->widgets._Button_Armory, PanelShown(Define::Panel::Armory), "armory", now);
             return;
         }

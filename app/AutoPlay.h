@@ -39,7 +39,8 @@ public:
     static constexpr const char* kNickname = "Captain";
     // Setting naming what to open from the home screen before quitting: "settings" presses the
     // settings button of the currency bar, "commanders" the home screen's commander button,
-    // "armory" its armory button.
+    // "armory" its armory button; "armory-growth" goes on to the growth board of the first armory
+    // that can gain levels and takes the automatic choice.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -53,6 +54,12 @@ private:
     static constexpr double kSettleSeconds = 1.5;
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
+    // Nothing covers the button; the touch that presses it (lifted at the next update).
+    static bool Free(const engine::Button* button);
+    void Press(const engine::Button* button);
+    // One step of the way to the growth board with materials chosen, then the quit.
+    void ArmoryGrowth(double now);
+    int workStep_ = 0;
 
     double wait_ = 0;
     double homeSeen_ = -1;

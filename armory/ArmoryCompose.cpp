@@ -4,6 +4,7 @@
 #include "armory/ArmoryPanel.h"
 #include "armory/ArmoryScrollCon.h"
 #include "armory/ArmoryWorkLook.h"
+#include "armory/ArmoryWorkSteps.h"
 #include "armory/ArmoryWorkRules.h"
 #include "net/Routes.h"
 #include "net/Server.h"
@@ -16,6 +17,7 @@
 #include "ui/TopGoods.h"
 #include "ui/UiServices.h"
 #include "ui/effects/ComposeEffect.h"
+#include "ui/effects/EffectSupport.h"
 
 #include "data/ServerData.h"
 #include "data/TableRows.h"
@@ -34,11 +36,6 @@ namespace routes = net::routes;
 using Define::TableRows;
 
 namespace {
-
-void SetInput(bool on) {
-    PanelManager* panels = PanelManager::Instance;
-    if (engine::GameObject* events = panels ? panels->EventSystem() : nullptr) events->SetActive(on);
-}
 
 // A white copy over a name box's illustration, for the presentation's flash.
 engine::RawImage* WhiteOver(engine::RawImage* illu) {
@@ -144,18 +141,11 @@ void ArmoryCompose::OnTryComposeClick() {
 }
 
 engine::Routine ArmoryCompose::WaitAgree() {
-    PopupManager* popups = PopupManager::Instance;
-    if (!popups || !_FirstInven || !_SecondInven) co_return;
-    ButtonAlert::Question q = popups->OpenButtonAlert("병기 합성 경고", "");
-    auto answered = engine::WaitUntil([q] { return q.answered(); });
-    co_await answered;
-    if (q.isAgree() != ButtonAlert::Check::Agree) co_return;
-    const ServerData* store = ServerData::Instance;
-    if (!store || !store->User) co_return;
-    if (store->User->money < m_Cost) {
-        popups->OpenButtonAlert("군자금 부족", "");
-        co_return;
-    }
+    if (!_FirstInven || !_SecondInven) co_return;
+    bool go = false;
+    auto asked = armory::ConfirmCost("병기 합성 경고", m_Cost, false, &go);
+    co_await asked;
+    if (!go) co_return;
     auto send = TryCompose();
     co_await send;
 }
@@ -168,21 +158,20 @@ engine::Routine ArmoryCompose::TryCompose() {
                                                                       std::to_string(_SecondInven->seq)});
     std::optional<ArmoryCompose_Rp> rp = co_await reply;
     if (!rp) co_return;
-    store->User->money -= cost;
-    if (m_ArmoryPanel && m_ArmoryPanel->widgets._TopGoods) m_ArmoryPanel->widgets._TopGoods->RefreshGoods(true);
+    armory::SpendShown(cost, m_ArmoryPanel);
     store->List_User_Armory = rp->armory_data;
     auto complete = ComposeComplete(rp->new_armory_seq);
     co_await complete;
 }
 
 engine::Routine ArmoryCompose::ComposeComplete(int newSeq) {
-    SetInput(false);
+    effects::SetInput(false);
     if (ComposeEffect* effect = widgets._ComposeEffect) {
         effect->TryCompose();
         auto ended = engine::WaitUntil([effect] { return effect->isEnd; });
         co_await ended;
     }
-    SetInput(true);
+    effects::SetInput(true);
     if (PopupManager::Instance) PopupManager::Instance->OpenArmoryDetail(newSeq);
     isCompose = true;
     const armory::Owned made =

@@ -4,6 +4,7 @@
 #include "armory/ArmoryPanel.h"
 #include "armory/ArmoryScrollCon.h"
 #include "armory/ArmoryWorkLook.h"
+#include "armory/ArmoryWorkSteps.h"
 #include "net/Routes.h"
 #include "net/Server.h"
 #include "ui/B_SoundManager.h"
@@ -15,6 +16,7 @@
 #include "ui/TopGoods.h"
 #include "ui/UiServices.h"
 #include "ui/effects/DecomposeEffect.h"
+#include "ui/effects/EffectSupport.h"
 
 #include "data/AmiscAssets.h"
 #include "data/AmiscTexts.h"
@@ -32,19 +34,6 @@
 namespace A = Define::Amisc;
 namespace routes = net::routes;
 using Define::TableRows;
-
-namespace {
-
-void SetInput(bool on) {
-    PanelManager* panels = PanelManager::Instance;
-    if (engine::GameObject* events = panels ? panels->EventSystem() : nullptr) events->SetActive(on);
-}
-
-void PlaySound(const char* clip) {
-    if (B_SoundManager::Instance) B_SoundManager::Instance->PlaySE(B_SoundManager::SFX_Type::Effect, clip, "Bullet", 0);
-}
-
-}  // namespace
 
 // ---- an output slot ----
 
@@ -194,18 +183,10 @@ void ArmoryDecompose::OnTryDisassembleClick() {
 }
 
 engine::Routine ArmoryDecompose::WaitAgree() {
-    PopupManager* popups = PopupManager::Instance;
-    if (!popups) co_return;
-    ButtonAlert::Question q = popups->OpenButtonAlert("병기 분해 경고", "");
-    auto answered = engine::WaitUntil([q] { return q.answered(); });
-    co_await answered;
-    if (q.isAgree() != ButtonAlert::Check::Agree) co_return;
-    const ServerData* store = ServerData::Instance;
-    if (!store || !store->User) co_return;
-    if (store->User->money < m_Cost) {
-        popups->OpenAlert("군자금 부족", "");
-        co_return;
-    }
+    bool go = false;
+    auto asked = armory::ConfirmCost("병기 분해 경고", m_Cost, true, &go);
+    co_await asked;
+    if (!go) co_return;
     auto send = TryDecompose();
     co_await send;
 }
@@ -217,8 +198,7 @@ engine::Routine ArmoryDecompose::TryDecompose() {
     auto reply = Server::Instance->Call(routes::url_armory_decompose, {store->User->user_id, std::to_string(_SelectArmoryInven->seq)});
     std::optional<ArmoryDecompose_Rp> rp = co_await reply;
     if (!rp) co_return;
-    store->User->money -= cost;
-    if (m_ArmoryPanel && m_ArmoryPanel->widgets._TopGoods) m_ArmoryPanel->widgets._TopGoods->RefreshGoods(true);
+    armory::SpendShown(cost, m_ArmoryPanel);
     store->List_User_Armory = rp->armory_data;
     store->List_User_Material = rp->material_data;
     auto complete = DecomposeComplete(std::move(rp->get_material));
@@ -226,14 +206,14 @@ engine::Routine ArmoryDecompose::TryDecompose() {
 }
 
 engine::Routine ArmoryDecompose::DecomposeComplete(engine::List<UserMatInven_Info> get_material) {
-    SetInput(false);
+    effects::SetInput(false);
     if (DecomposeEffect* effect = widgets._DecomposeEffect) {
         effect->Play();
         auto ended = engine::WaitUntil([effect] { return effect->_IsEnd(); });
         co_await ended;
     }
-    SetInput(true);
-    PlaySound("open_result_popup");
+    effects::SetInput(true);
+    effects::PlaySound("open_result_popup");
     if (PopupManager::Instance) PopupManager::Instance->OpenDecomposeResult(get_material.rows());
     if (ArmoryScrollCon* list = m_ArmoryPanel ? m_ArmoryPanel->widgets._ScrollController : nullptr) list->SetList(nullptr);
     if (widgets._DecomposeEffect) widgets._DecomposeEffect->Ready(_SelectArmoryInven != nullptr);

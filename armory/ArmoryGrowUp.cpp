@@ -4,6 +4,7 @@
 #include "armory/ArmoryPanel.h"
 #include "armory/ArmoryScrollCon.h"
 #include "armory/ArmoryWorkLook.h"
+#include "armory/ArmoryWorkSteps.h"
 #include "net/Routes.h"
 #include "net/Server.h"
 #include "ui/B_SoundManager.h"
@@ -201,21 +202,12 @@ void ArmoryGrowUp::OnTryGrowUpClick() {
 }
 
 engine::Routine ArmoryGrowUp::WaitAgree() {
-    PopupManager* popups = PopupManager::Instance;
-    if (!popups) co_return;
-    ButtonAlert::Question q = popups->OpenButtonAlert("사용된 성장 병기 경고", "");
-    auto answered = engine::WaitUntil([q] { return q.answered(); });
-    co_await answered;
-    if (q.isAgree() != ButtonAlert::Check::Agree) co_return;
-    const ServerData* store = ServerData::Instance;
-    if (!store || !store->User) co_return;
-    // The cost as shown is the number beside its text, never read back from it.
-    if (store->User->money < m_Cost) {
-        popups->OpenButtonAlert("군자금 부족", "");
-        co_return;
-    }
-    auto grow = GrowUpComplete();
-    co_await grow;
+    bool go = false;
+    auto asked = armory::ConfirmCost("사용된 성장 병기 경고", m_Cost, false, &go);
+    co_await asked;
+    if (!go) co_return;
+    auto send = GrowUpComplete();
+    co_await send;
 }
 
 engine::Routine ArmoryGrowUp::GrowUpComplete() {
@@ -228,8 +220,7 @@ engine::Routine ArmoryGrowUp::GrowUpComplete() {
                                         {store->User->user_id, std::to_string(before->seq), armory::SeqArray(materials)});
     std::optional<ArmoryGrowth_Rp> rp = co_await reply;
     if (!rp) co_return;
-    store->User->money -= cost;
-    if (m_ArmoryPanel && m_ArmoryPanel->widgets._TopGoods) m_ArmoryPanel->widgets._TopGoods->RefreshGoods(true);
+    armory::SpendShown(cost, m_ArmoryPanel);
     store->List_User_Armory = rp->armory_data;
 
     float wait = 0;

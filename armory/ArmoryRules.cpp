@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_set>
 
 using Define::TableRows;
 
@@ -112,24 +111,50 @@ Candidates BuildCandidates(const ServerData& store, ARMORY_STATE state, const st
 
 void SortCandidates(const ServerData& store, Candidates& c, int sortType, int state) {
     if (sortType != 0 && sortType != 1) return;
-    std::unordered_set<const UserArmoryInven_Info*> greyed;
-    for (const Owned& o : c.impossible) greyed.insert(o.get());
-    auto folded = [&](const Owned& o) {
-        const Armory_Info* row = RowOf(store, *o);
-        return row ? FoldedRating(row->rating_id) : std::string();
+    // Each armory's keys once, packed into one number, then one sort of the whole list: the
+    // offered and the greyed lists are its two halves, in the order sorting each would give.
+    std::vector<std::string> ratings(c.use.size());
+    std::vector<std::string> distinct;
+    for (size_t i = 0; i < c.use.size(); ++i) {
+        const Armory_Info* row = RowOf(store, *c.use[i]);
+        ratings[i] = row ? FoldedRating(row->rating_id.str()) : std::string();
+        if (std::find(distinct.begin(), distinct.end(), ratings[i]) == distinct.end()) distinct.push_back(ratings[i]);
+    }
+    std::sort(distinct.begin(), distinct.end());
+    constexpr int64_t kField = 1 << 20;
+    auto field = [](int64_t v) { return std::clamp<int64_t>(v, 0, kField - 1); };
+    struct Keyed {
+        int64_t key;
+        Owned row;
+        bool greyed;
     };
-    auto before = [&](const Owned& a, const Owned& b) {
-        const bool ga = greyed.count(a.get()) != 0, gb = greyed.count(b.get()) != 0;
-        if (ga != gb) return gb;
-        const std::string ra = folded(a), rb = folded(b);
+    std::vector<Keyed> keyed;
+    keyed.reserve(c.use.size());
+    size_t nextGreyed = 0;  // the greyed list keeps the full list's order
+    for (size_t i = 0; i < c.use.size(); ++i) {
+        const Owned& o = c.use[i];
+        const bool greyed = nextGreyed < c.impossible.size() && c.impossible[nextGreyed] == o;
+        if (greyed) ++nextGreyed;
+        const int64_t rank = std::find(distinct.begin(), distinct.end(), ratings[i]) - distinct.begin();
+        const int64_t level = field(o->level);
+        int64_t primary, secondary;
         if (sortType == 0) {
-            if (ra != rb) return state == 0 ? ra < rb : ra > rb;
-            return a->level > b->level;
+            primary = state == 0 ? rank : kField - 1 - rank;
+            secondary = kField - 1 - level;  // higher level first
+        } else {
+            primary = state == 0 ? kField - 1 - level : level;
+            secondary = rank;
         }
-        if (a->level != b->level) return state == 0 ? a->level > b->level : a->level < b->level;
-        return ra < rb;
-    };
-    for (std::vector<Owned>* list : {&c.impossible, &c.possible, &c.use}) std::stable_sort(list->begin(), list->end(), before);
+        keyed.push_back({(greyed ? kField * kField : 0) + field(primary) * kField + field(secondary), o, greyed});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    c.use.clear();
+    c.possible.clear();
+    c.impossible.clear();
+    for (Keyed& k : keyed) {
+        (k.greyed ? c.impossible : c.possible).push_back(k.row);
+        c.use.push_back(std::move(k.row));
+    }
 }
 
 int FilledCount(int n, int countNum) {

@@ -194,6 +194,27 @@ TEST_F(ArmoryScreen, EquipModeSendsAChangeNamingTheWornAndThePickedArmory) {
     EquipFor(*this, 2000101, "user/user_cha_armory_equip_change", "2000101/2000150/2000153");
 }
 
+TEST_F(ArmoryScreen, TheSampleGameRecordsAnEquipForItsGroundCommanders) {
+    // No answer set here: the recorded one for 2000110 taking 2000156.
+    auto commander = Define::TableRows::FindRef(Store().List_User_Character, [](const UserCharInven_Info& x) { return x.seq == 2000110; });
+    ASSERT_NE(commander, nullptr);
+    Settle();
+    PanelManager::Instance->OpenArmory(ARMORY_STATE::Main, commander);
+    w->h.StepFrames(2);
+    ArmoryPanel* panel = Panel();
+    ASSERT_EQ(panel->m_ArmoryState, ARMORY_STATE::Equip);
+    Select(2000156);
+    rs.ClearRequests();
+    panel->widgets._Equip->OnTryEquipClickToPublic();
+    Settle();
+    ASSERT_EQ(Routes(), (std::vector<std::string>{"user/user_cha_armory_equip"}));
+    const auto worn = Define::TableRows::FindRef(Store().List_User_Character, [](const UserCharInven_Info& x) { return x.seq == 2000110; });
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->armory_seq, 2000156);
+    EXPECT_EQ(armory::WearerOf(Store(), 2000156)->seq, 2000110);
+    EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::CharacterList));
+}
+
 TEST_F(ArmoryScreen, TheDirectorShowsTheBoardInsideSetStateAndHidingResetsEverything) {
     ArmoryPanel* panel = OpenArmory();
     ASSERT_NE(panel, nullptr);

@@ -129,6 +129,40 @@ TEST_F(WorkBoards, AutomaticGrowthSendsTheChosenSeqsPresentsAndOpensTheLevelUp) 
     EXPECT_EQ(panel->_SelectArmoryInven->seq, 2000156);
 }
 
+TEST_F(WorkBoards, TheLevelUpOpensOnlyWhenTheLevelRose) {
+    auto target = Define::TableRows::FindRef(Store().List_User_Armory, [](const UserArmoryInven_Info& a) { return a.seq == 2000156; });
+    ASSERT_NE(target, nullptr);
+    target->level = 5;
+    target->exp = 3200;
+    ArmoryPanel* panel = EnterBy(2000156, &ArmoryPanel::Widgets::_ButtonGrowUp);
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        int after;
+        const char* popup;
+    };
+    for (const Case c : {Case{5, nullptr}, Case{7, "LV.5▶7(+2)"}}) {
+        SCOPED_TRACE(c.after);
+        // The target at the answer's level, the material still owned.
+        rs.SetAnswer("game/armory_growth",
+                     R"({"ErrorCode":100,"msg":"success","armory_data":[{"seq":2000156,"armory_id":"ar0104","level":)" +
+                         std::to_string(c.after) +
+                         R"(,"exp":3300},{"seq":2000158,"armory_id":"ar1003","level":3,"exp":480}]})");
+        rs.ClearRequests();
+        Select(2000158);
+        Confirm(panel->widgets._GrowUp->widgets._ButtonTryGrowUp);
+        Settle();
+        w->h.StepSeconds(4);
+        ASSERT_EQ(RequestsTo(rs, "game/armory_growth").size(), 1u);
+        ArmoryLevelUpPopup* popup = Top<ArmoryLevelUpPopup>();
+        if (!c.popup) {
+            EXPECT_EQ(popup, nullptr);
+            continue;
+        }
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->widgets._TextLevel->text(), c.popup);
+    }
+}
+
 TEST_F(WorkBoards, TheMoneyIsCheckedAgainstTheCostShown) {
     // Two materials of 600 each: "1,200".
     for (const auto& g : Store().List_ArmoryGrowth) g->money = 600;

@@ -12,14 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PanelManager.h"
+#include "ui/effects/EffectSupport.h"
 #include "ui/effects/FlipBooks.h"
 #include "ui/effects/OrbitEffects.h"
 
 namespace {
-
-void PlaySound(const char* clip) {
-    if (B_SoundManager* sound = B_SoundManager::Instance) sound->PlaySE(B_SoundManager::SFX_Type::Effect, clip, "Bullet", 0);
-}
 
 engine::RectTransform* RectOf(engine::Component* c) { return c ? engine::RectTransform::Of(c->gameObject()) : nullptr; }
 
@@ -68,14 +65,13 @@ void ComposeEffect::ResetData() {
 
 void ComposeEffect::BlockInput(bool blocked) {
     inputBlocked_ = blocked;
-    PanelManager* panels = PanelManager::Instance;
-    if (engine::GameObject* events = panels ? panels->EventSystem() : nullptr) events->SetActive(!blocked);
+    effects::SetInput(!blocked);
 }
 
 engine::Routine ComposeEffect::StartEffect() {
     isEnd = false;
     BlockInput(true);
-    PlaySound("gauge_01");
+    effects::PlaySound("gauge_01");
     if (_Image_MainWhite && _Image_Main) _Image_MainWhite->SetTexture(_Image_Main->texture());
     if (_Image_SubWhite && _Image_Sub) _Image_SubWhite->SetTexture(_Image_Sub->texture());
     if (engine::Image* gauge = _Image_Gage)
@@ -83,7 +79,7 @@ engine::Routine ComposeEffect::StartEffect() {
             .SetEase(engine::Ease::Linear);
     co_await engine::WaitForSeconds(FillSpeed);
 
-    PlaySound("gauge_complete_01");
+    effects::PlaySound("gauge_complete_01");
     if (_AmountEffect) {
         _AmountEffect->gameObject()->SetActive(true);
         _AmountEffect->Play();
@@ -114,7 +110,7 @@ engine::Routine ComposeEffect::StartEffect() {
     isEnd = true;
     if (_AmountEffect) _AmountEffect->gameObject()->SetActive(false);
     BlockInput(false);
-    PlaySound("open_result_popup");
+    effects::PlaySound("open_result_popup");
 }
 
 void ComposeEffect::OnEnable() { NotReadyCompose(); }

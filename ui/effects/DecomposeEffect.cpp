@@ -12,14 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PanelManager.h"
+#include "ui/effects/EffectSupport.h"
 #include "ui/effects/FlipBooks.h"
 #include "ui/effects/OrbitEffects.h"
 
 namespace {
-
-void PlaySound(const char* clip) {
-    if (B_SoundManager* sound = B_SoundManager::Instance) sound->PlaySE(B_SoundManager::SFX_Type::Effect, clip, "Bullet", 0);
-}
 
 engine::GameObject* CopyUnder(const engine::TemplateBuilder& make, engine::Transform* parent) {
     engine::GameObject* copy = make ? make(parent) : nullptr;
@@ -56,8 +53,7 @@ void DecomposeEffect::Stop(engine::RoutineHandle& handle) {
 
 void DecomposeEffect::BlockInput(bool blocked) {
     inputBlocked_ = blocked;
-    PanelManager* panels = PanelManager::Instance;
-    if (engine::GameObject* events = panels ? panels->EventSystem() : nullptr) events->SetActive(!blocked);
+    effects::SetInput(!blocked);
 }
 
 void DecomposeEffect::Drop(engine::Handle<engine::GameObject>& copy) {
@@ -84,20 +80,7 @@ engine::Routine DecomposeEffect::PlayRoutine() {
 }
 
 engine::Routine DecomposeEffect::FillAmount() {
-    PlaySound("gauge_01");
-    if (engine::Image* fill = _ImageButtonFill) {
-        engine::ParticleSystem* amount = _AmountEffect;
-        engine::tween::Value(fill, 0.0f, 1.0f, _FillSpeed, [fill](float v) { fill->SetFillAmount(v); })
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([fill, amount] {
-                PlaySound("gauge_complete_01");
-                if (amount) {
-                    amount->gameObject()->SetActive(true);
-                    amount->Play();
-                }
-                fill->SetFillAmount(0);
-            });
-    }
+    effects::FillGauge(_ImageButtonFill, _AmountEffect, _FillSpeed);
     co_await engine::WaitForSeconds(_FillSpeed);
 }
 

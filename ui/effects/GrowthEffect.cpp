@@ -13,16 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PanelManager.h"
+#include "ui/effects/EffectSupport.h"
 #include "ui/effects/FlipBooks.h"
 #include "ui/effects/OrbitEffects.h"
 
 namespace {
-
-void PlaySound(const char* clip) {
-    if (B_SoundManager* sound = B_SoundManager::Instance) {
-        sound->PlaySE(B_SoundManager::SFX_Type::Effect, clip, "Bullet", 0);
-    }
-}
 
 void PlayParticles(engine::GameObject* go, bool play) {
     if (!go) return;
@@ -67,29 +62,14 @@ void GrowthEffect::StopRunningStage(engine::RoutineHandle& handle) {
 
 void GrowthEffect::BlockInput(bool blocked) {
     inputBlocked_ = blocked;
-    PanelManager* panels = PanelManager::Instance;
-    if (engine::GameObject* events = panels ? panels->EventSystem() : nullptr) events->SetActive(!blocked);
+    effects::SetInput(!blocked);
 }
 
 engine::Routine GrowthEffect::PlayRoutine() {
     BlockInput(true);
 
-    PlaySound("gauge_01");
     ResetFillAmount();
-    if (_ImageButtonFill) {
-        engine::Image* fill = _ImageButtonFill;
-        engine::ParticleSystem* amount = _AmountEffect;
-        engine::tween::Value(fill, 0.0f, 1.0f, _FillSpeed, [fill](float v) { fill->SetFillAmount(v); })
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([fill, amount] {
-                PlaySound("gauge_complete_01");
-                if (amount) {
-                    amount->gameObject()->SetActive(true);
-                    amount->Play();
-                }
-                fill->SetFillAmount(0);
-            });
-    }
+    effects::FillGauge(_ImageButtonFill, _AmountEffect, _FillSpeed);
     co_await engine::WaitForSeconds(_FillSpeed);
 
     StopRunningStage(m_ScaleChange);
@@ -150,7 +130,7 @@ engine::Routine GrowthEffect::ParticleShot() {
                         PlayParticles(p, false);
                         p->SetActive(false);
                     }
-                    PlaySound("material_move");
+                    effects::PlaySound("material_move");
                 });
         }
         if (_IsSeparate) co_await engine::WaitForSeconds(_SeparateSpeed);
