@@ -41,11 +41,12 @@ BottomInfo* BottomInfo::Build(engine::Transform* parent) {
     root->gameObject()->SetActive(false);
     auto* bar = root->gameObject()->AddComponent<BottomInfo>();
     Widgets& w = bar->widgets;
-    w._Text_Name = screenui::Label("_Text_Name", root, {0, 1}, {110, -20}, {200, 32}, PopupLook::kSmallSize);
+    // Boxes are placed by the corner (or edge) of their anchor.
+    w._Text_Name = screenui::Label("_Text_Name", root, {0, 1}, {14, -16}, {200, 40}, PopupLook::kSmallSize);
     w._Text_Name->SetAlignment(engine::TextAnchor::MiddleLeft);
-    w._Button_Skill = screenui::Button("_Button_Skill", root, {0, 0}, {110, 60}, {200, 80}, "스킬", true);
+    w._Button_Skill = screenui::Button("_Button_Skill", root, {0, 0}, {14, 16}, {196, 80}, "스킬", true);
     w._Text_Skill = screenui::LabelOf(w._Button_Skill);
-    engine::RectTransform* strip = screenui::Box("Weapons", root, {1, 0.5f}, {-244, 0}, {480, 150});
+    engine::RectTransform* strip = screenui::Box("Weapons", root, {1, 0.5f}, {-8, 0}, {480, 150});
     auto* picker = strip->gameObject()->AddComponent<WeaponScrollController>();
     picker->scrollView = WeaponScrollView::Build(strip);
     w._WeaponScroll = picker;

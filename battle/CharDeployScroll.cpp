@@ -262,8 +262,8 @@ CharDeployScrollView* CharDeployScrollView::Build(engine::Transform* parent) {
     auto* view = controller->gameObject()->AddComponent<CharDeployScrollView>();
     view->scrollPositionController = controller;
     view->cellInterval = (CharDeployScrollViewCell::kWidth + 8) / CharDeployScrollViewCell::kSpan;
-    // The selected commander sits at the strip's left.
-    view->cellOffset = 0.12f;
+    // The selected commander sits in the middle, his neighbours on either side.
+    view->cellOffset = 0.5f;
     view->cellContainer = controller->transform();
     view->cellBase = [](engine::Transform* p) { return CharDeployScrollViewCell::Build(p); };
     return view;

@@ -72,8 +72,8 @@ class CharDeployScrollViewCell : public FixedFancyScrollViewCell<CharDeployCellD
 public:
     static constexpr float kWidth = 132;
     static constexpr float kHeight = 176;
-    // Cell centres along the strip for positions 0..1.
-    static constexpr float kSpan = 720;
+    // Cell centres along the strip for positions 0..1; a cell at either end stays inside it.
+    static constexpr float kSpan = 720 - kWidth;
 
     struct Widgets {
         engine::Image* _Image_CellBox = nullptr;

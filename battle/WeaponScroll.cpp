@@ -95,7 +95,7 @@ WeaponScrollView* WeaponScrollView::Build(engine::Transform* parent) {
     auto* view = controller->gameObject()->AddComponent<WeaponScrollView>();
     view->scrollPositionController = controller;
     view->cellInterval = (WeaponScrollViewCell::kWidth + 8) / WeaponScrollViewCell::kSpan;
-    view->cellOffset = 0.17f;
+    view->cellOffset = 0.5f;
     view->cellContainer = controller->transform();
     view->cellBase = [](engine::Transform* p) { return WeaponScrollViewCell::Build(p); };
     return view;

@@ -38,7 +38,8 @@ class WeaponScrollViewCell : public FixedFancyScrollViewCell<WeaponCellDto, Weap
 public:
     static constexpr float kWidth = 150;
     static constexpr float kHeight = 110;
-    static constexpr float kSpan = 480;
+    // A cell at either end of the positions stays inside the 480-wide strip.
+    static constexpr float kSpan = 480 - kWidth;
     static constexpr engine::Color kSelected{1, 0.922f, 0.016f, 1};
     static constexpr engine::Color kWaiting{1, 0.5f, 0, 1};
     static constexpr engine::Color kReady{0, 1, 1, 1};
