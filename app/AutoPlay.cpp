@@ -1,5 +1,12 @@
 #include "app/AutoPlay.h"
 
+#include "battle/B_Controller.h"
+#include "battle/B_UIManager.h"
+#include "battle/DeployPanel.h"
+#include "battle/DeployPop.h"
+#include "battle/HexTile.h"
+#include "battle/HexTileMap.h"
+#include "battle/TileSelectPop.h"
 #include "boot/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -116,18 +123,45 @@ void AutoPlay::OpenFromHome(const MainPanel* home, engine::Button* button, bool 
     }
     openedAt_ = -1;
     if (!button) return;
-    // Pressed only where nothing covers it (a request's wait overlay takes the touch).
-    const engine::Vec2 point = CenterOf(button->gameObject());
-    engine::EventSystem* events = engine::EventSystem::current();
-    engine::GameObject* target = events ? events->RaycastTop(point).gameObject : nullptr;
-    if (!target || !target->transform()->IsChildOf(button->transform())) return;
+    if (!Touch(button->gameObject())) return;
     if (!describedHome_ && home) {
         engine::Log::Info("{}", Describe(*home));
         describedHome_ = true;
     }
+}
+
+bool AutoPlay::Touch(const engine::GameObject* widget) {
+    // Pressed only where nothing covers it (a request's wait overlay takes the touch).
+    const engine::Vec2 point = CenterOf(widget);
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* target = events ? events->RaycastTop(point).gameObject : nullptr;
+    if (!target || !target->transform()->IsChildOf(widget->transform())) return false;
     point_ = point;
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, point_);
     fingerDown_ = true;
+    return true;
+}
+
+void AutoPlay::OpenDeployPanel(double now) {
+    const battle::B_Controller* c = battle::B_Controller::instance();
+    const battle::B_UIManager* ui = c ? c->_UIManager : nullptr;
+    if (!ui || c->cur_step != battle::B_Controller::Step::SetCharacter || !ui->_DeployPop || !ui->_HexTileMap) return;
+    if (ui->_DeployPanel && ui->_DeployPanel->gameObject()->activeInHierarchy()) {
+        OpenFromHome(nullptr, nullptr, true, "deploy", now);
+        return;
+    }
+    if (!ui->_DeployPop->gameObject()->activeInHierarchy() && !ui->select_tile) return;
+    if (openedAt_ < 0) openedAt_ = now;
+    // The deployment popup slides in and the enemies arrive first.
+    if (now - openedAt_ < 1) return;
+    const battle::TileSelectPop* pop = ui->_TileSelectPop;
+    if (ui->select_tile && pop && pop->widgets._ButtonDeploy && pop->widgets._ButtonDeploy->gameObject()->activeInHierarchy()) {
+        Touch(pop->widgets._ButtonDeploy->gameObject());
+        return;
+    }
+    // An own tile in the middle of the zone.
+    const auto& own = ui->_HexTileMap->GetHexTiles(battle::Side::Alians);
+    if (own.size() > 2) Touch(own[2]->gameObject());
 }
 
 bool AutoPlay::CommandersShown() { return PanelShown(Define::Panel::CharacterList); }
@@ -149,6 +183,10 @@ void AutoPlay::Update() {
     wait_ -= engine::Time::unscaledDeltaTime();
     if (wait_ > 0) return;
     wait_ = kPause;
+    if (engine::Settings::Global().GetString(kOpenSetting) == "deploy") {
+        OpenDeployPanel(engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     // Once the commander screen is up the home screen is hidden: the wait runs here.
     if (engine::Settings::Global().GetString(kOpenSetting) == "commanders" && CommandersShown()) {
         OpenFromHome(nullptr, nullptr, true, "commanders", engine::Time::unscaledTimeAsDouble());

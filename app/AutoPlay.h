@@ -13,6 +13,7 @@
 class MainPanel;
 namespace engine {
 class Button;
+class GameObject;
 }
 
 namespace app {
@@ -39,7 +40,8 @@ public:
     static constexpr const char* kNickname = "Captain";
     // Setting naming what to open from the home screen before quitting: "settings" presses the
     // settings button of the currency bar, "commanders" the home screen's commander button,
-    // "armory" its armory button.
+    // "armory" its armory button; "deploy", in a battle started on its own by hand, taps an own
+    // tile and its popup's deploy button and quits once the deployment panel is up.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -51,6 +53,9 @@ private:
     // Presses the button when nothing covers it, and quits kSettleSeconds after `shown` holds.
     void OpenFromHome(const MainPanel* home, engine::Button* button, bool shown, const char* what, double now);
     static constexpr double kSettleSeconds = 1.5;
+    // Touches the widget's centre when nothing covers it; false when something does.
+    bool Touch(const engine::GameObject* widget);
+    void OpenDeployPanel(double now);
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
 

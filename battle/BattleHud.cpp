@@ -107,12 +107,12 @@ void BottomInfo::SkillClick() {
 // ---------------------------------------------------------------- ready popup
 
 BattleReadyPop* BattleReadyPop::Build(engine::Transform* parent) {
-    engine::RectTransform* root = Blocking("_BattleReadyPop", parent, {0.5f, 0}, {B_UIManager::kHiddenX, 190}, {300, 110});
+    engine::RectTransform* root = Blocking("_BattleReadyPop", parent, {0.5f, 0}, {B_UIManager::kHiddenX, 190}, {300, 120});
     root->gameObject()->SetActive(false);
     auto* pop = root->gameObject()->AddComponent<BattleReadyPop>();
-    pop->widgets._Text_Info = screenui::Label("_Text_Info", root, {0.5f, 1}, {0, -18}, {280, 28}, PopupLook::kSmallSize);
+    pop->widgets._Text_Info = screenui::Label("_Text_Info", root, {0.5f, 1}, {0, -10}, {280, 28}, PopupLook::kSmallSize);
     pop->widgets._Text_Info->SetText("명령 후 전투 시작");
-    pop->widgets._Button_Start = screenui::Button("_Button_Start", root, {0.5f, 0}, {0, 40}, {260, 64}, "전투 시작", true);
+    pop->widgets._Button_Start = screenui::Button("_Button_Start", root, {0.5f, 0}, {0, 10}, {260, 64}, "전투 시작", true);
     root->gameObject()->SetActive(false);
     return pop;
 }

@@ -281,7 +281,7 @@ CharDeployScrollController* CharDeployScrollController::Build(engine::Transform*
     const char* tabs[] = {"전체", "1팀", "2팀", "3팀", "4팀"};
     for (int i = 0; i < 5; ++i) {
         engine::RectTransform* tab = screenui::Panel(std::string("_Toggle") + std::to_string(i), root, {0, 1},
-                                                     {58.0f + 92.0f * static_cast<float>(i), -30}, {88, 52}, PopupLook::kBorder);
+                                                     {12.0f + 92.0f * static_cast<float>(i), -6}, {88, 52}, PopupLook::kBorder);
         tab->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
         auto* toggle = tab->gameObject()->AddComponent<engine::Toggle>();
         toggle->SetTargetGraphic(tab->gameObject()->GetComponent<engine::Image>());
@@ -297,7 +297,7 @@ CharDeployScrollController* CharDeployScrollController::Build(engine::Transform*
         }
     }
     w._DropDown = CharListScrollController::BuildDropDown(root);
-    if (auto* rt = engine::RectTransform::Of(w._DropDown->gameObject())) rt->SetAnchoredPosition({-110, -30});
+    if (auto* rt = engine::RectTransform::Of(w._DropDown->gameObject())) rt->SetAnchoredPosition({-12, -6});
     // The two keys the commander screen's drop-down lacks come first: power, then rating.
     {
         StateDropDown* drop = w._DropDown;

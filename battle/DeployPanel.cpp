@@ -36,7 +36,7 @@ namespace A = Define::Amisc;
 
 namespace {
 
-constexpr float kMiniCell = 34;
+constexpr float kMiniCell = 32;
 
 B_Controller* Controller() { return B_Controller::instance(); }
 
@@ -76,31 +76,33 @@ DeployPanel* DeployPanel::Build(engine::Transform* parent) {
     root->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
     auto* panel = root->gameObject()->AddComponent<DeployPanel>();
     Widgets& w = panel->widgets;
-    w._Button_Back = screenui::Button("_Button_Back", root, {0, 1}, {70, -44}, {120, 64}, "뒤로", false);
-    w._TextStageName = screenui::Label("_TextStageName", root, {0.5f, 1}, {0, -44}, {360, 44}, PopupLook::kTitleSize);
+    // Boxes are placed by the corner or edge of their anchor.
+    w._Button_Back = screenui::Button("_Button_Back", root, {0, 1}, {16, -16}, {120, 64}, "뒤로", false);
+    w._TextStageName = screenui::Label("_TextStageName", root, {0.5f, 1}, {0, -20}, {360, 56}, PopupLook::kTitleSize);
     for (int i = 0; i < 3; ++i)
         w._ImageWeather[static_cast<size_t>(i)] =
-            screenui::Picture("_ImageWeather" + std::to_string(i), root, {1, 1}, {-150.0f + 50.0f * static_cast<float>(i), -44}, {44, 44});
+            screenui::Picture("_ImageWeather" + std::to_string(i), root, {1, 1}, {-16.0f - 52.0f * static_cast<float>(2 - i), -26}, {44, 44});
 
-    // The chosen commander, left; the mini-map and texts, right.
-    w._Image_CharacterBack = screenui::Picture("_Image_CharacterBack", root, {0, 1}, {190, -390}, {340, 560});
+    // The chosen commander, left; the mini-map and texts, right; the picker, the board and the
+    // buttons below.
+    w._Image_CharacterBack = screenui::Picture("_Image_CharacterBack", root, {0, 1}, {16, -100}, {340, 560});
     w._Image_CharacterBack->SetColor({1, 1, 1, 0.35f});
-    engine::RectTransform* illu = screenui::Box("_Image_Character", root, {0, 1}, {190, -390}, {340, 560});
+    engine::RectTransform* illu = screenui::Box("_Image_Character", root, {0, 1}, {16, -100}, {340, 560});
     w._Image_Character = illu->gameObject()->AddComponent<engine::Image>();
     w._Image_Character->SetRaycastTarget(false);
-    w._Image_Grade = screenui::Picture("_Image_Grade", root, {0, 1}, {44, -140}, {48, 48});
-    w._Image_Property = screenui::Picture("_Image_Property", root, {0, 1}, {44, -194}, {48, 48});
-    w._Text_Lv = Left(screenui::Label("_Text_Lv", root, {0, 1}, {110, -640}, {180, 32}, PopupLook::kBodySize));
-    w._Text_name = Left(screenui::Label("_Text_name", root, {0, 1}, {200, -676}, {360, 36}, PopupLook::kBodySize));
+    w._Image_Grade = screenui::Picture("_Image_Grade", root, {0, 1}, {24, -108}, {48, 48});
+    w._Image_Property = screenui::Picture("_Image_Property", root, {0, 1}, {24, -162}, {48, 48});
+    w._Text_Lv = Left(screenui::Label("_Text_Lv", root, {0, 1}, {24, -590}, {200, 32}, PopupLook::kBodySize));
+    w._Text_name = Left(screenui::Label("_Text_name", root, {0, 1}, {24, -622}, {330, 36}, PopupLook::kBodySize));
     w._Text_Lv->SetColor({1, 1, 0, 1});
 
-    engine::RectTransform* mini = screenui::Panel("_Image_Tile_Parent", root, {1, 1}, {-180, -230}, {340, 240}, PopupLook::kPanel);
+    engine::RectTransform* mini = screenui::Panel("_Image_Tile_Parent", root, {1, 1}, {-16, -100}, {332, 200}, PopupLook::kPanel);
     w._Image_Tile_Parent = mini;
-    w._Text_Tile = Left(screenui::Label("_Text_Tile", root, {1, 1}, {-180, -380}, {340, 32}, PopupLook::kSmallSize));
-    w._Text_Feature = Left(screenui::Label("_Text_Feature", root, {1, 1}, {-180, -430}, {340, 64}, PopupLook::kSmallSize));
+    w._Text_Tile = Left(screenui::Label("_Text_Tile", root, {1, 1}, {-16, -316}, {332, 32}, PopupLook::kSmallSize));
+    w._Text_Feature = Left(screenui::Label("_Text_Feature", root, {1, 1}, {-28, -352}, {320, 96}, PopupLook::kSmallSize));
     w._Text_Feature->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    screenui::Label("PowerLabel", root, {1, 1}, {-250, -500}, {200, 32}, PopupLook::kSmallSize)->SetText("전투력");
-    w._Text_Power = screenui::Label("_Text_Power", root, {1, 1}, {-110, -500}, {200, 40}, PopupLook::kTitleSize);
+    Left(screenui::Label("PowerLabel", root, {1, 1}, {-16, -460}, {332, 32}, PopupLook::kSmallSize))->SetText("전투력");
+    w._Text_Power = Left(screenui::Label("_Text_Power", root, {1, 1}, {-16, -494}, {332, 48}, PopupLook::kTitleSize));
     w._Text_Power->SetColor(PopupLook::kAccent);
 
     w._ScrollController = CharDeployScrollController::Build(root);
@@ -109,9 +111,9 @@ DeployPanel* DeployPanel::Build(engine::Transform* parent) {
     screenui::Label("Text", empty, {0.5f, 0.5f}, {0, 0}, {600, 60}, PopupLook::kBodySize)->SetText("배치할 수 있는 지휘관이 없습니다");
     w._CharBotInfo = CharBotInfo::Build(root);
     if (auto* rt = engine::RectTransform::Of(w._CharBotInfo->gameObject())) rt->SetAnchoredPosition({0, 104});
-    w._Button_AutoMulti = screenui::Button("_Button_AutoMulti", root, {0.5f, 0}, {-180, 50}, {300, 80}, "자동 배치", false);
-    w._Button_AutoOne = screenui::Button("_Button_AutoOne", root, {0.5f, 0}, {-180, 50}, {300, 80}, "자동 선택", false);
-    w._Button_Deploy = screenui::Button("_Button_Deploy", root, {0.5f, 0}, {180, 50}, {300, 80}, "배치", true);
+    w._Button_AutoMulti = screenui::Button("_Button_AutoMulti", root, {0.5f, 0}, {-180, 12}, {300, 80}, "자동 배치", false);
+    w._Button_AutoOne = screenui::Button("_Button_AutoOne", root, {0.5f, 0}, {-180, 12}, {300, 80}, "자동 선택", false);
+    w._Button_Deploy = screenui::Button("_Button_Deploy", root, {0.5f, 0}, {180, 12}, {300, 80}, "배치", true);
     root->gameObject()->SetActive(false);
     return panel;
 }
@@ -182,8 +184,8 @@ void DeployPanel::BuildMiniMap() {
     int minY = own.front()->Y;
     for (const HexTile* t : own) minY = std::min(minY, t->Y);
     for (const HexTile* t : own) {
-        const float x = 24.0f + kMiniCell * static_cast<float>(t->X) + ((t->Y & 1) ? kMiniCell / 2 : 0);
-        const float y = -24.0f - kMiniCell * 0.86f * static_cast<float>(t->Y - minY);
+        const float x = 10.0f + kMiniCell * static_cast<float>(t->X) + ((t->Y & 1) ? kMiniCell / 2 : 0);
+        const float y = -16.0f - kMiniCell * 0.86f * static_cast<float>(t->Y - minY);
         engine::RectTransform* cell = screenui::Box(engine::Composite("tile_{0}_{1}", {t->X, t->Y}), widgets._Image_Tile_Parent,
                                                     {0, 1}, {x, y}, {kMiniCell - 3, kMiniCell - 3});
         auto* image = cell->gameObject()->AddComponent<engine::Image>();

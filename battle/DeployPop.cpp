@@ -57,8 +57,9 @@ DeployPop* DeployPop::Build(engine::Transform* parent) {
     pop->widgets._Text_Count = screenui::Label("_Text_Count", root, {0.5f, 1}, {0, -28}, {460, 36}, PopupLook::kBodySize);
     for (int i = 0; i < 4; ++i)
         pop->widgets._TeamButtons[static_cast<size_t>(i)] = DeployTeamButton::Build(root, i + 1, -180.0f + 120.0f * static_cast<float>(i));
-    pop->widgets._Button_Auto = screenui::Button("_Button_Auto", root, {0.5f, 0}, {-115, 52}, {220, 76}, "부대 배치", false);
-    pop->widgets._Button_Complete = screenui::Button("_Button_Complete", root, {0.5f, 0}, {115, 52}, {220, 76}, "배치 완료", true);
+    // Bottom-anchored boxes are placed by their bottom edge.
+    pop->widgets._Button_Auto = screenui::Button("_Button_Auto", root, {0.5f, 0}, {-115, 22}, {220, 76}, "부대 배치", false);
+    pop->widgets._Button_Complete = screenui::Button("_Button_Complete", root, {0.5f, 0}, {115, 22}, {220, 76}, "배치 완료", true);
     root->gameObject()->SetActive(false);
     return pop;
 }
@@ -100,7 +101,7 @@ void DeployPop::CompleteClick() {
 // ---------------------------------------------------------------- saved teams
 
 DeployTeamButton* DeployTeamButton::Build(engine::Transform* parent, int team_num, float x) {
-    engine::Button* b = screenui::Button("_TeamButton" + std::to_string(team_num), parent, {0.5f, 0.5f}, {x, 18}, {110, 60},
+    engine::Button* b = screenui::Button("_TeamButton" + std::to_string(team_num), parent, {0.5f, 0.5f}, {x, 38}, {110, 60},
                                          std::to_string(team_num) + "팀", false);
     auto* team = b->gameObject()->AddComponent<DeployTeamButton>();
     team->Team_Num = team_num;

@@ -67,14 +67,15 @@ bool TileSelectPop::Concealed(const BattleUnit* unit) {
 // ---------------------------------------------------------------- build
 
 TileSelectPop* TileSelectPop::Build(engine::Transform* parent) {
+    // Boxes are placed by the corner or edge of their anchor.
     engine::RectTransform* root =
-        screenui::Panel("_TileSelectPop", parent, {0.5f, 1}, {B_UIManager::kHiddenX, -200}, {480, 372}, PopupLook::kPanel);
+        screenui::Panel("_TileSelectPop", parent, {0.5f, 1}, {B_UIManager::kHiddenX, -16}, {480, 392}, PopupLook::kPanel);
+    root->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
     // Awake binds the widgets: it waits for the first show, after they are made.
     root->gameObject()->SetActive(false);
-    root->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
     auto* pop = root->gameObject()->AddComponent<TileSelectPop>();
     Widgets& w = pop->widgets;
-    engine::RectTransform* tile = screenui::Box("_ImageTile", root, {0, 1}, {52, -50}, {84, 84});
+    engine::RectTransform* tile = screenui::Box("_ImageTile", root, {0, 1}, {12, -12}, {84, 84});
     w._ImageTile = tile->gameObject()->AddComponent<engine::Image>();
     w._ImageTile->SetRaycastTarget(false);
     engine::RectTransform* eff = screenui::Box("_EffectiveTile", tile, {0.5f, 0.5f}, {0, 0}, {40, 40});
@@ -85,41 +86,41 @@ TileSelectPop* TileSelectPop::Build(engine::Transform* parent) {
         t->SetAlignment(engine::TextAnchor::MiddleLeft);
         return t;
     };
-    w._TileName = left(screenui::Label("_TileName", root, {0, 1}, {290, -22}, {360, 30}, PopupLook::kBodySize));
-    w._TileDeploy = left(screenui::Label("_TileDeploy", root, {0, 1}, {290, -52}, {360, 26}, PopupLook::kSmallSize));
-    w._TileEffect = left(screenui::Label("_TileEffect", root, {0, 1}, {290, -78}, {360, 26}, PopupLook::kSmallSize));
+    w._TileName = left(screenui::Label("_TileName", root, {0, 1}, {108, -12}, {360, 30}, PopupLook::kBodySize));
+    w._TileDeploy = left(screenui::Label("_TileDeploy", root, {0, 1}, {108, -44}, {360, 26}, PopupLook::kSmallSize));
+    w._TileEffect = left(screenui::Label("_TileEffect", root, {0, 1}, {108, -72}, {360, 26}, PopupLook::kSmallSize));
 
-    engine::RectTransform* armory = screenui::Box("_ObjArmory", root, {0, 1}, {84, -172}, {150, 150});
+    engine::RectTransform* armory = screenui::Box("_ObjArmory", root, {0, 1}, {12, -110}, {150, 150});
     w._ObjArmory = armory->gameObject();
     w._ImageArmoryShadow = screenui::Picture("_ImageArmoryShadow", armory, {0.5f, 0.5f}, {6, -8}, {130, 130});
     w._ImageArmoryShadow->SetColor({0, 0, 0, 1});
     w._ImageArmoryBase = screenui::Picture("_ImageArmoryBase", armory, {0.5f, 0.5f}, {0, 0}, {130, 130});
     w._ImageArmoryHead = screenui::Picture("_ImageArmoryHead", armory, {0.5f, 0.5f}, {0, 0}, {130, 130});
-    engine::RectTransform* badge = screenui::Panel("_IconChar", root, {0, 1}, {84, -262}, {140, 28}, PopupLook::kBorder);
+    engine::RectTransform* badge = screenui::Panel("_IconChar", root, {0, 1}, {12, -266}, {150, 28}, PopupLook::kBorder);
     w._IconChar = badge->gameObject();
-    w._IconCharHp = screenui::Label("Hp", badge, {0.5f, 0.5f}, {0, 0}, {140, 28}, PopupLook::kSmallSize);
-    engine::RectTransform* accuracy = screenui::Panel("_Accuracy", root, {0, 1}, {84, -100}, {90, 30}, {0, 0, 0, 0.6f});
+    w._IconCharHp = screenui::Label("Hp", badge, {0.5f, 0.5f}, {0, 0}, {150, 28}, PopupLook::kSmallSize);
+    engine::RectTransform* accuracy = screenui::Panel("_Accuracy", root, {0, 1}, {12, -110}, {90, 30}, {0, 0, 0, 0.6f});
     w._Accuracy = accuracy->gameObject();
     w._AccuracyText = screenui::Label("Text", accuracy, {0.5f, 0.5f}, {0, 0}, {90, 30}, PopupLook::kSmallSize);
 
-    w._TextName = left(screenui::Label("_TextName", root, {0, 1}, {290, -112}, {360, 30}, PopupLook::kBodySize));
-    engine::RectTransform* type = screenui::Box("_RectArmType", root, {0, 1}, {290, -142}, {360, 26});
+    w._TextName = left(screenui::Label("_TextName", root, {0, 1}, {174, -110}, {294, 30}, PopupLook::kBodySize));
+    engine::RectTransform* type = screenui::Box("_RectArmType", root, {0, 1}, {174, -142}, {294, 26});
     w._RectArmType = type->gameObject();
-    w._TextArmType = left(screenui::Label("_TextArmType", type, {0.5f, 0.5f}, {0, 0}, {360, 26}, PopupLook::kSmallSize));
+    w._TextArmType = left(screenui::Label("_TextArmType", type, {0.5f, 0.5f}, {0, 0}, {294, 26}, PopupLook::kSmallSize));
     const char* values[] = {"HP", "DEF", "AVO"};
     for (int i = 0; i < 3; ++i) {
-        const float x = 140 + 110.0f * static_cast<float>(i);
-        screenui::Label(std::string("Label") + values[i], root, {0, 1}, {x, -172}, {100, 22}, 14)->SetText(values[i]);
-        w._TextArmValue[static_cast<size_t>(i)] = screenui::Label(std::string("_TextArmValue") + std::to_string(i), root,
-                                                                  {0, 1}, {x + 60, -194}, {100, 26}, PopupLook::kSmallSize);
-        const float y = -222.0f - 32.0f * static_cast<float>(i);
+        const float x = 174 + 98.0f * static_cast<float>(i);
+        left(screenui::Label(std::string("Label") + values[i], root, {0, 1}, {x, -172}, {90, 22}, 14))->SetText(values[i]);
+        w._TextArmValue[static_cast<size_t>(i)] = left(screenui::Label(std::string("_TextArmValue") + std::to_string(i), root,
+                                                                       {0, 1}, {x, -194}, {90, 26}, PopupLook::kSmallSize));
+        const float y = -226.0f - 30.0f * static_cast<float>(i);
         w._ImageWeaponType[static_cast<size_t>(i)] =
-            screenui::Picture(std::string("_ImageWeaponType") + std::to_string(i), root, {0, 1}, {200, y}, {28, 28});
+            screenui::Picture(std::string("_ImageWeaponType") + std::to_string(i), root, {0, 1}, {174, y}, {26, 26});
         w._TextWeaponName[static_cast<size_t>(i)] = left(screenui::Label(std::string("_TextWeaponName") + std::to_string(i),
-                                                                         root, {0, 1}, {370, y}, {300, 28}, PopupLook::kSmallSize));
+                                                                         root, {0, 1}, {206, y}, {262, 26}, PopupLook::kSmallSize));
     }
     const auto button = [&](const char* name, const char* label, float x, bool primary) {
-        return screenui::Button(name, root, {0.5f, 0}, {x, 42}, {150, 64}, label, primary);
+        return screenui::Button(name, root, {0.5f, 0}, {x, 12}, {150, 64}, label, primary);
     };
     w._ButtonConfirm = button("_ButtonConfirm", "확인", 0, false);
     w._ButtonDeploy = button("_ButtonDeploy", "배치", 0, true);
