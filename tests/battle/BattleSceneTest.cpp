@@ -254,3 +254,25 @@ TEST_F(BattleSceneTest, ADayChangeAtTheStageStartShowsItsAlertAndLeavesWithoutSp
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, ALostSessionInBattleShowsTheBattlesPlainAlertWhoseButtonRestartsTheGame) {
+    server.SetAnswer("game/stage_start", R"({"ErrorCode":10153,"msg":"lost"})");
+    engine::Handle<Server> old(srv);
+    EnterBattle();
+    auto shown = [&] {
+        battle::B_UIManager* u = Battle() ? Battle()->_UIManager : nullptr;
+        return u && u->_Obj_Alert.root && u->_Obj_Alert.root->activeInHierarchy();
+    };
+    ASSERT_TRUE(h.RunUntil(shown, 30, "the battle's session alert"));
+    EXPECT_TRUE(alerts.plain.empty()) << "the battle shows its own alert";
+    EXPECT_EQ(Battle()->_UIManager->alertKey, "") << "the error text is shown as it came";
+    h.StepFrames(2);
+    EXPECT_TRUE(old) << "nothing restarts before the press";
+    ASSERT_TRUE(ui.Tap(Battle()->_UIManager->_Obj_Alert.button));
+    h.Step();
+    EXPECT_FALSE(old) << "the server object went with the restart";
+}
+
+}  // namespace
