@@ -15,6 +15,7 @@
 #include "data/StageTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -124,13 +125,40 @@ void B_UIManager::SetWeather(const engine::Ref<Weather_Info>& weather_info) {
 }
 
 void B_UIManager::SetWE(const std::string& weather_id) {
-    if (!_VisionSystem) return;
-    if (weather_id == "wt0003") {
+    const auto show = [](engine::GameObject* o) {
+        if (o) o->SetActive(true);
+    };
+    if (weather_id == "wt0002") {
+        show(_Cloud);
+    } else if (weather_id == "wt0004") {
+        show(_Rain);
+    } else if (weather_id == "wt0005") {
+        show(_Snow);
+    } else if (weather_id == "wt0006") {
+        if (gameObject()->activeInHierarchy()) StartRoutine(ThunderRoutine(), "B_UIManager.Thunder");
+    } else if (_VisionSystem && weather_id == "wt0003") {
         _VisionSystem->gameObject()->SetActive(true);
         _VisionSystem->SetFog();
-    } else if (weather_id == "wt0011") {
+    } else if (_VisionSystem && weather_id == "wt0011") {
         _VisionSystem->gameObject()->SetActive(true);
         _VisionSystem->SetNight();
+    }
+}
+
+engine::Routine B_UIManager::ThunderRoutine() {
+    // Presentation only: the strikes themselves are the turn effects' and draw from the battle's
+    // own random source.
+    while (gameObject()->activeInHierarchy()) {
+        co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Range(5, 30)));
+        const int flashes = engine::Random::Range(1, 3);
+        for (int i = 0; i < flashes; ++i) {
+            if (_Thunder) {
+                _Thunder->SetActive(false);
+                _Thunder->SetActive(true);
+            }
+            ++thunderFlashes;
+            co_await engine::WaitForSeconds(engine::Random::Range(0.1f, 0.2f));
+        }
     }
 }
 

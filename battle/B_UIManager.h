@@ -6,6 +6,7 @@
 #include "battle/HexTileMap.h"
 #include "battle/Side.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/json/Types.h"
 #include "net/Services.h"
 
@@ -64,6 +65,15 @@ public:
     static constexpr float kHiddenX = 620;
     static constexpr float kSlideSeconds = 0.1f;
     static constexpr float kOverlaySeconds = 0.3f;
+
+    // --- weather ---
+    engine::GameObject* _Rain = nullptr;
+    engine::GameObject* _Snow = nullptr;
+    engine::GameObject* _Cloud = nullptr;
+    // Hidden and shown again for every flash of a thunderstorm.
+    engine::GameObject* _Thunder = nullptr;
+    // Flashes shown so far (the thunder routine's count, for what watches the storm).
+    int thunderFlashes = 0;
 
     // --- map and layers ---
     engine::Transform* _StandardTile = nullptr;
@@ -193,6 +203,7 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Routine ThunderRoutine();
     void Slide(engine::GameObject* popup, bool show, float x, float delay, std::function<void()> after = {});
     static bool Shown(const engine::GameObject* o);
     net::BattleAlerts* previousAlerts_ = nullptr;

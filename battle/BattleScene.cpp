@@ -46,10 +46,12 @@ void BattleScene::Register(void (*spawnRunServices)()) {
 void BattleScene::Build(engine::Scene&) {
     const bool standAlone = Server::Instance == nullptr;
     if (standAlone && spawnRunServices_) spawnRunServices_();
-    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-
     engine::GameObject* root = engine::GameObject::Create("B_Controller");
     root->SetActive(false);
+    // The battle's own event system: the menu's lives under the menu's root, which is hidden while
+    // a battle is shown, and touches on the field would otherwise reach nobody. While the menu is
+    // shown too, its event system, the first one, serves both.
+    engine::GameObject::Create("EventSystem", root->transform())->AddComponent<engine::EventSystem>();
     engine::RectTransform* canvas = Layer("BattleCanvas", root->transform());
     canvas->gameObject()->AddComponent<engine::Canvas>();
     engine::RectTransform* field = Layer("Field", canvas);

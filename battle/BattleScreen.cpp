@@ -7,6 +7,8 @@
 #include "battle/TileSelectPop.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/OneButtonAlert.h"
@@ -15,7 +17,43 @@
 
 namespace battle {
 
+namespace {
+
+// The lightning's flash: every show starts it bright and lets it fade.
+class ThunderFlash : public engine::Behaviour {
+public:
+    void OnEnable() override {
+        auto* image = gameObject()->GetComponent<engine::Image>();
+        if (!image) return;
+        engine::tween::Kill(image);
+        engine::Color c = image->color();
+        c.a = 0.35f;
+        image->SetColor(c);
+        engine::tween::Fade(image, 0, 0.25f);
+    }
+};
+
+// A full-screen tint that takes no touches, hidden until its weather shows it.
+engine::GameObject* Weather(const char* name, engine::Transform* canvas, engine::Color color) {
+    engine::RectTransform* rt = engine::RectTransform::Create(name, canvas);
+    rt->StretchToParent();
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    rt->gameObject()->SetActive(false);
+    return rt->gameObject();
+}
+
+}  // namespace
+
 void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas) {
+    ui._Cloud = Weather("_Cloud", canvas, {0.55f, 0.58f, 0.62f, 0.18f});
+    ui._Rain = Weather("_Rain", canvas, {0.25f, 0.35f, 0.55f, 0.18f});
+    ui._Snow = Weather("_Snow", canvas, {0.92f, 0.95f, 1, 0.16f});
+    ui._Thunder = Weather("_Thunder", canvas, {1, 1, 1, 0.35f});
+    // A flash fades out by itself.
+    ui._Thunder->AddComponent<ThunderFlash>();
+
     // The second overlay: while a tile is chosen in the deployment, the rest of the field dims.
     engine::RectTransform* block02 = engine::RectTransform::Create("_Block02", canvas);
     block02->StretchToParent();

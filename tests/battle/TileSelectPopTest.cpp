@@ -135,3 +135,36 @@ TEST_F(TileSelectPopTest, EveryFillStopsTheAirUnitsBreathingBeforeStartingItAgai
 }
 
 }  // namespace
+
+namespace {
+
+// The weather effects of the battle screen, built by the same screen.
+class BattleWeatherTest : public TileSelectPopTest {};
+
+TEST_F(BattleWeatherTest, EachWeatherIdShowsItsEffectAndThunderFlashesEveryFewSeconds) {
+    struct Case {
+        const char* id;
+        bool cloud, rain, snow;
+    };
+    for (const Case& c : {Case{"wt0002", true, false, false}, Case{"wt0004", false, true, false},
+                          Case{"wt0005", false, false, true}, Case{"wt0001", false, false, false},
+                          Case{"wt0008", false, false, false}, Case{"", false, false, false}}) {
+        SCOPED_TRACE(c.id);
+        for (engine::GameObject* o : {ui->_Cloud, ui->_Rain, ui->_Snow}) o->SetActive(false);
+        ui->SetWE(c.id);
+        EXPECT_EQ(ui->_Cloud->activeSelf(), c.cloud);
+        EXPECT_EQ(ui->_Rain->activeSelf(), c.rain);
+        EXPECT_EQ(ui->_Snow->activeSelf(), c.snow);
+    }
+    EXPECT_EQ(ui->thunderFlashes, 0);
+    ui->SetWE("wt0006");
+    h.StepSeconds(4.5);
+    EXPECT_EQ(ui->thunderFlashes, 0) << "the first wait is 5 seconds at the least";
+    h.StepSeconds(60);
+    // Waits of 5 to 29 seconds, one or two flashes each: between 2 and 24 flashes in a minute.
+    EXPECT_GE(ui->thunderFlashes, 2);
+    EXPECT_LE(ui->thunderFlashes, 24);
+    EXPECT_TRUE(ui->_Thunder->activeSelf());
+}
+
+}  // namespace
