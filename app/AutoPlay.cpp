@@ -6,6 +6,13 @@
 #include "armory/ArmoryWorkRules.h"
 #include "data/ServerData.h"
 
+#include "battle/B_Controller.h"
+#include "battle/B_UIManager.h"
+#include "battle/DeployPanel.h"
+#include "battle/DeployPop.h"
+#include "battle/HexTile.h"
+#include "battle/HexTileMap.h"
+#include "battle/TileSelectPop.h"
 #include "boot/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -121,26 +128,46 @@ void AutoPlay::OpenFromHome(const MainPanel* home, engine::Button* button, bool 
         return;
     }
     openedAt_ = -1;
-    if (!button || !Free(button)) return;
+    if (!button) return;
+    if (!Touch(button->gameObject())) return;
     if (!describedHome_ && home) {
         engine::Log::Info("{}", Describe(*home));
         describedHome_ = true;
     }
-    Press(button);
 }
 
-bool AutoPlay::Free(const engine::Button* button) {
+bool AutoPlay::Touch(const engine::GameObject* widget) {
     // Pressed only where nothing covers it (a request's wait overlay takes the touch).
-    const engine::Vec2 point = CenterOf(button->gameObject());
+    const engine::Vec2 point = CenterOf(widget);
     engine::EventSystem* events = engine::EventSystem::current();
     engine::GameObject* target = events ? events->RaycastTop(point).gameObject : nullptr;
-    return target && target->transform()->IsChildOf(button->transform());
-}
-
-void AutoPlay::Press(const engine::Button* button) {
-    point_ = CenterOf(button->gameObject());
+    if (!target || !target->transform()->IsChildOf(widget->transform())) return false;
+    point_ = point;
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, point_);
     fingerDown_ = true;
+    return true;
+}
+
+void AutoPlay::OpenDeployPanel(double now) {
+    const battle::B_Controller* c = battle::B_Controller::instance();
+    const battle::B_UIManager* ui = c ? c->_UIManager : nullptr;
+    if (!ui || c->cur_step != battle::B_Controller::Step::SetCharacter || !ui->_DeployPop || !ui->_HexTileMap) return;
+    if (ui->_DeployPanel && ui->_DeployPanel->gameObject()->activeInHierarchy()) {
+        OpenFromHome(nullptr, nullptr, true, "deploy", now);
+        return;
+    }
+    if (!ui->_DeployPop->gameObject()->activeInHierarchy() && !ui->select_tile) return;
+    if (openedAt_ < 0) openedAt_ = now;
+    // The deployment popup slides in and the enemies arrive first.
+    if (now - openedAt_ < 1) return;
+    const battle::TileSelectPop* pop = ui->_TileSelectPop;
+    if (ui->select_tile && pop && pop->widgets._ButtonDeploy && pop->widgets._ButtonDeploy->gameObject()->activeInHierarchy()) {
+        Touch(pop->widgets._ButtonDeploy->gameObject());
+        return;
+    }
+    // An own tile in the middle of the zone.
+    const auto& own = ui->_HexTileMap->GetHexTiles(battle::Side::Alians);
+    if (own.size() > 2) Touch(own[2]->gameObject());
 }
 
 void AutoPlay::ArmoryGrowth(double now) {
@@ -154,22 +181,21 @@ void AutoPlay::ArmoryGrowth(double now) {
                 const auto& armory = cell->Armory_Data;
                 if (!store || !armory || !armory::ActionsFor(*store, armory.get()).growUp || armory::AtMaxLevel(*store, *armory))
                     continue;
-                if (!cell->widgets._Button || !Free(cell->widgets._Button)) continue;
-                Press(cell->widgets._Button);
+                if (!cell->widgets._Button || !Touch(cell->widgets._Button->gameObject())) continue;
                 workStep_ = 1;
                 return;
             }
             return;
         case 1:
-            if (!panel->widgets._ButtonGrowUp->interactable() || !Free(panel->widgets._ButtonGrowUp)) return;
-            Press(panel->widgets._ButtonGrowUp);
+            if (!panel->widgets._ButtonGrowUp->interactable() || !Touch(panel->widgets._ButtonGrowUp->gameObject())) return;
             workStep_ = 2;
             openedAt_ = now;
             return;
         case 2:
             // Once the board has slid in, the automatic choice.
-            if (now - openedAt_ < 0.6 || !panel->widgets._GrowUp || !Free(panel->widgets._GrowUp->widgets._Button_Auto)) return;
-            Press(panel->widgets._GrowUp->widgets._Button_Auto);
+            if (now - openedAt_ < 0.6 || !panel->widgets._GrowUp ||
+                !Touch(panel->widgets._GrowUp->widgets._Button_Auto->gameObject()))
+                return;
             workStep_ = 3;
             openedAt_ = now;
             return;
@@ -201,6 +227,10 @@ void AutoPlay::Update() {
     wait_ -= engine::Time::unscaledDeltaTime();
     if (wait_ > 0) return;
     wait_ = kPause;
+    if (engine::Settings::Global().GetString(kOpenSetting) == "deploy") {
+        OpenDeployPanel(engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     // Once the commander screen is up the home screen is hidden: the wait runs here.
     if (engine::Settings::Global().GetString(kOpenSetting) == "commanders" && CommandersShown()) {
         OpenFromHome(nullptr, nullptr, true, "commanders", engine::Time::unscaledTimeAsDouble());

@@ -13,6 +13,7 @@
 class MainPanel;
 namespace engine {
 class Button;
+class GameObject;
 }
 
 namespace app {
@@ -40,7 +41,9 @@ public:
     // Setting naming what to open from the home screen before quitting: "settings" presses the
     // settings button of the currency bar, "commanders" the home screen's commander button,
     // "armory" its armory button; "armory-growth" goes on to the growth board of the first armory
-    // that can gain levels and takes the automatic choice.
+    // that can gain levels and takes the automatic choice; "formation" the formation button;
+    // "deploy", in a battle started on its own by hand, taps an own tile and its popup's deploy
+    // button and quits once the deployment panel is up.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -52,11 +55,11 @@ private:
     // Presses the button when nothing covers it, and quits kSettleSeconds after `shown` holds.
     void OpenFromHome(const MainPanel* home, engine::Button* button, bool shown, const char* what, double now);
     static constexpr double kSettleSeconds = 1.5;
+    // Touches the widget's centre when nothing covers it; false when something does.
+    bool Touch(const engine::GameObject* widget);
+    void OpenDeployPanel(double now);
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
-    // Nothing covers the button; the touch that presses it (lifted at the next update).
-    static bool Free(const engine::Button* button);
-    void Press(const engine::Button* button);
     // One step of the way to the growth board with materials chosen, then the quit.
     void ArmoryGrowth(double now);
     int workStep_ = 0;

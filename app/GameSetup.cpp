@@ -38,7 +38,7 @@
 //   net::PushToken             PushReceiver: the push token (none on a desktop)
 //   ui::WebTextures            WebTextureCache: shop and notice pictures by address
 // Registered here, for the whole process:
-//   net::BattleAlerts          MenuBattleAlerts: the menu's alerts until the battle has its HUD
+//   net::BattleAlerts          MenuBattleAlerts: the menu's alerts, outside the battle scene
 //   boot::ITutorialGuides      the saved guide bits, until the tutorial manager exists
 //   boot::INoticeLists         empty lists, until the notice screens exist
 //   battle::BattleUnit maker   units::Command, the battle unit with its live stats
@@ -49,6 +49,7 @@
 //   net::MenuAlerts, Define::IPopupAlerts   PopupManager of "StartScene", then of "UIScene"
 //   boot::IStartLoginBox       LoginBox of "StartScene"
 //   IPanelPopups, IPanelSound, IPanelTutorial   PanelServiceAdapters of "UIScene"
+//   net::BattleAlerts          B_UIManager of "TestBattle2" while it is loaded (its own alerts)
 // Built by "UIScene" from the templates registered in RegisterGame:
 //   CharacterPanel (panel CharacterList), CharacterLevelUpPopup   commanders::RegisterTemplates
 //   ArmoryPanel (panel Armory), ArmoryLevelUpPopup, ArmoryDetailPopup  armory::RegisterTemplates

@@ -1,7 +1,7 @@
 #pragma once
-// The battle's alerts until the battle scene brings its own HUD: the menu's alerts, shown over the
-// battle, so a failed request in battle asks to send again and a lost session restarts, instead of
-// finding no alert and quitting.
+// The battle's alerts whenever the battle scene's own manager is not there to serve them: the
+// menu's alerts, shown over the battle, so a failed request asks to send again and a lost session
+// restarts, instead of finding no alert and quitting.
 #include "net/Services.h"
 
 namespace app {

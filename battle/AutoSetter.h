@@ -10,6 +10,7 @@
 #include <vector>
 
 struct Terrain_Info;
+struct UserCharInven_Info;
 
 namespace engine {
 class RandomGenerator;
@@ -22,6 +23,9 @@ public:
     static constexpr int kMaxOwnUnits = 6;
 
     static AutoSetter* _Instance;
+
+    // An automatic deployment is placing units one by one; the deployment buttons wait for it.
+    bool isAuto = false;
 
     // "ab0001" land needs use_a, "ab0002" sea use_n, "ab0003" air use_af; any other property
     // stands nowhere.
@@ -36,6 +40,13 @@ public:
 
     // Places the player's selected team on fitting free own tiles; returns how many were placed.
     int SetAutoToTiles(const std::vector<HexTile*>& tiles);
+    // Places the given commanders, in order, on random fitting free tiles, at most six own units
+    // in all; each placement records the commander's power.
+    int SetAutoToTiles(const std::vector<HexTile*>& tiles, const std::vector<engine::Ref<UserCharInven_Info>>& commanders);
+    // The commander of the candidates, in their order, who fits the tile's terrain; none when none
+    // does. The choice by power, rating and level comes with auto play.
+    engine::Ref<UserCharInven_Info> GetCharInvenAutoToTile(const HexTile* tile,
+                                                          const std::vector<engine::Ref<UserCharInven_Info>>& candidates) const;
     void SetAutoAttack() {}
     void SetEnemyAutoAttack() {}
 

@@ -12,6 +12,7 @@
 #include "boot/SceneLoader.h"
 #include "data/PlayerPrefsKey.h"
 #include "data/ServerData.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -145,7 +146,8 @@ void B_Controller::GetData() {
 
 void B_Controller::FailToStart(const std::string& why) {
     engine::Log::Error("the battle cannot start: {}", why);
-    if (_UIManager->OpenAlert(std::string(kDataError), "")) {
+    if (_UIManager->CanAlert()) {
+        _UIManager->OpenOneButtonAlert(std::string(kDataError), "");
         StartRoutine(AfterAlert(), "B_Controller.AfterAlert");
     } else {
         StartRoutine(DelayLoad(2), "B_Controller.DelayLoad");
@@ -228,6 +230,11 @@ engine::Routine B_Controller::DelayAutoPopup() {
 }
 
 void B_Controller::CalcStat() {
+    // The deployment is over: its popups and the selection leave the screen.
+    _UIManager->HideDeployPop();
+    _UIManager->ActiveBlock01(false, B_UIManager::kOverlaySeconds);
+    if (_UIManager->_Block02) _UIManager->_Block02->SetActive(false);
+    _UIManager->HideTileSelectPop();
     HexTileMap* map = _UIManager->_HexTileMap;
     map->ShowOriginTileImage();
     for (HexTile* tile : map->GetAllHexTiles()) {
@@ -243,7 +250,7 @@ void B_Controller::CalcStat() {
 void B_Controller::ApplyStageStart(int errorCode) {
     ServerData* store = ServerData::Instance;
     if (errorCode == 10150) {
-        _UIManager->OpenAlert(std::string(kDateChanged), "");
+        _UIManager->OpenOneButtonAlert(std::string(kDateChanged), "");
         startLeave_ = true;
         startComplete_ = true;
         return;
@@ -354,8 +361,10 @@ void B_Controller::StartBattle() {
             a->SkillReady(0);
         }
     }
+    _UIManager->HideBattleReadyPop();
+    _UIManager->ClearBattleLine();
     _BattleManager->StartBattle();
-    _UIManager->RefreshAllTileColors();
+    _UIManager->RefreshAllTile();
 }
 
 void B_Controller::EndBattle() { StartRoutine(DelayEndBattle(), "B_Controller.DelayEndBattle"); }

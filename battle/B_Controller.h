@@ -21,6 +21,7 @@
 #include <string_view>
 
 struct Enemy_Info;
+struct UserCharInven_Info;
 
 namespace engine {
 class GameObject;
@@ -118,6 +119,25 @@ public:
     // The stage start's answer: 100 spends the fuel or the entry ticket of the map, 10150 (the
     // day changed) shows its alert and leaves.
     void ApplyStageStart(int errorCode);
+
+    // --- the player's deployment (step SetCharacter) ---
+    // Places the commander on the tile, releasing its occupant first; nothing when the commander
+    // already stands on the field.
+    void DeployChar(HexTile* tile, const engine::Ref<UserCharInven_Info>& char_inven);
+    void ReleaseChar(HexTile* tile);
+    void ReleaseCharAll();
+
+    // --- the player's orders (step Targeting), from the UI manager's selection ---
+    // Previews an attack of the selected unit with the chosen weapon on the target tile; the
+    // preview is already queued and replaces the previous preview.
+    void SetAttack();
+    // Makes the preview the unit's one attack order, replacing an older one.
+    void ApplyAttack();
+    // Queues the selected unit's skill at once, replacing its queued skill (whose cost comes back).
+    void SetSkill(SkillTargetType target_type);
+    void ClearBattleInfoUI();
+    void RefreshCommandUI();
+    void PlaySetAttackVoice(const std::string& char_id);
 
     // A line of the battle ticker, when the battle has its screen.
     void Ticker(std::string_view id);

@@ -8,12 +8,14 @@
 #include "battle/BattleResult.h"
 #include "battle/BroadCast.h"
 #include "battle/HexTileMap.h"
+#include "battle/BattleScreen.h"
 #include "battle/fog/FogOfWar.h"
 #include "data/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "net/Server.h"
 
@@ -44,10 +46,12 @@ void BattleScene::Register(void (*spawnRunServices)()) {
 void BattleScene::Build(engine::Scene&) {
     const bool standAlone = Server::Instance == nullptr;
     if (standAlone && spawnRunServices_) spawnRunServices_();
-    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-
     engine::GameObject* root = engine::GameObject::Create("B_Controller");
     root->SetActive(false);
+    // The battle's own event system: the menu's lives under the menu's root, which is hidden while
+    // a battle is shown, and touches on the field would otherwise reach nobody. While the menu is
+    // shown too, its event system, the first one, serves both.
+    engine::GameObject::Create("EventSystem", root->transform())->AddComponent<engine::EventSystem>();
     engine::RectTransform* canvas = Layer("BattleCanvas", root->transform());
     canvas->gameObject()->AddComponent<engine::Canvas>();
     engine::RectTransform* field = Layer("Field", canvas);
@@ -55,8 +59,18 @@ void BattleScene::Build(engine::Scene&) {
     // The first cell sits at the field's origin; this centres a field of eight rows.
     field->SetAnchoredPosition({-317, 195});
     engine::RectTransform* tiles = Layer("_StandardTile", field);
-    engine::RectTransform* units = Layer("_UnitLayer", field);
     engine::RectTransform* mapObject = Layer("HexTileMap", field);
+    // Positions 2 to 4 of the field: the two side layers around the overlay (SetBlockSibling).
+    engine::RectTransform* enemyTiles = Layer("_EnemyTile", field);
+    engine::RectTransform* block01 = Layer("_Block01", field);
+    block01->SetSizeDelta({kCanvasSize.x * 4 / kFieldScale, kCanvasSize.y * 4 / kFieldScale});
+    auto* overlay = block01->gameObject()->AddComponent<engine::Image>();
+    overlay->SetColor({0, 0, 0, 0});
+    overlay->SetRaycastTarget(false);
+    engine::RectTransform* ownTiles = Layer("_AlianceTile", field);
+    engine::RectTransform* topTiles = Layer("_TopTileLayer", field);
+    engine::RectTransform* units = Layer("_UnitLayer", field);
+    engine::RectTransform* lines = Layer("_Line_Layer", field);
 
     auto* controller = root->AddComponent<B_Controller>();
     controller->UI_Obj = canvas->gameObject();
@@ -67,11 +81,18 @@ void BattleScene::Build(engine::Scene&) {
     ui->_StandardTile = tiles;
     ui->_UnitLayer = units;
     ui->_HexTileMap = mapObject->gameObject()->AddComponent<HexTileMap>();
+    ui->_EnemyTile = enemyTiles;
+    ui->_AlianceTile = ownTiles;
+    ui->_Block01 = overlay;
+    ui->_TopTileLayer = topTiles;
+    ui->_Line_Layer = lines;
     // The grid covers the field, which is centred on the canvas, in canvas units.
     ui->_VisionSystem = Fog::Vision::BuildFogOfWar(canvas);
     ui->_BroadCast = BroadCast::Build(canvas);
     controller->_UIManager = ui;
     controller->_ResultPanel = IBattleResultPanel::Make(canvas);
+    // The popups and alerts of the battle screen, over everything else.
+    BuildBattleScreen(*ui, canvas);
     controller->standAlone = standAlone;
     root->SetActive(true);
 }

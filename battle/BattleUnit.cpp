@@ -1,5 +1,7 @@
 #include "battle/BattleUnit.h"
 
+#include "battle/B_BattleManager.h"
+#include "battle/B_Controller.h"
 #include "battle/HexTile.h"
 #include "engine/core/GameObject.h"
 
@@ -43,6 +45,22 @@ Weapon_Stat* BattleUnit::GetWeaponStat(int idx) {
 }
 
 const Weapon_Stat* BattleUnit::GetWeaponStat(int idx) const { return const_cast<BattleUnit*>(this)->GetWeaponStat(idx); }
+
+bool BattleUnit::AvailableWeapon(int idx) const {
+    const Weapon_Stat* w = GetWeaponStat(idx);
+    const B_Controller* c = B_Controller::instance();
+    const int turn = c && c->_BattleManager ? c->_BattleManager->battle_turn : 1;
+    return w && w->cur_turn <= static_cast<float>(turn) && w->ammo > 0;
+}
+
+bool BattleUnit::AvailableSkill() const {
+    if (!skill_info) return false;
+    const B_Controller* c = B_Controller::instance();
+    const B_BattleManager* bm = c ? c->_BattleManager : nullptr;
+    const int gauge = !bm ? 0 : side == Side::Alians ? bm->SkillPoint_Aliance : bm->SkillPoint_Enemy;
+    const int turn = bm ? bm->battle_turn : 1;
+    return gauge >= skill_info->need_gage && cur_skill_turn <= turn;
+}
 
 const engine::Str& BattleUnit::Property() const {
     static const engine::Str none;

@@ -66,6 +66,14 @@ public:
     static bool S1007BonusApplies(int count) { return s1007_param1 != 0 && count % s1007_param1 == 0; }
 
     bool IsDead() const { return state == State::Dead; }
+    // The slot holds a weapon with rounds left that has cooled down by this turn.
+    virtual bool AvailableWeapon(int idx) const;
+    // The skill may be ordered: the side's gauge covers its cost and it has cooled down.
+    virtual bool AvailableSkill() const;
+    // The expected damage of the queued attacks that reach this unit, on its badge.
+    virtual void SetPreDamage() {}
+    // Back from the lifted layer of a selection to the unit's own place.
+    virtual void Back() {}
     // The weapon row and the live stats of a slot; none for an empty slot or one outside 0..2.
     engine::Ref<Weapon_Info> GetWeaponInfo(int idx) const;
     Weapon_Stat* GetWeaponStat(int idx);

@@ -4,6 +4,7 @@
 #include "battle/B_Controller.h"
 #include "battle/B_UIManager.h"
 #include "battle/BattleUnit.h"
+#include "battle/DeployPop.h"
 #include "battle/HexTileMap.h"
 #include "data/AmiscAssets.h"
 #include "data/Command_Info.h"
@@ -27,6 +28,12 @@ B_UIManager* UIManager() {
 B_BattleManager* BattleManager() {
     B_Controller* c = B_Controller::instance();
     return c ? c->_BattleManager : nullptr;
+}
+
+// The deployment popup's count follows every placement and removal of an own unit.
+void ResetDeployPop() {
+    B_UIManager* ui = UIManager();
+    if (ui && ui->_DeployPop) ui->_DeployPop->Reset();
 }
 
 constexpr engine::Color kGreen{0, 1, 0, 1};
@@ -210,7 +217,9 @@ BattleUnit* HexTile::Deploy(const engine::Ref<UserCharInven_Info>& char_inven, b
         engine::Destroy(old->gameObject());
         _command = nullptr;
     }
-    return Place(Side::Alians, std::make_shared<Command_Info>(char_inven), isSelect);
+    BattleUnit* unit = Place(Side::Alians, std::make_shared<Command_Info>(char_inven), isSelect);
+    ResetDeployPop();
+    return unit;
 }
 
 BattleUnit* HexTile::DeployEnemy(const engine::Ref<Enemy_Info>& enemy) {
@@ -230,6 +239,7 @@ void HexTile::Release() {
     }
     _command = nullptr;
     isSet = false;
+    if (_Side == Side::Alians) ResetDeployPop();
 }
 
 void HexTile::RefreshColor() {

@@ -5,9 +5,14 @@
 // once, so a headless battle plays the same rules.
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace battle {
 
 class BattleUnit;
+class HexTile;
 struct Battle_Info;
 
 class PlaybackView {
@@ -23,6 +28,9 @@ public:
     virtual bool SkillCutEnded() const { return true; }
     virtual void AttackCut(const BattleUnit& /*attacker*/) {}
     virtual void Lightning(BattleUnit& /*unit*/) {}
+    // A "SkillLoad" marker from the effect pool, shown on the tile of a unit whose skill waits;
+    // none while the battle display has no pool.
+    virtual engine::GameObject* TakeSkillMarker(const HexTile& /*tile*/) { return nullptr; }
     // Gives the order's marker back to its pool; the default hides it.
     virtual void ReleaseSkillMarker(Battle_Info& order);
 };

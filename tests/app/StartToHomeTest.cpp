@@ -3,6 +3,8 @@
 // taps what a player taps until the home screen shows the player from the store.
 #include "app/AutoPlay.h"
 #include "app/GameSetup.h"
+#include "battle/B_Controller.h"
+#include "battle/B_UIManager.h"
 #include "boot/LocalizingManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Application.h"
@@ -336,14 +338,20 @@ TEST_F(StartToHomeTest, FailuresOnTheHomeScreenAndInBattleAreShownWhileTheWaitSw
     int answers = 0;
     Server::Instance->RequestUserMailList(ServerData::Instance->User->user_id,
                                           [&answers](const UserMailList_Rp&) { ++answers; });
-    ASSERT_TRUE(stepUntil([&] { return shownAlert() != nullptr; })) << "the retry prompt is seen over the battle";
-    const OneButtonAlert* retry = shownAlert();
+    // The battle answers with its own alert, over the field.
+    const auto battleAlert = []() -> const OneButtonAlert* {
+        const battle::B_Controller* c = battle::B_Controller::instance();
+        const OneButtonAlert* alert = c && c->_UIManager ? c->_UIManager->_OneButtonAlert : nullptr;
+        return alert && alert->gameObject()->activeInHierarchy() ? alert : nullptr;
+    };
+    ASSERT_TRUE(stepUntil([&] { return battleAlert() != nullptr; })) << "the retry prompt is seen over the battle";
+    const OneButtonAlert* retry = battleAlert();
     EXPECT_FALSE(engine::Application::isQuitting());
     EXPECT_EQ(retry->widgets._Text->text(), Sheet(std::string(Server::kRetryPhrase)));
-    // The menu shown again under the alert refreshes itself; its requests' wait ends first.
+    EXPECT_EQ(shownAlert(), nullptr) << "the menu stays hidden under the battle";
     ASSERT_TRUE(stepUntil([&] { return !overlayUp(); }));
     h.StepSeconds(1);
-    ui.Tap(retry->widgets._Button_OK);
+    ASSERT_TRUE(ui.Tap(retry->widgets._Button_OK));
     EXPECT_TRUE(stepUntil([&] { return answers > 0; }));
     EXPECT_EQ(answers, 1) << "sent again after the OK";
 }

@@ -13,6 +13,9 @@
 #include "engine/core/Application.h"
 #include "tests/battle/BattleTables.h"
 #include "tests/boot/StartFixture.h"
+#include "ui/OneButtonAlert.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Button.h"
 
 #include <algorithm>
 #include <fstream>
@@ -60,8 +63,17 @@ protected:
                SceneLoader::UI->activeSelf();
     }
 
+    // The battle's own one-button alert while it is shown.
+    OneButtonAlert* ShownAlert() const {
+        battle::B_UIManager* ui = Battle() ? Battle()->_UIManager : nullptr;
+        OneButtonAlert* alert = ui ? ui->_OneButtonAlert : nullptr;
+        return alert && alert->gameObject()->activeInHierarchy() ? alert : nullptr;
+    }
+    std::string ShownAlertKey() const { return ShownAlert() ? Battle()->_UIManager->oneButtonAlertKey : std::string(); }
+
     nettest::FakeBattleAlerts alerts;
     engine::ScopedService<net::BattleAlerts> alertsReg{&alerts};
+    engine::testing::UiDriver ui{h};
     std::vector<int> steps;
 };
 
@@ -201,13 +213,14 @@ TEST_P(BadStageTable, EndsInTheErrorAlertAndTheMenusWithTheStoreUnchanged) {
     const StageMap_Info mapBefore = *mapRow;
     const size_t waves = store.List_StageEnemyLocation.size();
     EnterBattle();
-    ASSERT_TRUE(h.RunUntil([&] { return !alerts.opened.empty(); }, 30, "the error alert"));
-    EXPECT_EQ(alerts.opened[0].phrase, "server_error_0");
+    ASSERT_TRUE(h.RunUntil([&] { return ShownAlert() != nullptr; }, 30, "the error alert"));
+    EXPECT_EQ(ShownAlertKey(), "server_error_0");
+    EXPECT_TRUE(alerts.opened.empty()) << "the battle shows its own alert";
     h.StepSeconds(3);
     EXPECT_TRUE(Loaded("TestBattle2")) << "the way back waits for the alert's answer";
     EXPECT_EQ(Battle()->cur_step, Step::GetData);
     EXPECT_TRUE(Battle()->_BattleManager->list_all_cmd.empty());
-    alerts.PressOk();
+    ASSERT_TRUE(ui.Tap(ShownAlert()->widgets._Button_OK));
     ASSERT_TRUE(h.RunUntil([&] { return BackInTheMenus(); }, 30, "back in the menus"));
     EXPECT_EQ(RequestCount("game/stage_start"), 0);
     EXPECT_EQ(store.List_StageMap[0], mapRow);
@@ -231,13 +244,35 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BattleSceneTest, ADayChangeAtTheStageStartShowsItsAlertAndLeavesWithoutSpending) {
     server.SetAnswer("game/stage_start", R"({"ErrorCode":10150,"msg":"day"})");
     EnterBattle();
-    ASSERT_TRUE(h.RunUntil([&] { return !alerts.opened.empty(); }, 30, "the date alert"));
-    EXPECT_EQ(alerts.opened[0].phrase, "날짜가 변경됨");
+    ASSERT_TRUE(h.RunUntil([&] { return ShownAlert() != nullptr; }, 30, "the date alert"));
+    EXPECT_EQ(ShownAlertKey(), "날짜가 변경됨");
     EXPECT_EQ(ServerData::Instance->User->current_fuel, 10);
     h.StepSeconds(2);
     EXPECT_EQ(Battle()->cur_step, Step::CalcStat);
-    alerts.PressOk();
+    ASSERT_TRUE(ui.Tap(ShownAlert()->widgets._Button_OK));
     ASSERT_TRUE(h.RunUntil([&] { return BackInTheMenus(); }, 30, "back in the menus"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, ALostSessionInBattleShowsTheBattlesPlainAlertWhoseButtonRestartsTheGame) {
+    server.SetAnswer("game/stage_start", R"({"ErrorCode":10153,"msg":"lost"})");
+    engine::Handle<Server> old(srv);
+    EnterBattle();
+    auto shown = [&] {
+        battle::B_UIManager* u = Battle() ? Battle()->_UIManager : nullptr;
+        return u && u->_Obj_Alert.root && u->_Obj_Alert.root->activeInHierarchy();
+    };
+    ASSERT_TRUE(h.RunUntil(shown, 30, "the battle's session alert"));
+    EXPECT_TRUE(alerts.plain.empty()) << "the battle shows its own alert";
+    EXPECT_EQ(Battle()->_UIManager->alertKey, "") << "the error text is shown as it came";
+    h.StepFrames(2);
+    EXPECT_TRUE(old) << "nothing restarts before the press";
+    ASSERT_TRUE(ui.Tap(Battle()->_UIManager->_Obj_Alert.button));
+    h.Step();
+    EXPECT_FALSE(old) << "the server object went with the restart";
 }
 
 }  // namespace

@@ -221,7 +221,10 @@ TEST_F(BattleRig, TintsFollowTheTargetingStepAndTheSelection) {
 
     ui->SelectTile(a);
     EXPECT_FLOAT_EQ(a->tintFactor, 0) << "outside the targeting step no tile is tinted";
+    ui->DeselectTile();
     controller->cur_step = Step::Targeting;
+    // In the targeting step only a tile with a unit to command is selected.
+    ASSERT_NE(b->Deploy(store->List_User_Character[0], false), nullptr);
     ui->SelectTile(b);
     EXPECT_FLOAT_EQ(b->tintFactor, battle::BaseHexTile::kTintFactor);
     EXPECT_FLOAT_EQ(a->tintFactor, 0);
