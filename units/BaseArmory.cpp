@@ -124,7 +124,7 @@ void BaseArmory::SetImage() {
     if (_Image_Shadow && _Image_Base) _Image_Shadow->SetTexture(_Image_Base->texture());
     // At rest an own unit faces up the screen at the enemy, an enemy down.
     for (engine::RawImage* img : {_Image_Base, _Image_Head, _Image_Shadow})
-        if (img) img->transform()->SetLocalEulerAngles({0, 0, RestAngle()});
+        if (img) img->transform()->SetLocalEulerAngles({0, 0, RestAngle() - kPictureHeading});
     Invoke("DelayChildActive", 0.2f, [this] { DelayChildActive(); });
     battle::B_Controller* c = battle::B_Controller::instance();
     const bool fog = c && c->_UIManager && c->_UIManager->FogOfWarOn();

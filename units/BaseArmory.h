@@ -175,7 +175,10 @@ protected:
     // Kept as the attack's area for its ticker lines.
     void AreaTargets(std::vector<Command*>& units, std::vector<std::optional<Damage_Info>>& records);
     std::vector<Command*> area_;
-    // The head's or body's angle at rest: 90 (up the screen) for an own unit, -90 for an enemy.
+    // Armory pictures are drawn facing up the screen, a heading of 90 degrees (0 is to the right):
+    // a picture facing a heading is turned by the heading less this.
+    static constexpr float kPictureHeading = 90;
+    // The head's or body's heading at rest: 90 (up the screen) for an own unit, -90 for an enemy.
     float RestAngle() const { return IsAlly() ? 90.0f : -90.0f; }
 
     // The bookkeeping of one attack: started, the damage applied per unit, and the end report

@@ -39,10 +39,11 @@ engine::Transform* Tank::Turning() const {
 
 void Tank::TweenRotate(engine::Transform* tr, float rot) {
     if (!tr || !command || command->IsDead()) return;
-    float start = tr->localEulerAngles().z;
-    if (std::fabs(start) > 180) start -= 360;
+    float start = tr->localEulerAngles().z + kPictureHeading;
+    while (start > 180) start -= 360;
+    while (start < -180) start += 360;
     engine::tween::Kill(tr);
-    engine::tween::Value(tr, start, rot, turn_time, [tr](float v) { tr->SetLocalEulerAngles({0, 0, v}); });
+    engine::tween::Value(tr, start, rot, turn_time, [tr](float v) { tr->SetLocalEulerAngles({0, 0, v - kPictureHeading}); });
 }
 
 engine::Vec3 Tank::AimPos() const { return FramePos(AimTransform()); }

@@ -31,9 +31,9 @@ void Plane::Start() {
 void Plane::SetImage() {
     BaseArmory::SetImage();
     if (_Image_Shadow && _Image_Base) _Image_Shadow->SetTexture(_Image_Base->texture());
-    // Aircraft pictures are drawn nose down; the object itself is turned.
+    // The pictures (drawn facing up) are turned nose down on the object, which the flight turns.
     for (engine::RawImage* img : {_Image_Base, _Image_Head, _Image_Shadow})
-        if (img) img->transform()->SetLocalEulerAngles({0, 0, 0});
+        if (img) img->transform()->SetLocalEulerAngles({0, 0, 180});
     transform()->SetLocalEulerAngles({0, 0, IsAlly() ? 180.0f : 0.0f});
 }
 
