@@ -22,6 +22,7 @@
 #include "units/effects/EffectPool.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <unordered_map>
 
 namespace units {
@@ -373,6 +374,57 @@ engine::GameObject* BaseArmory::Launch(const std::string& name, engine::Vec3 fro
         engine::tween::LocalMove(t, to, seconds).SetEase(ease).OnComplete(land);
     }
     return go;
+}
+
+void BaseArmory::GunShot(const std::string& name, engine::Vec3 from, engine::Vec3 aim, float seconds, float scatter,
+                         int shares) {
+    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
+    const auto record = damage_info;
+    engine::GameObject* bullet = Launch(name, from, aim, seconds, engine::Ease::Linear,
+                                        [this, target, record, shares, scatter](engine::Vec3 at) {
+                                            EffectPool::Show(fmt::format("expl_0{}", engine::Random::Range(1, 6)),
+                                                             at + Scatter(scatter));
+                                            DivisionDamage(record, target.Get(), shares);
+                                        });
+    EffectPool::Show("SmokeWhiteSoft", from, bullet->transform()->localRotation());
+    PlayEffectSound(str_sfx_gun[1], "Bullet");
+}
+
+engine::GameObject* BaseArmory::CannonShell(const std::vector<std::string>& names, engine::Transform* from,
+                                            engine::Vec3 aim, float seconds, float scatter, int shares,
+                                            bool autocannon) {
+    const std::string name = names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+    const engine::Vec3 start = FramePos(from);
+    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
+    const auto record = damage_info;
+    engine::GameObject* shell = Launch(
+        name, start, aim, seconds, engine::Ease::Linear,
+        [this, target, record, shares, scatter](engine::Vec3 at) {
+            EffectPool::Show("Ef_Explosion_01", at + Scatter(scatter));
+            DivisionDamage(record, target.Get(), shares);
+            PlayEffectSound(Pick(str_sfx_explosion_small), "Explosion");
+        },
+        GetCannonBulletSize(weapon_info ? weapon_info->size : 1));
+    const engine::Quat rotation = shell->transform()->localRotation();
+    EffectPool::Show("Ef_Smoke_01", start, rotation);
+    EffectPool::Show("SoftPunchHeavy", start, rotation);
+    PlayEffectSound(autocannon ? Pick(str_sfx_autocannon) : Pick(str_sfx_cannon), "Bullet");
+    return shell;
+}
+
+void BaseArmory::AntiAirMarkers(const battle::Battle_Info& order) const {
+    if (!command) return;
+    for (const auto& buff : command->list_buff) {
+        if (!buff || buff->type01 != Define::BuffType1::Add_Damage_AF) continue;
+        for (battle::HexTile* cell : order.List_Target_Tile) {
+            auto* unit = cell ? dynamic_cast<Command*>(cell->_command) : nullptr;
+            if (!unit || !unit->command_info || !unit->command_info->char_info ||
+                unit->command_info->char_info->property_id != "ab0003")
+                continue;
+            EffectPool::Show("Skill0010_02", FramePos(unit->transform()));
+            UnitView::Get().Sound("sfx_sk0010_02", "Explosion", true);
+        }
+    }
 }
 
 void BaseArmory::DivisionDamage(const std::optional<Damage_Info>& damInfo, Command* target, int div) {

@@ -169,6 +169,16 @@ protected:
         if (inFlight_ > 0) --inFlight_;
     }
 
+    // One gun bullet with its smoke and sound; its impact an "expl_0N" effect and a share of the
+    // order's single-target damage.
+    void GunShot(const std::string& name, engine::Vec3 from, engine::Vec3 aim, float seconds, float scatter, int shares);
+    // One cannon shell (a random one of `names`, sized by calibre) with its flash and sound; its
+    // impact an explosion and a share of the order's single-target damage. Returns the shell.
+    engine::GameObject* CannonShell(const std::vector<std::string>& names, engine::Transform* from, engine::Vec3 aim,
+                                    float seconds, float scatter, int shares, bool autocannon);
+    // The anti-air marker over every air unit of the order's area, once per anti-air buff.
+    void AntiAirMarkers(const battle::Battle_Info& order) const;
+
     // Applies one share of a damage record (a share keeps the record's kind) and counts it.
     void DivisionDamage(const std::optional<Damage_Info>& damInfo, Command* target, int div);
     // The units standing on the order's tiles (none where a tile is empty) and their records.

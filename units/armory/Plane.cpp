@@ -148,18 +148,7 @@ engine::Routine Plane::MoveRoutine() {
 engine::Routine Plane::DelayReady() {
     engine::WaitForSeconds wait(0.5);
     co_await wait;
-    if (!command || !battle_info) co_return;
-    for (const auto& buff : command->list_buff) {
-        if (!buff || buff->type01 != Define::BuffType1::Add_Damage_AF) continue;
-        for (battle::HexTile* cell : battle_info->List_Target_Tile) {
-            auto* unit = cell ? dynamic_cast<Command*>(cell->_command) : nullptr;
-            if (!unit || !unit->command_info || !unit->command_info->char_info ||
-                unit->command_info->char_info->property_id != "ab0003")
-                continue;
-            EffectPool::Show("Skill0010_02", FramePos(unit->transform()));
-            UnitView::Get().Sound("sfx_sk0010_02", "Explosion", true);
-        }
-    }
+    if (battle_info) AntiAirMarkers(*battle_info);
 }
 
 void Plane::Hover() {
@@ -170,7 +159,6 @@ void Plane::Hover() {
 }
 
 void Plane::EndAttack() {
-    PostSingleLine();
     if (command && !command->IsDead()) {
         MoveArmoryLayer();
         const bool ally = IsAlly();
@@ -198,6 +186,8 @@ void Plane::Release() {
     // A sortie whose weapon never fired still ends its attack.
     if (!reported_) command->AttackEnd(0, true);
     reported_ = true;
+    // The line of a gun or cannon attack, with what its shots dealt.
+    PostSingleLine();
     command->NowAttack = false;
 }
 
@@ -257,22 +247,12 @@ engine::Routine Plane::Finish(bool perUnit, std::function<void()> shotEnd) {
 }
 
 engine::Routine Plane::GunAttack(int bullet_idx, std::function<void()> shotEnd) {
-    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
-    const auto record = damage_info;
     const int shares = div;
     for (int i = 0; i < shares; ++i) {
-        const engine::Vec3 start = FramePos(Muzzle(0));
         engine::Vec3 aim = FramePos(AimTransform());
         aim.y += i % 2 == 0 ? 1.0f : -1.0f;
-        const float scatter = shake_intensity;
-        engine::GameObject* bullet = Launch(bullet_name[static_cast<size_t>(bullet_idx)], start, aim, shot_speed,
-                                            engine::Ease::Linear, [this, target, record, shares, scatter](engine::Vec3 at) {
-                                                EffectPool::Show(fmt::format("expl_0{}", engine::Random::Range(1, 6)),
-                                                                 at + Scatter(scatter));
-                                                DivisionDamage(record, target.Get(), shares);
-                                            });
-        EffectPool::Show("SmokeWhiteSoft", start, bullet->transform()->localRotation());
-        PlayEffectSound(str_sfx_gun[1], "Bullet");
+        GunShot(bullet_name[static_cast<size_t>(bullet_idx)], FramePos(Muzzle(0)), aim, shot_speed, shake_intensity,
+                shares);
         engine::WaitForSeconds between(0.1);
         co_await between;
     }
@@ -282,23 +262,7 @@ engine::Routine Plane::GunAttack(int bullet_idx, std::function<void()> shotEnd) 
 }
 
 void Plane::Shell(engine::Transform* from, engine::Vec3 aim, bool autocannon, int shares) {
-    const std::string name = bullet_name[static_cast<size_t>(engine::Random::Range(0, 2))];
-    const engine::Vec3 start = FramePos(from);
-    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
-    const auto record = damage_info;
-    const float scatter = shake_intensity;
-    engine::GameObject* shell = Launch(
-        name, start, aim, shot_speed, engine::Ease::Linear,
-        [this, target, record, shares, scatter](engine::Vec3 at) {
-            EffectPool::Show("Ef_Explosion_01", at + Scatter(scatter));
-            DivisionDamage(record, target.Get(), shares);
-            PlayEffectSound(Pick(str_sfx_explosion_small), "Explosion");
-        },
-        GetCannonBulletSize(weapon_info ? weapon_info->size : 1));
-    const engine::Quat rotation = shell->transform()->localRotation();
-    EffectPool::Show("Ef_Smoke_01", start, rotation);
-    EffectPool::Show("SoftPunchHeavy", start, rotation);
-    PlayEffectSound(autocannon ? Pick(str_sfx_autocannon) : Pick(str_sfx_cannon), "Bullet");
+    CannonShell(bullet_name, from, aim, shot_speed, shake_intensity, shares, autocannon);
 }
 
 engine::Routine Plane::CannonAttack01(std::function<void()> shotEnd) {
