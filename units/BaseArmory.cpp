@@ -19,6 +19,7 @@
 #include "units/armory/GroundNaval.h"
 #include "units/armory/Plane.h"
 #include "units/effects/BattleStage.h"
+#include "units/effects/CameraController.h"
 #include "units/effects/EffectPool.h"
 
 #include <cmath>
@@ -410,6 +411,15 @@ engine::GameObject* BaseArmory::CannonShell(const std::vector<std::string>& name
     EffectPool::Show("SoftPunchHeavy", start, rotation);
     PlayEffectSound(autocannon ? Pick(str_sfx_autocannon) : Pick(str_sfx_cannon), "Bullet");
     return shell;
+}
+
+void BaseArmory::AreaImpact(const char* effect, engine::Vec3 at, float scatter,
+                            const std::vector<engine::Handle<Command>>& units, const AreaRecords& records, int shares,
+                            float shake, bool big) {
+    EffectPool::Show(effect, at + Scatter(scatter));
+    for (size_t k = 0; k < units.size() && k < records.size(); ++k) DivisionDamage(records[k], units[k].Get(), shares);
+    if (CameraController::Instance) CameraController::Instance->Shake(shake, 0.4f);
+    PlayEffectSound(big ? Pick(str_sfx_explosion_big) : Pick(str_sfx_explosion_small), "Explosion");
 }
 
 void BaseArmory::AntiAirMarkers(const battle::Battle_Info& order) const {

@@ -176,6 +176,11 @@ protected:
     // impact an explosion and a share of the order's single-target damage. Returns the shell.
     engine::GameObject* CannonShell(const std::vector<std::string>& names, engine::Transform* from, engine::Vec3 aim,
                                     float seconds, float scatter, int shares, bool autocannon);
+    // A missile or bomb landing: its effect with scatter, a share of each unit's own record for
+    // every unit of the area, the camera's shake and the explosion sound.
+    using AreaRecords = std::vector<std::optional<Damage_Info>>;
+    void AreaImpact(const char* effect, engine::Vec3 at, float scatter, const std::vector<engine::Handle<Command>>& units,
+                    const AreaRecords& records, int shares, float shake, bool big);
     // The anti-air marker over every air unit of the order's area, once per anti-air buff.
     void AntiAirMarkers(const battle::Battle_Info& order) const;
 

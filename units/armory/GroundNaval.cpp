@@ -283,10 +283,7 @@ engine::Routine Tank::MissileAttack01() {
         const float scatter = shake_intensity;
         Launch(bullet_name[0], FramePos(Muzzle(m)), aim, shot_speed, engine::Ease::InQuad,
                [this, held, records, shares, scatter](engine::Vec3 at) {
-                   EffectPool::Show("Ef_Explosion_02", at + Scatter(scatter));
-                   for (size_t k = 0; k < held.size(); ++k) DivisionDamage(records[k], held[k].Get(), shares);
-                   if (CameraController::Instance) CameraController::Instance->Shake(12, 0.4f);
-                   PlayEffectSound(Pick(str_sfx_explosion_small), "Explosion");
+                   AreaImpact("Ef_Explosion_02", at, scatter, held, records, shares, 12, false);
                });
         PlayEffectSound(str_sfx_missile[0], "Bullet");
         engine::WaitForSeconds between(0.3);

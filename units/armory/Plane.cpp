@@ -312,10 +312,7 @@ engine::Routine Plane::MissileAttack01(std::function<void()> shotEnd) {
         const float scatter = shake_intensity;
         Launch(name, FramePos(Muzzle(i)), TargetTilePos() + Scatter(scatter), shot_speed, engine::Ease::InCubic,
                [this, held, records, shares, scatter](engine::Vec3 at) {
-                   EffectPool::Show("Ef_Explosion_02", at + Scatter(scatter));
-                   for (size_t k = 0; k < held.size(); ++k) DivisionDamage(records[k], held[k].Get(), shares);
-                   if (CameraController::Instance) CameraController::Instance->Shake(20, 0.4f);
-                   PlayEffectSound(Pick(str_sfx_explosion_small), "Explosion");
+                   AreaImpact("Ef_Explosion_02", at, scatter, held, records, shares, 20, false);
                });
         PlayEffectSound(str_sfx_missile[0], "Bullet");
     }
@@ -339,12 +336,7 @@ engine::Routine Plane::BombAttack(int bombs, std::function<void()> shotEnd) {
         const float scatter = shake_intensity;
         engine::GameObject* bomb = Launch(bullet_name[0], at, at, shot_speed, engine::Ease::Linear,
                                           [this, held, records, shares, scatter, effect, shake, big](engine::Vec3 where) {
-                                              EffectPool::Show(effect, where + Scatter(scatter));
-                                              for (size_t k = 0; k < held.size(); ++k)
-                                                  DivisionDamage(records[k], held[k].Get(), shares);
-                                              if (CameraController::Instance) CameraController::Instance->Shake(shake, 0.4f);
-                                              PlayEffectSound(big ? Pick(str_sfx_explosion_big) : Pick(str_sfx_explosion_small),
-                                                              "Explosion");
+                                              AreaImpact(effect, where, scatter, held, records, shares, shake, big);
                                           },
                                           engine::Vec3{1, 1, 1});
         if (bombs == 3) bomb->transform()->SetLocalEulerAngles({0, 0, 180});
