@@ -466,7 +466,9 @@ void BaseArmory::BeginAttack() {
     appliedTo_.clear();
 }
 
-engine::Routine BaseArmory::FinishAttack(bool isPlane, bool broadcastAll, engine::Handle<Command> keep) {
+engine::Routine BaseArmory::FinishAttack(float settle, bool isPlane, bool broadcastAll, engine::Handle<Command> keep) {
+    engine::WaitForSeconds settled(settle);
+    co_await settled;
     // Every hit of the attack lands before its end is reported.
     auto landed = engine::WaitUntil([this] { return inFlight_ == 0; });
     co_await landed;

@@ -197,9 +197,9 @@ protected:
     float RestAngle() const { return IsAlly() ? 90.0f : -90.0f; }
 
     // The bookkeeping of one attack: started, the damage applied per unit, and the end report
-    // once every projectile has landed.
+    // `settle` seconds after the last shot, once every projectile has landed.
     void BeginAttack();
-    engine::Routine FinishAttack(bool isPlane, bool broadcastAll, engine::Handle<Command> keep);
+    engine::Routine FinishAttack(float settle, bool isPlane, bool broadcastAll, engine::Handle<Command> keep);
     float applied_ = 0;
     std::map<const Command*, float> appliedTo_;
 

@@ -200,17 +200,13 @@ engine::Routine Tank::GunAttack(int bullet_idx) {
         engine::WaitForSeconds between(0.1);
         co_await between;
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::CannonAttack01() {
     engine::Handle<Command> keep(command);
     FireShell(Muzzle(1), AimPos() + Scatter(shake_intensity), false, 1, true);
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::CannonAttack02() {
@@ -220,9 +216,7 @@ engine::Routine Tank::CannonAttack02() {
         engine::WaitForSeconds between(0.5);
         co_await between;
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::CannonAttack03() {
@@ -265,9 +259,7 @@ engine::Routine Tank::CannonAttack03() {
     // A point no arc at that angle reaches: the shell lands there at once.
     if (!ballistic->Fire(aim, kBallisticAngle, land)) land();
     Recoil();
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::MissileAttack01() {
@@ -289,16 +281,12 @@ engine::Routine Tank::MissileAttack01() {
         engine::WaitForSeconds between(0.3);
         co_await between;
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, true, keep);
+    co_await FinishAttack(1, false, true, keep);
 }
 
 engine::Routine Tank::NoAttack() {
     engine::Handle<Command> keep(command);
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::ShipSalvo() {
@@ -313,9 +301,7 @@ engine::Routine Tank::ShipSalvo() {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::ShipVolley() {
@@ -333,9 +319,7 @@ engine::Routine Tank::ShipVolley() {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 }  // namespace units

@@ -242,7 +242,7 @@ void Plane::StartAttackRoutine(std::function<void()> shotEnd) {
 engine::Routine Plane::Finish(bool perUnit, std::function<void()> shotEnd) {
     engine::Handle<Command> keep(command);
     reported_ = true;
-    co_await FinishAttack(true, perUnit, keep);
+    co_await FinishAttack(1, true, perUnit, keep);
     if (shotEnd) shotEnd();
 }
 
@@ -256,8 +256,6 @@ engine::Routine Plane::GunAttack(int bullet_idx, std::function<void()> shotEnd) 
         engine::WaitForSeconds between(0.1);
         co_await between;
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(false, std::move(shotEnd));
 }
 
@@ -276,8 +274,6 @@ engine::Routine Plane::CannonAttack01(std::function<void()> shotEnd) {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(false, std::move(shotEnd));
 }
 
@@ -295,8 +291,6 @@ engine::Routine Plane::CannonAttack02(std::function<void()> shotEnd) {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(false, std::move(shotEnd));
 }
 
@@ -316,8 +310,6 @@ engine::Routine Plane::MissileAttack01(std::function<void()> shotEnd) {
                });
         PlayEffectSound(str_sfx_missile[0], "Bullet");
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(true, std::move(shotEnd));
 }
 
@@ -347,8 +339,6 @@ engine::Routine Plane::BombAttack(int bombs, std::function<void()> shotEnd) {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(true, std::move(shotEnd));
 }
 
