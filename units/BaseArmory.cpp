@@ -19,9 +19,11 @@
 #include "units/armory/GroundNaval.h"
 #include "units/armory/Plane.h"
 #include "units/effects/BattleStage.h"
+#include "units/effects/CameraController.h"
 #include "units/effects/EffectPool.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <unordered_map>
 
 namespace units {
@@ -124,7 +126,7 @@ void BaseArmory::SetImage() {
     if (_Image_Shadow && _Image_Base) _Image_Shadow->SetTexture(_Image_Base->texture());
     // At rest an own unit faces up the screen at the enemy, an enemy down.
     for (engine::RawImage* img : {_Image_Base, _Image_Head, _Image_Shadow})
-        if (img) img->transform()->SetLocalEulerAngles({0, 0, RestAngle()});
+        if (img) img->transform()->SetLocalEulerAngles({0, 0, RestAngle() - kPictureHeading});
     Invoke("DelayChildActive", 0.2f, [this] { DelayChildActive(); });
     battle::B_Controller* c = battle::B_Controller::instance();
     const bool fog = c && c->_UIManager && c->_UIManager->FogOfWarOn();
@@ -375,6 +377,66 @@ engine::GameObject* BaseArmory::Launch(const std::string& name, engine::Vec3 fro
     return go;
 }
 
+void BaseArmory::GunShot(const std::string& name, engine::Vec3 from, engine::Vec3 aim, float seconds, float scatter,
+                         int shares) {
+    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
+    const auto record = damage_info;
+    engine::GameObject* bullet = Launch(name, from, aim, seconds, engine::Ease::Linear,
+                                        [this, target, record, shares, scatter](engine::Vec3 at) {
+                                            EffectPool::Show(fmt::format("expl_0{}", engine::Random::Range(1, 6)),
+                                                             at + Scatter(scatter));
+                                            DivisionDamage(record, target.Get(), shares);
+                                        });
+    EffectPool::Show("SmokeWhiteSoft", from, bullet->transform()->localRotation());
+    PlayEffectSound(str_sfx_gun[1], "Bullet");
+}
+
+engine::GameObject* BaseArmory::CannonShell(const std::vector<std::string>& names, engine::Transform* from,
+                                            engine::Vec3 aim, float seconds, float scatter, int shares,
+                                            bool autocannon) {
+    const std::string name = names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+    const engine::Vec3 start = FramePos(from);
+    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
+    const auto record = damage_info;
+    engine::GameObject* shell = Launch(
+        name, start, aim, seconds, engine::Ease::Linear,
+        [this, target, record, shares, scatter](engine::Vec3 at) {
+            EffectPool::Show("Ef_Explosion_01", at + Scatter(scatter));
+            DivisionDamage(record, target.Get(), shares);
+            PlayEffectSound(Pick(str_sfx_explosion_small), "Explosion");
+        },
+        GetCannonBulletSize(weapon_info ? weapon_info->size : 1));
+    const engine::Quat rotation = shell->transform()->localRotation();
+    EffectPool::Show("Ef_Smoke_01", start, rotation);
+    EffectPool::Show("SoftPunchHeavy", start, rotation);
+    PlayEffectSound(autocannon ? Pick(str_sfx_autocannon) : Pick(str_sfx_cannon), "Bullet");
+    return shell;
+}
+
+void BaseArmory::AreaImpact(const char* effect, engine::Vec3 at, float scatter,
+                            const std::vector<engine::Handle<Command>>& units, const AreaRecords& records, int shares,
+                            float shake, bool big) {
+    EffectPool::Show(effect, at + Scatter(scatter));
+    for (size_t k = 0; k < units.size() && k < records.size(); ++k) DivisionDamage(records[k], units[k].Get(), shares);
+    if (CameraController::Instance) CameraController::Instance->Shake(shake, 0.4f);
+    PlayEffectSound(big ? Pick(str_sfx_explosion_big) : Pick(str_sfx_explosion_small), "Explosion");
+}
+
+void BaseArmory::AntiAirMarkers(const battle::Battle_Info& order) const {
+    if (!command) return;
+    for (const auto& buff : command->list_buff) {
+        if (!buff || buff->type01 != Define::BuffType1::Add_Damage_AF) continue;
+        for (battle::HexTile* cell : order.List_Target_Tile) {
+            auto* unit = cell ? dynamic_cast<Command*>(cell->_command) : nullptr;
+            if (!unit || !unit->command_info || !unit->command_info->char_info ||
+                unit->command_info->char_info->property_id != "ab0003")
+                continue;
+            EffectPool::Show("Skill0010_02", FramePos(unit->transform()));
+            UnitView::Get().Sound("sfx_sk0010_02", "Explosion", true);
+        }
+    }
+}
+
 void BaseArmory::DivisionDamage(const std::optional<Damage_Info>& damInfo, Command* target, int div) {
     if (!damInfo || !target || div <= 0) return;
     Damage_Info share = *damInfo;
@@ -404,7 +466,9 @@ void BaseArmory::BeginAttack() {
     appliedTo_.clear();
 }
 
-engine::Routine BaseArmory::FinishAttack(bool isPlane, bool broadcastAll, engine::Handle<Command> keep) {
+engine::Routine BaseArmory::FinishAttack(float settle, bool isPlane, bool broadcastAll, engine::Handle<Command> keep) {
+    engine::WaitForSeconds settled(settle);
+    co_await settled;
     // Every hit of the attack lands before its end is reported.
     auto landed = engine::WaitUntil([this] { return inFlight_ == 0; });
     co_await landed;

@@ -169,19 +169,37 @@ protected:
         if (inFlight_ > 0) --inFlight_;
     }
 
+    // One gun bullet with its smoke and sound; its impact an "expl_0N" effect and a share of the
+    // order's single-target damage.
+    void GunShot(const std::string& name, engine::Vec3 from, engine::Vec3 aim, float seconds, float scatter, int shares);
+    // One cannon shell (a random one of `names`, sized by calibre) with its flash and sound; its
+    // impact an explosion and a share of the order's single-target damage. Returns the shell.
+    engine::GameObject* CannonShell(const std::vector<std::string>& names, engine::Transform* from, engine::Vec3 aim,
+                                    float seconds, float scatter, int shares, bool autocannon);
+    // A missile or bomb landing: its effect with scatter, a share of each unit's own record for
+    // every unit of the area, the camera's shake and the explosion sound.
+    using AreaRecords = std::vector<std::optional<Damage_Info>>;
+    void AreaImpact(const char* effect, engine::Vec3 at, float scatter, const std::vector<engine::Handle<Command>>& units,
+                    const AreaRecords& records, int shares, float shake, bool big);
+    // The anti-air marker over every air unit of the order's area, once per anti-air buff.
+    void AntiAirMarkers(const battle::Battle_Info& order) const;
+
     // Applies one share of a damage record (a share keeps the record's kind) and counts it.
     void DivisionDamage(const std::optional<Damage_Info>& damInfo, Command* target, int div);
     // The units standing on the order's tiles (none where a tile is empty) and their records.
     // Kept as the attack's area for its ticker lines.
     void AreaTargets(std::vector<Command*>& units, std::vector<std::optional<Damage_Info>>& records);
     std::vector<Command*> area_;
-    // The head's or body's angle at rest: 90 (up the screen) for an own unit, -90 for an enemy.
+    // Armory pictures are drawn facing up the screen, a heading of 90 degrees (0 is to the right):
+    // a picture facing a heading is turned by the heading less this.
+    static constexpr float kPictureHeading = 90;
+    // The head's or body's heading at rest: 90 (up the screen) for an own unit, -90 for an enemy.
     float RestAngle() const { return IsAlly() ? 90.0f : -90.0f; }
 
     // The bookkeeping of one attack: started, the damage applied per unit, and the end report
-    // once every projectile has landed.
+    // `settle` seconds after the last shot, once every projectile has landed.
     void BeginAttack();
-    engine::Routine FinishAttack(bool isPlane, bool broadcastAll, engine::Handle<Command> keep);
+    engine::Routine FinishAttack(float settle, bool isPlane, bool broadcastAll, engine::Handle<Command> keep);
     float applied_ = 0;
     std::map<const Command*, float> appliedTo_;
 

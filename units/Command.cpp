@@ -85,8 +85,9 @@ bool Command::SetInfo(battle::HexTile* onTile, std::shared_ptr<Command_Info> inf
     skill_info = command_info->char_info ? FindSkill(command_info->char_info->skill_id) : nullptr;
     max_hp = command_stat.armory_stat.hp;
     for (int i = 0; i < 3; ++i) max_ammo[i] = command_stat.weapon_stat[i] ? command_stat.weapon_stat[i]->ammo : 0;
-    SetFogOfWar(side);
+    // The badge first: the fog then hides it with the rest of an unseen unit.
     UnitView::Get().SetBadge(*this);
+    SetFogOfWar(side);
     if (side == Side::Enemy || !isSelect) {
         _Armory_Class->MoveArmoryLayer();
         battle::B_Controller* c = battle::B_Controller::instance();

@@ -21,6 +21,7 @@
 #include "engine/json/Json.h"
 #include "net/Routes.h"
 #include "tools/samplegen/SampleGenerator.h"
+#include "units/effects/EffectNames.h"
 
 namespace {
 
@@ -212,6 +213,22 @@ TEST_F(SampleGameAssetsTest, EveryTerrainsTileIsFoundInTheBattleBundleByItsTable
         EXPECT_EQ(tile->name() + ".png", t->tile_img_name);
         EXPECT_EQ(tile->texture()->width(), 128);
     }
+}
+
+// A battle of the sample game draws every pooled bullet and effect from the battle bundle, and
+// every armory's battle pictures from the main ones.
+TEST_F(SampleGameAssetsTest, EveryBattleEffectAndArmoryPictureIsInTheBundles) {
+    const GeneratedBundles opened(Files() / "bundles", {"ui_common", "ui_armory", "ui_local.kr"}, {"battle_common"});
+    std::vector<std::string> missing;
+    for (std::string_view name : units::kEffectPoolNames) {
+        if (name == "BuffText") continue;  // a text
+        if (!Define::GetSpriteFromBattleCache(name, {"png", "jpg"})) missing.emplace_back(name);
+    }
+    for (const auto& a : Load(r::url_info_armory).data) {
+        for (auto* get : {&A::GetArmoryBattleTexture, &A::GetArmoryBodyBattleTexture, &A::GetArmoryHeadBattleTexture})
+            if (!get(a->id.view())) missing.push_back(a->id.str());
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " pictures missing, first " << missing.front();
 }
 
 // The click and the menu music are found by the sound manager's lookup and are real sound.

@@ -249,6 +249,19 @@ TEST_F(ArmoryTest, TankMissilesHitEveryUnitOfTheAreaAndEndAfterTheirLastImpact) 
     }
 }
 
+TEST_F(ArmoryTest, MissilesOfALayoutWithTwoMuzzlesLeaveFromTheMuzzlesItHas) {
+    // ar0001 has two muzzles on its turret; the odd missiles ask for the third now and then.
+    Command* tank = Armed(Side::Alians, "ch0001", "ab0001", {"wt0003"}, Tile(1, 2), "ar0001");
+    ASSERT_EQ(tank->_Armory_Class->muzzle.size(), 2u);
+    Command* enemy = Target("ch0002", Tile(1, 0));
+    for (int round = 0; round < 4; ++round) {
+        Fire(tank, enemy->tile, {enemy->tile});
+        EXPECT_EQ(timeline.Of(Event::Shot).size(), 5u);
+        EXPECT_EQ(timeline.Of(Event::Hit).size(), 5u);
+        ASSERT_EQ(timeline.Of(Event::End).size(), 1u);
+    }
+}
+
 TEST_F(ArmoryTest, AMissileSalvoAfterAGunAttackPostsOnlyItsOwnLines) {
     Command* tank = Armed(Side::Alians, "ch0001", "ab0001", {"wt0001"}, Tile(1, 2));
     Command* enemy = Target("ch0002", Tile(1, 0));

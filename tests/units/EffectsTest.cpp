@@ -3,6 +3,10 @@
 #include "tests/units/UnitRig.h"
 
 #include "battle/B_BattleManager.h"
+#include "battle/B_UIManager.h"
+#include "battle/fog/FogOfWar.h"
+#include "battle/fog/Vision.h"
+#include "battle/fog/VisionSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
@@ -494,6 +498,19 @@ TEST_F(BuffTextTest, KindsWithoutALabelAreRedAndTheFogHidesUnrevealedEnemies) {
     Command* enemy = Unit(Side::Enemy, "ch0002");
     EXPECT_NE(units::BuffText::PopBuffText(enemy, BuffType1::Stun, 0), nullptr) << "no fog: every unit";
     EXPECT_EQ(units::BuffText::PopBuffText(static_cast<Command*>(nullptr), BuffType1::Stun, 0), nullptr);
+}
+
+TEST_F(BuffTextTest, UnderTheFogOnlyARevealedEnemyGetsItsLabel) {
+    ui->_VisionSystem = Fog::Vision::BuildFogOfWar(root->transform());
+    ui->_VisionSystem->gameObject()->SetActive(true);
+    ASSERT_TRUE(ui->FogOfWarOn());
+    Command* enemy = Unit(Side::Enemy, "ch0002");
+    auto* sight = enemy->_Armory_Obj->AddComponent<Fog::Vision::Vision>();
+    sight->player = 2;
+    EXPECT_EQ(units::BuffText::PopBuffText(enemy, BuffType1::Stun, 0), nullptr) << "not yet seen";
+    sight->player = 3;
+    EXPECT_NE(units::BuffText::PopBuffText(enemy, BuffType1::Stun, 0), nullptr) << "revealed";
+    EXPECT_NE(units::BuffText::PopBuffText(unit, BuffType1::Stun, 0), nullptr) << "an own unit always";
 }
 
 }  // namespace

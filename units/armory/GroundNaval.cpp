@@ -39,10 +39,11 @@ engine::Transform* Tank::Turning() const {
 
 void Tank::TweenRotate(engine::Transform* tr, float rot) {
     if (!tr || !command || command->IsDead()) return;
-    float start = tr->localEulerAngles().z;
-    if (std::fabs(start) > 180) start -= 360;
+    float start = tr->localEulerAngles().z + kPictureHeading;
+    while (start > 180) start -= 360;
+    while (start < -180) start += 360;
     engine::tween::Kill(tr);
-    engine::tween::Value(tr, start, rot, turn_time, [tr](float v) { tr->SetLocalEulerAngles({0, 0, v}); });
+    engine::tween::Value(tr, start, rot, turn_time, [tr](float v) { tr->SetLocalEulerAngles({0, 0, v - kPictureHeading}); });
 }
 
 engine::Vec3 Tank::AimPos() const { return FramePos(AimTransform()); }
@@ -80,18 +81,7 @@ engine::Routine Tank::DelayReady(std::shared_ptr<battle::Battle_Info> order) {
     engine::WaitForSeconds turned(1);
     co_await turned;
     // An anti-air marker over every air unit of the area, once per anti-air buff of the attacker.
-    if (!command) co_return;
-    for (const auto& buff : command->list_buff) {
-        if (!buff || buff->type01 != Define::BuffType1::Add_Damage_AF) continue;
-        for (battle::HexTile* cell : order->List_Target_Tile) {
-            auto* unit = cell ? dynamic_cast<Command*>(cell->_command) : nullptr;
-            if (!unit || !unit->command_info || !unit->command_info->char_info ||
-                unit->command_info->char_info->property_id != "ab0003")
-                continue;
-            EffectPool::Show("Skill0010_02", FramePos(unit->transform()));
-            UnitView::Get().Sound("sfx_sk0010_02", "Explosion", true);
-        }
-    }
+    AntiAirMarkers(*order);
 }
 
 void Tank::Run(engine::Routine routine, const char* name) {
@@ -195,59 +185,28 @@ void Tank::Recoil() {
 }
 
 void Tank::FireShell(engine::Transform* from, engine::Vec3 aim, bool autocannon, int shares, bool recoil) {
-    const std::string name = bullet_name[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(bullet_name.size())))];
-    const engine::Vec3 start = FramePos(from);
-    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
-    const auto record = damage_info;
-    const float scatter = shake_intensity;
-    engine::GameObject* shell = Launch(
-        name, start, aim, shot_speed, engine::Ease::Linear,
-        [this, target, record, shares, scatter](engine::Vec3 at) {
-            EffectPool::Show("Ef_Explosion_01", at + Scatter(scatter));
-            DivisionDamage(record, target.Get(), shares);
-            PlayEffectSound(Pick(str_sfx_explosion_small), "Explosion");
-        },
-        GetCannonBulletSize(weapon_info ? weapon_info->size : 1));
-    const engine::Quat rotation = shell->transform()->localRotation();
-    EffectPool::Show("Ef_Smoke_01", start, rotation);
-    EffectPool::Show("SoftPunchHeavy", start, rotation);
-    PlayEffectSound(autocannon ? Pick(str_sfx_autocannon) : Pick(str_sfx_cannon), "Bullet");
+    CannonShell(bullet_name, from, aim, shot_speed, shake_intensity, shares, autocannon);
     if (recoil) Recoil();
 }
 
 engine::Routine Tank::GunAttack(int bullet_idx) {
     engine::Handle<Command> keep(command);
-    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
-    const auto record = damage_info;
     const int shares = div;
     for (int i = 0; i < shares; ++i) {
-        engine::Transform* from = Muzzle(Naval() ? 0 : 1);
         engine::Vec3 aim = Naval() ? TargetTilePos() : AimPos();
         aim.y += i % 2 == 0 ? 1.0f : -1.0f;
-        const engine::Vec3 start = FramePos(from);
-        const float scatter = shake_intensity;
-        engine::GameObject* bullet = Launch(bullet_name[static_cast<size_t>(bullet_idx)], start, aim, shot_speed,
-                                            engine::Ease::Linear, [this, target, record, shares, scatter](engine::Vec3 at) {
-                                                EffectPool::Show(fmt::format("expl_0{}", engine::Random::Range(1, 6)),
-                                                                 at + Scatter(scatter));
-                                                DivisionDamage(record, target.Get(), shares);
-                                            });
-        EffectPool::Show("SmokeWhiteSoft", start, bullet->transform()->localRotation());
-        PlayEffectSound(str_sfx_gun[1], "Bullet");
+        GunShot(bullet_name[static_cast<size_t>(bullet_idx)], FramePos(Muzzle(Naval() ? 0 : 1)), aim, shot_speed,
+                shake_intensity, shares);
         engine::WaitForSeconds between(0.1);
         co_await between;
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::CannonAttack01() {
     engine::Handle<Command> keep(command);
     FireShell(Muzzle(1), AimPos() + Scatter(shake_intensity), false, 1, true);
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::CannonAttack02() {
@@ -257,9 +216,7 @@ engine::Routine Tank::CannonAttack02() {
         engine::WaitForSeconds between(0.5);
         co_await between;
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::CannonAttack03() {
@@ -302,9 +259,7 @@ engine::Routine Tank::CannonAttack03() {
     // A point no arc at that angle reaches: the shell lands there at once.
     if (!ballistic->Fire(aim, kBallisticAngle, land)) land();
     Recoil();
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::MissileAttack01() {
@@ -320,25 +275,18 @@ engine::Routine Tank::MissileAttack01() {
         const float scatter = shake_intensity;
         Launch(bullet_name[0], FramePos(Muzzle(m)), aim, shot_speed, engine::Ease::InQuad,
                [this, held, records, shares, scatter](engine::Vec3 at) {
-                   EffectPool::Show("Ef_Explosion_02", at + Scatter(scatter));
-                   for (size_t k = 0; k < held.size(); ++k) DivisionDamage(records[k], held[k].Get(), shares);
-                   if (CameraController::Instance) CameraController::Instance->Shake(12, 0.4f);
-                   PlayEffectSound(Pick(str_sfx_explosion_small), "Explosion");
+                   AreaImpact("Ef_Explosion_02", at, scatter, held, records, shares, 12, false);
                });
         PlayEffectSound(str_sfx_missile[0], "Bullet");
         engine::WaitForSeconds between(0.3);
         co_await between;
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, true, keep);
+    co_await FinishAttack(1, false, true, keep);
 }
 
 engine::Routine Tank::NoAttack() {
     engine::Handle<Command> keep(command);
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::ShipSalvo() {
@@ -353,9 +301,7 @@ engine::Routine Tank::ShipSalvo() {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 engine::Routine Tank::ShipVolley() {
@@ -373,9 +319,7 @@ engine::Routine Tank::ShipVolley() {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
-    co_await FinishAttack(false, false, keep);
+    co_await FinishAttack(1, false, false, keep);
 }
 
 }  // namespace units

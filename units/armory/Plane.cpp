@@ -31,9 +31,9 @@ void Plane::Start() {
 void Plane::SetImage() {
     BaseArmory::SetImage();
     if (_Image_Shadow && _Image_Base) _Image_Shadow->SetTexture(_Image_Base->texture());
-    // Aircraft pictures are drawn nose down; the object itself is turned.
+    // The pictures (drawn facing up) are turned nose down on the object, which the flight turns.
     for (engine::RawImage* img : {_Image_Base, _Image_Head, _Image_Shadow})
-        if (img) img->transform()->SetLocalEulerAngles({0, 0, 0});
+        if (img) img->transform()->SetLocalEulerAngles({0, 0, 180});
     transform()->SetLocalEulerAngles({0, 0, IsAlly() ? 180.0f : 0.0f});
 }
 
@@ -148,18 +148,7 @@ engine::Routine Plane::MoveRoutine() {
 engine::Routine Plane::DelayReady() {
     engine::WaitForSeconds wait(0.5);
     co_await wait;
-    if (!command || !battle_info) co_return;
-    for (const auto& buff : command->list_buff) {
-        if (!buff || buff->type01 != Define::BuffType1::Add_Damage_AF) continue;
-        for (battle::HexTile* cell : battle_info->List_Target_Tile) {
-            auto* unit = cell ? dynamic_cast<Command*>(cell->_command) : nullptr;
-            if (!unit || !unit->command_info || !unit->command_info->char_info ||
-                unit->command_info->char_info->property_id != "ab0003")
-                continue;
-            EffectPool::Show("Skill0010_02", FramePos(unit->transform()));
-            UnitView::Get().Sound("sfx_sk0010_02", "Explosion", true);
-        }
-    }
+    if (battle_info) AntiAirMarkers(*battle_info);
 }
 
 void Plane::Hover() {
@@ -170,7 +159,6 @@ void Plane::Hover() {
 }
 
 void Plane::EndAttack() {
-    PostSingleLine();
     if (command && !command->IsDead()) {
         MoveArmoryLayer();
         const bool ally = IsAlly();
@@ -198,6 +186,8 @@ void Plane::Release() {
     // A sortie whose weapon never fired still ends its attack.
     if (!reported_) command->AttackEnd(0, true);
     reported_ = true;
+    // The line of a gun or cannon attack, with what its shots dealt.
+    PostSingleLine();
     command->NowAttack = false;
 }
 
@@ -252,53 +242,25 @@ void Plane::StartAttackRoutine(std::function<void()> shotEnd) {
 engine::Routine Plane::Finish(bool perUnit, std::function<void()> shotEnd) {
     engine::Handle<Command> keep(command);
     reported_ = true;
-    co_await FinishAttack(true, perUnit, keep);
+    co_await FinishAttack(1, true, perUnit, keep);
     if (shotEnd) shotEnd();
 }
 
 engine::Routine Plane::GunAttack(int bullet_idx, std::function<void()> shotEnd) {
-    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
-    const auto record = damage_info;
     const int shares = div;
     for (int i = 0; i < shares; ++i) {
-        const engine::Vec3 start = FramePos(Muzzle(0));
         engine::Vec3 aim = FramePos(AimTransform());
         aim.y += i % 2 == 0 ? 1.0f : -1.0f;
-        const float scatter = shake_intensity;
-        engine::GameObject* bullet = Launch(bullet_name[static_cast<size_t>(bullet_idx)], start, aim, shot_speed,
-                                            engine::Ease::Linear, [this, target, record, shares, scatter](engine::Vec3 at) {
-                                                EffectPool::Show(fmt::format("expl_0{}", engine::Random::Range(1, 6)),
-                                                                 at + Scatter(scatter));
-                                                DivisionDamage(record, target.Get(), shares);
-                                            });
-        EffectPool::Show("SmokeWhiteSoft", start, bullet->transform()->localRotation());
-        PlayEffectSound(str_sfx_gun[1], "Bullet");
+        GunShot(bullet_name[static_cast<size_t>(bullet_idx)], FramePos(Muzzle(0)), aim, shot_speed, shake_intensity,
+                shares);
         engine::WaitForSeconds between(0.1);
         co_await between;
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(false, std::move(shotEnd));
 }
 
 void Plane::Shell(engine::Transform* from, engine::Vec3 aim, bool autocannon, int shares) {
-    const std::string name = bullet_name[static_cast<size_t>(engine::Random::Range(0, 2))];
-    const engine::Vec3 start = FramePos(from);
-    engine::Handle<Command> target(dynamic_cast<Command*>(battle_info ? battle_info->Target : nullptr));
-    const auto record = damage_info;
-    const float scatter = shake_intensity;
-    engine::GameObject* shell = Launch(
-        name, start, aim, shot_speed, engine::Ease::Linear,
-        [this, target, record, shares, scatter](engine::Vec3 at) {
-            EffectPool::Show("Ef_Explosion_01", at + Scatter(scatter));
-            DivisionDamage(record, target.Get(), shares);
-            PlayEffectSound(Pick(str_sfx_explosion_small), "Explosion");
-        },
-        GetCannonBulletSize(weapon_info ? weapon_info->size : 1));
-    const engine::Quat rotation = shell->transform()->localRotation();
-    EffectPool::Show("Ef_Smoke_01", start, rotation);
-    EffectPool::Show("SoftPunchHeavy", start, rotation);
-    PlayEffectSound(autocannon ? Pick(str_sfx_autocannon) : Pick(str_sfx_cannon), "Bullet");
+    CannonShell(bullet_name, from, aim, shot_speed, shake_intensity, shares, autocannon);
 }
 
 engine::Routine Plane::CannonAttack01(std::function<void()> shotEnd) {
@@ -312,8 +274,6 @@ engine::Routine Plane::CannonAttack01(std::function<void()> shotEnd) {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(false, std::move(shotEnd));
 }
 
@@ -331,8 +291,6 @@ engine::Routine Plane::CannonAttack02(std::function<void()> shotEnd) {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(false, std::move(shotEnd));
 }
 
@@ -348,15 +306,10 @@ engine::Routine Plane::MissileAttack01(std::function<void()> shotEnd) {
         const float scatter = shake_intensity;
         Launch(name, FramePos(Muzzle(i)), TargetTilePos() + Scatter(scatter), shot_speed, engine::Ease::InCubic,
                [this, held, records, shares, scatter](engine::Vec3 at) {
-                   EffectPool::Show("Ef_Explosion_02", at + Scatter(scatter));
-                   for (size_t k = 0; k < held.size(); ++k) DivisionDamage(records[k], held[k].Get(), shares);
-                   if (CameraController::Instance) CameraController::Instance->Shake(20, 0.4f);
-                   PlayEffectSound(Pick(str_sfx_explosion_small), "Explosion");
+                   AreaImpact("Ef_Explosion_02", at, scatter, held, records, shares, 20, false);
                });
         PlayEffectSound(str_sfx_missile[0], "Bullet");
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(true, std::move(shotEnd));
 }
 
@@ -375,12 +328,7 @@ engine::Routine Plane::BombAttack(int bombs, std::function<void()> shotEnd) {
         const float scatter = shake_intensity;
         engine::GameObject* bomb = Launch(bullet_name[0], at, at, shot_speed, engine::Ease::Linear,
                                           [this, held, records, shares, scatter, effect, shake, big](engine::Vec3 where) {
-                                              EffectPool::Show(effect, where + Scatter(scatter));
-                                              for (size_t k = 0; k < held.size(); ++k)
-                                                  DivisionDamage(records[k], held[k].Get(), shares);
-                                              if (CameraController::Instance) CameraController::Instance->Shake(shake, 0.4f);
-                                              PlayEffectSound(big ? Pick(str_sfx_explosion_big) : Pick(str_sfx_explosion_small),
-                                                              "Explosion");
+                                              AreaImpact(effect, where, scatter, held, records, shares, shake, big);
                                           },
                                           engine::Vec3{1, 1, 1});
         if (bombs == 3) bomb->transform()->SetLocalEulerAngles({0, 0, 180});
@@ -391,8 +339,6 @@ engine::Routine Plane::BombAttack(int bombs, std::function<void()> shotEnd) {
             co_await between;
         }
     }
-    engine::WaitForSeconds after(1);
-    co_await after;
     co_await Finish(true, std::move(shotEnd));
 }
 

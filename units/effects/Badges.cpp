@@ -66,7 +66,8 @@ Command_CharIcon* Command_CharIcon::Create(engine::Transform* parent) {
     auto* root = engine::RectTransform::Create("Command_CharIcon", parent);
     root->SetSizeDelta({260, 90});
     // Over the unit's picture, towards the top of its tile.
-    root->SetLocalPosition({0, 120, 0});
+    root->SetLocalPosition({0, 125, 0});
+    root->SetLocalScale({1.3f, 1.3f, 1});
     auto* icon = root->gameObject()->AddComponent<Command_CharIcon>();
     icon->_Image_Character = Part<engine::RawImage>("_Image_Character", root, {-95, 0}, {80, 80});
     icon->_Image_HpBack = Bar("_Image_HpBack", root, {35, 12}, {170, 34}, {0.1f, 0.1f, 0.1f, 0.85f});

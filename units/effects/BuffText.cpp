@@ -104,8 +104,11 @@ BuffText* BuffText::PopBuffText(Command* target, BuffType1 buff, float delay) {
     battle::B_Controller* c = battle::B_Controller::instance();
     const bool fog = c && c->_UIManager && c->_UIManager->FogOfWarOn();
     if (fog && target->side == battle::Side::Enemy) {
+        // The armory's sight source, which the fog set-up adds and a reveal opens to both sides.
         const BaseArmory* armory = target->_Armory_Class;
-        if (!armory || !armory->_Vision || armory->_Vision->player != 3) return nullptr;
+        const Fog::Vision::Vision* sight = armory ? armory->_Vision : nullptr;
+        if (!sight && target->_Armory_Obj) sight = target->_Armory_Obj->GetComponent<Fog::Vision::Vision>();
+        if (!sight || sight->player != 3) return nullptr;
     }
     return PopBuffText(target->gameObject(), buff, delay);
 }

@@ -48,13 +48,15 @@ engine::GameObject* DefaultItem(const std::string& name, engine::Transform* pare
     engine::GameObject* go = rect->gameObject();
     go->SetActive(false);
     static std::set<std::string> warned;
-    auto sprite = Define::AssetSource::Get() ? Define::GetSpriteFromBattleCache(name, {"png", "jpg"}) : nullptr;
+    // The label is a text; every other effect is a picture of its name.
+    const bool pictured = name != "BuffText" && Define::AssetSource::Get();
+    auto sprite = pictured ? Define::GetSpriteFromBattleCache(name, {"png", "jpg"}) : nullptr;
     if (sprite) {
         auto* image = go->AddComponent<engine::Image>();
         image->SetSprite(sprite);
         image->SetRaycastTarget(false);
         image->SetNativeSize();
-    } else if (warned.insert(name).second && Define::AssetSource::Get()) {
+    } else if (pictured && warned.insert(name).second) {
         engine::Log::Warning("the battle bundles have no picture for the effect \"{}\"", name);
     }
     if (name == "BuffText") {
