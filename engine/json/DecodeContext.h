@@ -23,10 +23,12 @@ public:
 
     Status ToStatus() const { return Status::Failure(path_, message_); }
 
-    // While set, texts are copied to `textAt`, in an arena that ends at `textEnd` and is owned
-    // by the rows being read (see ReadList).
-    char* textAt = nullptr;
-    const char* textEnd = nullptr;
+    // The string-buffer bytes from `textFrom` to `textTo` (offsets) copied whole into `arena`, which
+    // the rows being read own (see ReadList): a text that starts there is read in place. Texts
+    // outside the range (none while it is empty) own a copy.
+    const char* arena = nullptr;
+    std::size_t textFrom = 0;
+    std::size_t textTo = 0;
 
 private:
     void Prepend(std::string segment);

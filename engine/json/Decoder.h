@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,26 +80,20 @@ GC_JSON_INLINE bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
     }
 }
 
-// Text arenas keep this many spare bytes past the texts they can hold: a short text is copied as
-// one 16-byte move (the string buffer is padded past its last string) with its NUL.
-inline constexpr std::size_t kArenaSlack = 16;
-
 class StrReader {
 public:
     GC_JSON_INLINE static bool Read(Value v, Str& out, DecodeContext& ctx) {
         if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
-        const std::string_view text = v.String();
-        char* at = ctx.textAt;
-        if (at == nullptr) {
-            out = text;  // no rows own an arena here: the text owns a copy
+        const std::size_t at = v.StringOffset();
+        // The arena holds whole strings, so a string that starts inside the range ends there too.
+        if (at - ctx.textFrom < ctx.textTo - ctx.textFrom) {
+            const char* p = ctx.arena + (at - ctx.textFrom);
+            std::uint32_t length;
+            std::memcpy(&length, p, sizeof length);
+            out.Borrow(p + sizeof length, length);
             return true;
         }
-        const std::size_t n = text.size();
-        assert(at + n + 1 + kArenaSlack <= ctx.textEnd);
-        if (n < kArenaSlack) std::memcpy(at, text.data(), kArenaSlack);
-        else std::memcpy(at, text.data(), n + 1);
-        out.Borrow(at, static_cast<std::uint32_t>(n));
-        ctx.textAt = at + n + 1;
+        out = v.String();  // no rows own an arena here: the text owns a copy
         return true;
     }
 };
@@ -106,34 +101,46 @@ public:
 // Restores the enclosing rows' arena when a nested list or record that has its own is done.
 class TextScope {
 public:
-    explicit TextScope(DecodeContext& ctx) : ctx_(ctx), at_(ctx.textAt), end_(ctx.textEnd) {}
+    explicit TextScope(DecodeContext& ctx)
+        : ctx_(ctx), arena_(ctx.arena), from_(ctx.textFrom), to_(ctx.textTo) {}
     ~TextScope() {
-        ctx_.textAt = at_;
-        ctx_.textEnd = end_;
+        ctx_.arena = arena_;
+        ctx_.textFrom = from_;
+        ctx_.textTo = to_;
     }
     TextScope(const TextScope&) = delete;
     TextScope& operator=(const TextScope&) = delete;
 
 private:
     DecodeContext& ctx_;
-    char* at_;
-    const char* end_;
+    const char* arena_;
+    std::size_t from_;
+    std::size_t to_;
 };
 
-// Gives `arena` room for the texts of the values from `first` to `last` (the same value or a later
-// one) and reads the texts from there on into it. The room is what their strings take in the
-// string buffer, keys and framing included: an upper bound known without a walk of the rows.
-inline void UseArena(Value first, Value last, std::unique_ptr<char[]>& arena, DecodeContext& ctx) {
-    const std::size_t from = first.FirstString();
-    if (from == Value::kNoString) {
-        ctx.textAt = nullptr;
-        ctx.textEnd = nullptr;
+// Copies the string-buffer bytes from `from` to `to` into `arena` (null when there are none) in
+// one move, and reads the texts from there on in place. The bytes of some values are what their
+// strings take in the string buffer, keys and framing included: no walk of the rows is needed to
+// size or to fill the arena.
+inline void ReadTextsFrom(char* arena, Value v, std::size_t from, std::size_t to, DecodeContext& ctx) {
+    if (arena == nullptr) {
+        ctx.arena = nullptr;
+        ctx.textFrom = ctx.textTo = 0;
         return;
     }
-    const std::size_t size = last.StringsEnd() - from + kArenaSlack;
-    arena.reset(new char[size]);
-    ctx.textAt = arena.get();
-    ctx.textEnd = arena.get() + size;
+    std::memcpy(arena, v.StringBuffer() + from, to - from);
+    ctx.arena = arena;
+    ctx.textFrom = from;
+    ctx.textTo = to;
+}
+
+// Gives `arena` the texts of the value `v` and reads them from there on.
+inline void UseArena(Value v, std::unique_ptr<char[]>& arena, DecodeContext& ctx) {
+    const std::size_t from = v.FirstString();
+    if (from == Value::kNoString) return ReadTextsFrom(nullptr, v, 0, 0, ctx);
+    const std::size_t to = v.StringsEnd();
+    arena.reset(new char[to - from]);
+    ReadTextsFrom(arena.get(), v, from, to, ctx);
 }
 
 GC_JSON_INLINE bool ReadString(Value v, std::string& out, DecodeContext& ctx) {
@@ -241,7 +248,7 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
             return false;
         });
     };
-    boost::mp11::mp_for_each<boost::mp11::mp_iota_c<Table::kSize>>([&](auto I) {
+    boost::mp11::mp_for_each<boost::mp11::mp_iota_c<Table::kSize>>([&](auto I) GC_JSON_LAMBDA_INLINE {
         constexpr std::size_t kI = decltype(I)::value;
         using D = boost::mp11::mp_at_c<typename Table::Ds, kI>;
         while (ok && next == kI && key.index() < end) {
@@ -301,11 +308,12 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
 }
 
 // Rows of a list are made in blocks of consecutive rows, each row's Ref sharing its block's
-// ownership; the block also owns one arena with the texts of its rows. A row a reader still holds
-// keeps only its own block alive when the list is replaced: at most kRowBlockRows rows, no more
-// than kRowBlockBytes of rows unless a single row is larger, and an arena no larger than the
-// string-buffer bytes (texts and keys, each with five bytes of framing) of those rows, of which
-// the rows before the last take at most kRowBlockText.
+// ownership; the block's one allocation holds the shared count, the rows and the arena of their
+// texts. A row a reader still holds keeps only its own block alive when the list is replaced: at
+// most kRowBlockRows rows, no more than kRowBlockBytes of rows unless a single row is larger, and
+// an arena of exactly the string-buffer bytes (texts and keys, each with five bytes of framing)
+// of those rows, of which the rows before the last take at most kRowBlockText. Vectors inside the
+// rows keep their own heap storage (they are std::vector for every reader) and go with the block.
 inline constexpr std::size_t kRowBlockBytes = 16 * 1024;
 inline constexpr std::size_t kRowBlockRows = 64;
 inline constexpr std::size_t kRowBlockText = 64 * 1024;
@@ -316,14 +324,65 @@ constexpr std::size_t RowBlockRows() {
     return byBytes == 0 ? 1 : byBytes < kRowBlockRows ? byBytes : kRowBlockRows;
 }
 
+// Allocates a shared value and `tail` more bytes behind it, in the one allocation that also holds
+// the shared count; `*at` receives the tail's address, aligned for `Align`.
+template <typename U, std::size_t Align>
+class TailAllocator {
+public:
+    using value_type = U;
+    template <typename V>
+    struct rebind {
+        using other = TailAllocator<V, Align>;
+    };
+
+    TailAllocator(std::size_t tail, void** at) noexcept : tail_(tail), at_(at) {}
+    template <typename V>
+    TailAllocator(const TailAllocator<V, Align>& other) noexcept : tail_(other.tail_), at_(other.at_) {}
+
+    U* allocate(std::size_t n) {
+        void* p = kOverAligned ? ::operator new(Bytes(n), kAlign) : ::operator new(Bytes(n));
+        *at_ = static_cast<char*>(p) + Head(n);
+        return static_cast<U*>(p);
+    }
+    // Unsized: not every compiler declares the sized forms by default.
+    void deallocate(U* p, std::size_t) noexcept {
+        if constexpr (kOverAligned) ::operator delete(p, kAlign);
+        else ::operator delete(p);
+    }
+
+    template <typename V>
+    bool operator==(const TailAllocator<V, Align>& other) const noexcept {
+        return tail_ == other.tail_;
+    }
+
+private:
+    template <typename V, std::size_t A>
+    friend class TailAllocator;
+    static constexpr std::align_val_t kAlign{std::max({alignof(U), Align, alignof(std::max_align_t)})};
+    static constexpr bool kOverAligned = static_cast<std::size_t>(kAlign) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static constexpr std::size_t Head(std::size_t n) {
+        return (n * sizeof(U) + static_cast<std::size_t>(kAlign) - 1) & ~(static_cast<std::size_t>(kAlign) - 1);
+    }
+    std::size_t Bytes(std::size_t n) const { return Head(n) + tail_; }
+
+    std::size_t tail_;
+    void** at_;
+};
+
+// The rows of a block and the arena of their texts live behind it, in the same allocation.
 template <typename T>
 struct RowBlock {
-    std::unique_ptr<T[]> rows;
-    std::unique_ptr<char[]> text;
+    T* rows = nullptr;
+    std::size_t size = 0;
+    RowBlock() = default;
+    RowBlock(const RowBlock&) = delete;
+    RowBlock& operator=(const RowBlock&) = delete;
+    ~RowBlock() { std::destroy_n(rows, size); }
 };
 
 // A block for up to `size` rows from `item` on, fewer when their texts pass kRowBlockText; the
-// texts read from here on go into its arena. `size` becomes the block's row count.
+// texts read from here on are read from its arena. `size` becomes the block's row count. One
+// allocation holds the shared count, the rows and the arena.
 template <typename T>
 std::shared_ptr<RowBlock<T>> NewRowBlock(Value item, std::size_t end, std::size_t& size, DecodeContext& ctx) {
     std::size_t first = Value::kNoString;
@@ -337,9 +396,16 @@ std::shared_ptr<RowBlock<T>> NewRowBlock(Value item, std::size_t end, std::size_
         withText = r;
     }
     size = n;
-    auto block = std::make_shared<RowBlock<T>>();
-    block->rows.reset(new T[size]());
-    UseArena(item, withText, block->text, ctx);
+    const std::size_t to = first == Value::kNoString ? first : withText.StringsEnd();
+    const std::size_t text = first == Value::kNoString ? 0 : to - first;
+    void* tail = nullptr;
+    auto block = std::allocate_shared<RowBlock<T>>(
+        TailAllocator<RowBlock<T>, alignof(T)>(size * sizeof(T) + text, &tail));
+    T* rows = static_cast<T*>(tail);
+    std::uninitialized_value_construct_n(rows, size);
+    block->rows = rows;
+    block->size = size;
+    ReadTextsFrom(text == 0 ? nullptr : reinterpret_cast<char*>(rows + size), item, first, to, ctx);
     return block;
 }
 
@@ -444,7 +510,7 @@ bool ReadValue(Value v, T& out, DecodeContext& ctx) {
         // those rows and this one keep each other alive.
         auto owned = std::make_shared<OwnedRow<typename T::element_type>>();
         const TextScope enclosing(ctx);
-        UseArena(v, v, owned->text, ctx);
+        UseArena(v, owned->text, ctx);
         if (!ReadValue(v, owned->row, ctx)) return false;
         out = T(owned, &owned->row);
         return true;

@@ -17,6 +17,15 @@ namespace engine::json::detail {
 
 // The readers walk millions of values per answer set; these accessors must inline into them.
 #define GC_JSON_INLINE [[gnu::always_inline]] inline
+// The same for a lambda's call operator (written after its parameter list): the per-member steps
+// of a record walk keep the walk's position in registers only when they are inlined into it.
+// Optimised builds only: forced into unoptimised code, the walks of the largest records take the
+// compiler more memory than a build machine has.
+#if defined(__OPTIMIZE__)
+#define GC_JSON_LAMBDA_INLINE __attribute__((always_inline))
+#else
+#define GC_JSON_LAMBDA_INLINE
+#endif
 
 class Value {
 public:
@@ -89,6 +98,8 @@ public:
         return last + sizeof length + length + 1;
     }
     GC_JSON_INLINE const char* StringBuffer() const { return reinterpret_cast<const char*>(strings_); }
+    // A string's place in the string buffer: its length word, then its bytes.
+    GC_JSON_INLINE std::size_t StringOffset() const { return word() & kPayload; }
 
 private:
     static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
