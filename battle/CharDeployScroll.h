@@ -42,7 +42,7 @@ struct CharDeployCellDto {
     engine::Ref<UserCharInven_Info> char_inven;
 };
 
-class CharDeployScrollViewContext : public PickerContext<CharDeployScrollViewCell> {};
+class CharDeployScrollViewContext : public CarouselContext<CharDeployScrollViewCell> {};
 
 // The rules of the picker, without widgets.
 namespace deploy {
@@ -119,7 +119,7 @@ private:
 };
 
 class CharDeployScrollView
-    : public PickerView<CharDeployCellDto, CharDeployScrollViewContext, CharDeployScrollViewCell> {
+    : public CarouselView<CharDeployCellDto, CharDeployScrollViewContext, CharDeployScrollViewCell> {
 public:
     static CharDeployScrollView* Build(engine::Transform* parent);
 };

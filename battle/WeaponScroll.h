@@ -32,7 +32,7 @@ struct WeaponCellDto {
     int idx = -1;
 };
 
-class WeaponScrollViewContext : public PickerContext<WeaponScrollViewCell> {};
+class WeaponScrollViewContext : public CarouselContext<WeaponScrollViewCell> {};
 
 class WeaponScrollViewCell : public FixedFancyScrollViewCell<WeaponCellDto, WeaponScrollViewContext> {
 public:
@@ -75,7 +75,7 @@ private:
     bool backCanFire_ = false;
 };
 
-class WeaponScrollView : public PickerView<WeaponCellDto, WeaponScrollViewContext, WeaponScrollViewCell> {
+class WeaponScrollView : public CarouselView<WeaponCellDto, WeaponScrollViewContext, WeaponScrollViewCell> {
 public:
     static WeaponScrollView* Build(engine::Transform* parent);
 };

@@ -3,7 +3,7 @@
 // toggles, a grade drop-down and a count. No screen holds it; where a layout does, it rebuilds
 // its list each time it becomes active and on every toggle or drop-down change, and reports the
 // selected commander through OnChangeInfo.
-#include "commanders/CarouselView.h"
+#include "ui/widgets/CarouselView.h"
 #include "ui/widgets/FixedFancyScrollViewCell.h"
 
 #include "data/CharacterTables.h"

@@ -2,7 +2,7 @@
 // The drawn commander list of the commander screen: a carousel of cells over the data the list
 // control builds (CharListScrollController), each cell one commander with its marks, normal or
 // greyed. The context carries the selected index and the two events between cells and control.
-#include "commanders/CarouselView.h"
+#include "ui/widgets/CarouselView.h"
 #include "commanders/CharRules.h"
 #include "ui/widgets/FixedFancyScrollViewCell.h"
 

@@ -2,7 +2,7 @@
 // The drawn commander list of the formation screen: a carousel of cells over the data the list
 // control builds (FormationListScrollCon), one commander per cell, greyed when he may not take
 // the slot. The context carries the selected index and the events between cells and control.
-#include "commanders/CarouselView.h"
+#include "ui/widgets/CarouselView.h"
 #include "commanders/CharRules.h"
 #include "ui/widgets/FixedFancyScrollViewCell.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The carousel views of the commander lists (the commander screen's, the formation screen's and
-// the book's): a FixedFancyScrollView whose position controller drives the cell layout and
+// The carousel views of the commander lists (the commander screen's, the formation screen's, the
+// book's) and of the battle's commander and weapon pickers: a FixedFancyScrollView whose position controller drives the cell layout and
 // reports the cell it settles on, a context that carries the selected index and the cells'
 // presses, and the same data, selection and press handling. The concrete views add their cell
 // and their own extras.
@@ -90,6 +90,14 @@ public:
     }
     virtual void OnPressedCell(TCell* cell) {
         if (cell) UpdateSelection(cell->DataIndex());
+    }
+    // The cell drawing data item `index`, none when it is not on screen.
+    TCell* CellOf(int index) const {
+        for (int i = 0; i < this->cellCount(); ++i) {
+            auto* c = this->CellAt(i);
+            if (c && c->gameObject()->activeSelf() && c->DataIndex() == index) return static_cast<TCell*>(c);
+        }
+        return nullptr;
     }
 
 protected:
