@@ -36,8 +36,8 @@ std::string Total(float v) { return engine::FormatValue(engine::RoundHalfEvenToI
 CharBotInfo::ValueText Row(engine::Transform* parent, const std::string& label, float x, float y) {
     charui::Label(label, parent, {0, 1}, {x + 10, y}, {60, 28}, PopupLook::kSmallSize)->SetText(label);
     CharBotInfo::ValueText v;
-    v.SumVal = charui::Label("SumVal", parent, {0, 1}, {x + 70, y}, {90, 28}, PopupLook::kSmallSize);
-    v.PlusVal = charui::Label("PlusVal", parent, {0, 1}, {x + 160, y}, {70, 28}, PopupLook::kSmallSize);
+    v.SumVal = charui::Label("SumVal", parent, {0, 1}, {x + 66, y}, {72, 28}, PopupLook::kSmallSize);
+    v.PlusVal = charui::Label("PlusVal", parent, {0, 1}, {x + 140, y}, {70, 28}, PopupLook::kSmallSize);
     v.PlusVal->SetColor(engine::Color::FromHex(0x3CB371));
     return v;
 }
@@ -52,7 +52,7 @@ CharBotInfo* CharBotInfo::Build(engine::Transform* parent) {
     const char* armoryLabels[] = {"HP", "DEF", "AVO"};
     for (int i = 0; i < 3; ++i) {
         widgets._Text_CharStat[static_cast<size_t>(i)] = Row(root, charLabels[i], 0, -12.0f - 32.0f * static_cast<float>(i));
-        widgets._Text_ArmoryStat[static_cast<size_t>(i)] = Row(root, armoryLabels[i], 235, -12.0f - 32.0f * static_cast<float>(i));
+        widgets._Text_ArmoryStat[static_cast<size_t>(i)] = Row(root, armoryLabels[i], 220, -12.0f - 32.0f * static_cast<float>(i));
     }
     widgets._Image_Armory = charui::Picture("_Image_Armory", root, {1, 1}, {-200, -12}, {80, 80});
     widgets._Image_Grade = charui::Picture("_Image_Grade", root, {1, 1}, {-252, -8}, {28, 28});
