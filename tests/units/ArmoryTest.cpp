@@ -104,7 +104,7 @@ protected:
     // A unit of a branch with one weapon of the given row, never missing, on a tile.
     Command* Armed(Side side, const std::string& id, const std::string& property, WeaponRow row, battle::HexTile* at,
                    const std::string& armory = {}) {
-        auto info = Info(id, {WeaponSpec{row.type}}, property);
+        auto info = Info(id, {RigWeapon{row.type}}, property);
         Weapon_Info w;
         w.id = "wp_" + id;
         w.wp_type_id = row.type;
@@ -117,8 +117,8 @@ protected:
             ar.id = armory;
             info->armory_info = battle_test::Row(ar);
         }
-        const std::vector<WeaponSpec> spec{WeaponSpec{row.type, 300, 100, 3, 5, 1}};
-        Command* u = Unit(side, info, at, spec);
+        const std::vector<RigWeapon> weapons{RigWeapon{row.type, 300, 100, 3, 5, 1}};
+        Command* u = Unit(side, info, at, weapons);
         u->command_stat.armory_stat.avoid = 0;
         u->command_stat.armory_stat.def = 0;
         return u;

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(BattleStartTest, WeatherLowersCriticalAndHitNeverBelowZeroAndDoublesCooldowns) {
-    const std::vector<WeaponSpec> weapons{WeaponSpec{}, WeaponSpec{"wt0002"}, WeaponSpec{""}};
+    const std::vector<RigWeapon> weapons{RigWeapon{}, RigWeapon{"wt0002"}, RigWeapon{""}};
     Command* unit = Unit(Side::Alians, Info("ch0001", weapons), nullptr, weapons);
     W(*unit, 0).cri = 25;
     W(*unit, 1).cri = 6;
@@ -62,7 +62,7 @@ TEST_F(BattleStartTest, NightRaisesHitByMedalAndSpecialAbilitiesOfTypeFive) {
     other.id = "me4001";
     other.is_add_type = 1;
     store->List_MedalEffect = engine::List<MedalEffect_Info>({battle_test::Row(nightSight), battle_test::Row(other)});
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     Medal_Info m;
     m.id = "md0007";
     m.me_id_1 = "me5001";
@@ -90,7 +90,7 @@ TEST_F(BattleStartTest, ANightMedalThatLowersHitIsAnnouncedAsAFall) {
     blind.id = "me5001";
     blind.is_add_type = 2;
     store->List_MedalEffect = engine::List<MedalEffect_Info>({battle_test::Row(blind)});
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     Medal_Info m;
     m.id = "md0008";
     m.me_id_1 = "me5001";
@@ -144,7 +144,7 @@ TEST_F(BattleStartTest, TerrainEffectsByStatAndKind) {
 }
 
 TEST_F(BattleStartTest, TerrainEvasionWidenedBySpecialAbility) {
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     info->list_sa_info.push_back(battle_test::Row(SA("sa0016", 1, 1, 50)));
     Command* unit = Unit(Side::Alians, info);
     Terrain_Info t;
@@ -165,8 +165,8 @@ TEST_F(BattleStartTest, TerrainSkipsBranchesItDoesNotTouchAndTurnEffects) {
     TerrainEffect_Info te;
     te.st_id = "st0005";
     te.is_add_type = 1;
-    Command* navy = Unit(Side::Alians, Info("ch0001", {WeaponSpec{}}, "ab0002"));
-    Command* army = Unit(Side::Alians, Info("ch0002", {WeaponSpec{}}, "ab0001"));
+    Command* navy = Unit(Side::Alians, Info("ch0001", {RigWeapon{}}, "ab0002"));
+    Command* army = Unit(Side::Alians, Info("ch0002", {RigWeapon{}}, "ab0001"));
     navy->ApplyTerrainEffect(&t, &te);
     army->ApplyTerrainEffect(&t, &te);
     EXPECT_FLOAT_EQ(navy->command_stat.armory_stat.def, 10);
@@ -182,7 +182,7 @@ TEST_F(BattleStartTest, TerrainSkipsBranchesItDoesNotTouchAndTurnEffects) {
 }
 
 TEST_F(BattleStartTest, CounterattackChanceFromSpecialAbilities) {
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     info->list_sa_info.push_back(battle_test::Row(SA("sa0030", 1, 1, 10)));
     info->list_sa_info.push_back(battle_test::Row(SA("sa0031", 1, 1, 5)));
     info->list_sa_info.push_back(battle_test::Row(SA("sa0029", 1, 1, 40)));
@@ -196,7 +196,7 @@ TEST_F(BattleStartTest, PassivesAtSetUpLeaveOutTheTriggeredOnes) {
     SkillRow("sk1009", 3, 0, 15, 1);
     SkillRow("sk1001", 20, 1);
     SkillRow("sk1005", 2, 0, 30, 1);
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     Learn(*info, "sk1009");
     Learn(*info, "sk1004");
     Learn(*info, "sk1001");

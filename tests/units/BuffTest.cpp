@@ -36,8 +36,8 @@ TEST_F(BuffTest, ReplacingABuffOfTheSameIdAndKindUndoesTheOldOneWithoutItsEnd) {
 }
 
 TEST_F(BuffTest, UndoGivesBackExactlyWhatEachBuffChanged) {
-    Command* unit = Unit(Side::Alians, Info("ch0001", {WeaponSpec{}, WeaponSpec{}}), nullptr,
-                         {WeaponSpec{}, WeaponSpec{"wt0002", 50}});
+    Command* unit = Unit(Side::Alians, Info("ch0001", {RigWeapon{}, RigWeapon{}}), nullptr,
+                         {RigWeapon{}, RigWeapon{"wt0002", 50}});
     auto raise = AtkRaise(*unit, 0.2f);
     auto cut = Buff(BuffType1::Atk_Down, 0.5f, "sk0003");
     unit->ChangeWeaponStats(*cut, StatId::Atk, -0.5f);
@@ -180,7 +180,7 @@ TEST_F(BuffTest, EndOfTurnCounters) {
 
 TEST_F(BuffTest, UnhitTurnsTriggerTheirPassiveOnceTheCountIsReached) {
     SkillRow("sk1009", 3, 0, 15, 1);
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     Learn(*info, "sk1009");
     Command* unit = Unit(Side::Alians, info);
     EXPECT_FALSE(unit->HasBuffId("sk1009"));  // not put on at set-up

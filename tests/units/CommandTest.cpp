@@ -116,15 +116,15 @@ TEST_F(CommandTest, CounterattackWeaponIsTheHighestTypeAndStartsFromTheFirstWeap
         {{"", "", ""}, -1},
     };
     for (const auto& c : cases) {
-        std::vector<WeaponSpec> weapons;
-        for (const auto& t : c.types) weapons.push_back(WeaponSpec{t});
+        std::vector<RigWeapon> weapons;
+        for (const auto& t : c.types) weapons.push_back(RigWeapon{t});
         Command* unit = Unit(Side::Alians, Info("ch0001", weapons), nullptr, weapons);
         EXPECT_EQ(unit->GetSmallWeaponIdx(), c.expected) << c.types[0] << c.types[1] << c.types[2];
     }
 }
 
 TEST_F(CommandTest, EqualCounterattackTypesAreChosenByAFairCoin) {
-    const std::vector<WeaponSpec> weapons{{"wt0002"}, {"wt0002"}, {"wt0002"}};
+    const std::vector<RigWeapon> weapons{{"wt0002"}, {"wt0002"}, {"wt0002"}};
     Command* unit = Unit(Side::Alians, Info("ch0001", weapons), nullptr, weapons);
     int counts[3] = {};
     const int draws = 4000;

@@ -60,7 +60,7 @@ public:
             if (row->name == name) row->value = value;
     }
     Command* Shooter(Side side, const std::string& type = "wt0001", int y = 4, const std::string& property = "ab0001") {
-        const std::vector<WeaponSpec> w{WeaponSpec{type, 100, 50, 3, 5, 1}};
+        const std::vector<RigWeapon> w{RigWeapon{type, 100, 50, 3, 5, 1}};
         Command* u = Unit(side, Info(side == Side::Alians ? "ch0001" : "ch0009", w, property),
                           Tile(1 + static_cast<int>(bm->list_all_cmd.size() % 4), y), w);
         u->GetWeaponStat(0)->cri = 0;

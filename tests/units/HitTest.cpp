@@ -159,7 +159,7 @@ TEST_F(HitTest, CounterattacksAreQueuedOnceAndNeverForACounterattack) {
 TEST_F(HitTest, LastStandSavesOnceAndRevivalOutlastsIt) {
     SkillRow("sk1006", 2, 0, 10, 1);
     SkillRow("sk1000", 30, 1, 2, 0, 20, 1);
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     Learn(*info, "sk1000");
     Learn(*info, "sk1006");
     Command* unit = Unit(Side::Alians, info);
@@ -202,7 +202,7 @@ TEST_F(HitTest, LightningAsATable) {
         {"rod then medal", 1, 50, true, 55},
     };
     for (const auto& c : cases) {
-        auto info = Info("ch0001", {WeaponSpec{}});
+        auto info = Info("ch0001", {RigWeapon{}});
         if (c.sa_percent >= 0) {
             lightningRod.is_percent_1 = c.sa_percent;
             lightningRod.param1 = c.sa_param;
@@ -229,7 +229,7 @@ TEST_F(HitTest, LightningAsATable) {
 
 TEST_F(HitTest, LightningIgnoresInvincibilityAndLastStandAndGivesNoKill) {
     SkillRow("sk1006", 2, 0, 10, 1);
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     Learn(*info, "sk1006");
     Command* unit = Unit(Side::Alians, info);
     unit->AddBuff(Buff(BuffType1::Invincible, 0));
@@ -295,7 +295,7 @@ TEST_F(HitTest, TheDeadWithoutRevivalLeaveTheirTileAfterAPause) {
 TEST_F(HitTest, RevivalHealsAndRaisesAttackThatItsEndGivesBackExactly) {
     BuildStage();
     SkillRow("sk1000", 30, 1, 2, 0, 20, 1);
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     Learn(*info, "sk1000");
     Command* unit = Unit(Side::Alians, info, Tile(1, 2));
     unit->AddBuff(Buff(BuffType1::RecEff_Down, 0.5f));
@@ -325,7 +325,7 @@ TEST_F(HitTest, RevivalHealsAndRaisesAttackThatItsEndGivesBackExactly) {
 
 TEST_F(HitTest, LastStandShieldsForEveryLivingCompanionAndTheirDefenceComesBackExactly) {
     SkillRow("sk1006", 2, 0, 10, 1);
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     Learn(*info, "sk1006");
     Command* unit = Unit(Side::Alians, info);
     std::vector<Command*> others;
@@ -355,7 +355,7 @@ TEST_F(HitTest, LastStandShieldsForEveryLivingCompanionAndTheirDefenceComesBackE
 
 TEST_F(HitTest, LastStandAloneOnItsSide) {
     SkillRow("sk1006", 3, 0, 10, 1);
-    auto info = Info("ch0001", {WeaponSpec{}});
+    auto info = Info("ch0001", {RigWeapon{}});
     Learn(*info, "sk1006");
     Command* unit = Unit(Side::Enemy, info);
     Command* foe = Unit(Side::Alians, "ch0002");

@@ -34,7 +34,7 @@ protected:
 
     // A unit with one gun firing at `speed` seconds.
     Command* Gunner(Side side, const std::string& id, int x, int y, float speed) {
-        const std::vector<WeaponSpec> gun{WeaponSpec{"wt0001", 100, 50, speed, 5, 1}};
+        const std::vector<RigWeapon> gun{RigWeapon{"wt0001", 100, 50, speed, 5, 1}};
         Command* u = Unit(side, Info(id, gun), Tile(x, y), gun);
         u->command_stat.armory_stat.avoid = 0;
         return u;
@@ -76,7 +76,7 @@ TEST_F(PlaybackTest, AnAttackOfTheBackShapeCoversTheBackCellsThatExist) {
     shape.id = "wt0004";
     shape.atk_type = 2;
     store->List_WeaponType = engine::List<WeaponType_Info>({battle_test::Row(shape)});
-    const std::vector<WeaponSpec> bomb{WeaponSpec{"wt0004", 100, 50, 4, 5, 1}};
+    const std::vector<RigWeapon> bomb{RigWeapon{"wt0004", 100, 50, 4, 5, 1}};
     Command* a = Unit(Side::Alians, Info("ch0001", bomb), Tile(1, 2), bomb);
     auto front = bm->MakeBattleAttackInfo(*a, 0, Tile(2, 0), true);
     EXPECT_EQ(front->List_Target_Tile, std::vector<battle::HexTile*>{Tile(2, 0)});

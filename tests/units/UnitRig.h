@@ -52,7 +52,7 @@ public:
     }
 };
 
-struct WeaponSpec {
+struct RigWeapon {
     std::string type = "wt0001";
     float atk = 100;
     float hit = 50;
@@ -81,7 +81,7 @@ protected:
     }
 
     // The rows of a unit: commander "ch<n>" of a branch with an armory of that branch and weapons.
-    std::shared_ptr<Command_Info> Info(const std::string& cha_id, std::vector<WeaponSpec> weapons,
+    std::shared_ptr<Command_Info> Info(const std::string& cha_id, std::vector<RigWeapon> weapons,
                                        const std::string& property = "ab0001") {
         auto info = std::make_shared<Command_Info>(engine::Ref<Enemy_Info>());
         Character_Info ch;
@@ -117,7 +117,7 @@ protected:
     // A unit of a side made by the registered maker, set up on a tile (or none) and listed; its
     // stats then set to round numbers.
     Command* Unit(Side side, std::shared_ptr<Command_Info> info, battle::HexTile* onTile = nullptr,
-                  std::vector<WeaponSpec> weapons = {WeaponSpec{}}) {
+                  std::vector<RigWeapon> weapons = {RigWeapon{}}) {
         auto* unit = dynamic_cast<Command*>(battle::BattleUnit::Make(side, root->transform()));
         EXPECT_NE(unit, nullptr);
         EXPECT_TRUE(unit->SetInfo(onTile, std::move(info), side, false));
@@ -127,10 +127,10 @@ protected:
         return unit;
     }
     Command* Unit(Side side, const std::string& cha_id = "ch0001", battle::HexTile* onTile = nullptr) {
-        return Unit(side, Info(cha_id, {WeaponSpec{}}), onTile);
+        return Unit(side, Info(cha_id, {RigWeapon{}}), onTile);
     }
 
-    static void Stats(Command& unit, float hp, const std::vector<WeaponSpec>& weapons) {
+    static void Stats(Command& unit, float hp, const std::vector<RigWeapon>& weapons) {
         unit.command_stat.armory_stat.hp = unit.max_hp = hp;
         unit.command_stat.armory_stat.def = 10;
         unit.command_stat.armory_stat.avoid = 10;
