@@ -46,13 +46,7 @@ public:
     ArmoryScrollCon& List() { return *Panel()->widgets._ScrollController; }
 
     ArmoryPanel* OpenArmory() {
-        MainPanel* home = Home();
-        EXPECT_NE(home, nullptr);
-        if (!home) return nullptr;
-        Settle();
-        EXPECT_TRUE(d->Tap(home->widgets._Button_Armory));
-        Settle();
-        EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Armory));
+        OpenFromHome(&MainPanel::Widgets::_Button_Armory, Define::Panel::Armory);
         return Panel();
     }
 

@@ -50,13 +50,7 @@ protected:
 
     // Home to the list board, as the player taps it.
     CharacterPanel* OpenList() {
-        MainPanel* home = Home();
-        EXPECT_NE(home, nullptr);
-        if (!home) return nullptr;
-        Settle();
-        EXPECT_TRUE(d->Tap(home->widgets._Button_Character));
-        Settle();
-        EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::CharacterList));
+        OpenFromHome(&MainPanel::Widgets::_Button_Character, Define::Panel::CharacterList);
         return Panel();
     }
 

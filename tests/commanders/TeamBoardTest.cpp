@@ -40,13 +40,7 @@ protected:
     }
 
     CharFormation* OpenBoard() {
-        MainPanel* home = Home();
-        EXPECT_NE(home, nullptr);
-        if (!home) return nullptr;
-        Settle();
-        EXPECT_TRUE(d->Tap(home->widgets._Button_Character));
-        Settle();
-        panel = dynamic_cast<CharacterPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::CharacterList)));
+        panel = dynamic_cast<CharacterPanel*>(OpenFromHome(&MainPanel::Widgets::_Button_Character, Define::Panel::CharacterList));
         EXPECT_NE(panel, nullptr);
         if (!panel) return nullptr;
         CharFormation* board = panel->widgets._CharFormation;

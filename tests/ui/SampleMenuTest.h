@@ -80,6 +80,19 @@ protected:
         return dynamic_cast<MainPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::Main)));
     }
 
+    // Home's button tapped as the player taps it, the answers in; the screen that is current then,
+    // expected to be `panel`.
+    BasePanel* OpenFromHome(engine::Button* MainPanel::Widgets::*button, Define::Panel panel) {
+        MainPanel* home = Home();
+        EXPECT_NE(home, nullptr);
+        if (!home) return nullptr;
+        Settle();
+        EXPECT_TRUE(d->Tap(home->widgets.*button));
+        Settle();
+        EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(panel));
+        return PanelManager::Instance->GetPanel(static_cast<int>(panel));
+    }
+
     tools::RecordedServer rs{SampleGame()};
     std::unique_ptr<nettest::NetWorld> w;
     std::unique_ptr<engine::testing::UiDriver> d;
