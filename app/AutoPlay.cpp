@@ -208,6 +208,16 @@ void AutoPlay::ArmoryGrowth(double now) {
     }
 }
 
+void AutoPlay::ArmoryEnhance(double now) {
+    if (PanelShown(Define::Panel::ArmoryEnhance)) {
+        OpenFromHome(nullptr, nullptr, true, "armory-enhance", now);
+        return;
+    }
+    auto* panel = dynamic_cast<ArmoryPanel*>(PanelManager::Instance->GetPanel());
+    if (!panel || !panel->widgets._ButtonEnhance || !panel->widgets._ButtonEnhance->interactable()) return;
+    Touch(panel->widgets._ButtonEnhance->gameObject());
+}
+
 bool AutoPlay::CommandersShown() { return PanelShown(Define::Panel::CharacterList); }
 
 bool AutoPlay::PanelShown(Define::Panel which) {
@@ -240,6 +250,11 @@ void AutoPlay::Update() {
         ArmoryGrowth(engine::Time::unscaledTimeAsDouble());
         return;
     }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "armory-enhance" &&
+        (PanelShown(Define::Panel::Armory) || PanelShown(Define::Panel::ArmoryEnhance))) {
+        ArmoryEnhance(engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     if (engine::Settings::Global().GetString(kOpenSetting) == "armory" && PanelShown(Define::Panel::Armory)) {
         OpenFromHome(nullptr, nullptr, true, "armory", engine::Time::unscaledTimeAsDouble());
         return;
@@ -266,7 +281,7 @@ void AutoPlay::Update() {
             OpenFromHome(home, home->widgets._Button_Character, CommandersShown(), "commanders", now);
             return;
         }
-        if (open == "armory" || open == "armory-growth") {
+        if (open == "armory" || open == "armory-growth" || open == "armory-enhance") {
             OpenFromHome(home, home->widgets._Button_Armory, PanelShown(Define::Panel::Armory), "armory", now);
             return;
         }

@@ -41,7 +41,8 @@ public:
     // Setting naming what to open from the home screen before quitting: "settings" presses the
     // settings button of the currency bar, "commanders" the home screen's commander button,
     // "armory" its armory button; "armory-growth" goes on to the growth board of the first armory
-    // that can gain levels and takes the automatic choice; "formation" the formation button;
+    // that can gain levels and takes the automatic choice; "armory-enhance" goes on to the
+    // enhancement screen of the armory shown first; "formation" the formation button;
     // "deploy", in a battle started on its own by hand, taps an own tile and its popup's deploy
     // button and quits once the deployment panel is up.
     static constexpr const char* kOpenSetting = "autoplay.open";
@@ -62,6 +63,8 @@ private:
     static bool NextTouch(engine::Vec2* point);
     // One step of the way to the growth board with materials chosen, then the quit.
     void ArmoryGrowth(double now);
+    // From the armory screen to the enhancement screen of the armory it shows.
+    void ArmoryEnhance(double now);
     int workStep_ = 0;
 
     double wait_ = 0;

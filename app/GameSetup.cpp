@@ -52,7 +52,8 @@
 //   net::BattleAlerts          B_UIManager of "TestBattle2" while it is loaded (its own alerts)
 // Built by "UIScene" from the templates registered in RegisterGame:
 //   CharacterPanel (panel CharacterList), CharacterLevelUpPopup   commanders::RegisterTemplates
-//   ArmoryPanel (panel Armory), ArmoryLevelUpPopup, ArmoryDetailPopup  armory::RegisterTemplates
+//   ArmoryPanel (panel Armory), ArmoryEnhancePanel (panel ArmoryEnhance), ArmoryLevelUpPopup,
+//   ArmoryDetailPopup, ArmoryEnhancePopup  armory::RegisterTemplates
 // Provided by a screen while it is shown:
 //   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
 // Not provided yet, read with Get() and a documented path without it:
@@ -92,7 +93,8 @@ void RegisterGame() {
     story::RegisterPopupTemplates();
     // The commander panel and its level-up popup, built by the menu scene.
     commanders::RegisterTemplates();
-    // The armory panel, built by the menu scene; it reaches the commander screen by its feed.
+    // The armory panels and their popups, built by the menu scene; the armory panel reaches the
+    // commander screen by its feed.
     armory::RegisterTemplates();
 
     engine::SceneRegistry::Register("StartScene", StartScene::kBuildIndex, &BuildStartScene);

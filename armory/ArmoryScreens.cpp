@@ -1,6 +1,8 @@
 #include "armory/ArmoryScreens.h"
 
 #include "armory/ArmoryDetailPopup.h"
+#include "armory/ArmoryEnhancePanel.h"
+#include "armory/ArmoryEnhancePopup.h"
 #include "armory/ArmoryLevelUpPopup.h"
 #include "armory/ArmoryPanel.h"
 #include "armory/ArmoryScrollCon.h"
@@ -11,13 +13,24 @@
 
 namespace armory {
 
+namespace {
+
+template <class Panel>
+void RegisterPanel(Define::Panel which) {
+    const char* name = Define::kPanelClass[static_cast<int>(which)];
+    if (!engine::Templates::Has(name))
+        engine::Templates::Register(name, [](engine::Transform* parent) { return Panel::Create(parent)->gameObject(); });
+}
+
+}  // namespace
+
 void RegisterTemplates() {
     ArmoryScrollItem::RegisterTemplate();
     ArmoryLevelUpPopup::RegisterTemplate();
     ArmoryDetailPopup::RegisterTemplate();
-    const char* panel = Define::kPanelClass[static_cast<int>(Define::Panel::Armory)];
-    if (!engine::Templates::Has(panel))
-        engine::Templates::Register(panel, [](engine::Transform* parent) { return ArmoryPanel::Create(parent)->gameObject(); });
+    ArmoryEnhancePopup::RegisterTemplate();
+    RegisterPanel<ArmoryPanel>(Define::Panel::Armory);
+    RegisterPanel<ArmoryEnhancePanel>(Define::Panel::ArmoryEnhance);
 }
 
 }  // namespace armory

@@ -1,6 +1,7 @@
 #pragma once
 // The armory screens the menu scene builds.
 namespace armory {
-// Registers the armory screen's template (panel Armory), once.
+// Registers the armory screens' templates (the armory, enhancement, craft and book panels and
+// their popups), once.
 void RegisterTemplates();
 }  // namespace armory

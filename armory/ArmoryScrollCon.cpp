@@ -1,5 +1,7 @@
 #include "armory/ArmoryScrollCon.h"
 
+#include "armory/ArmoryGridLook.h"
+
 #include "ui/PopupLook.h"
 #include "ui/ScreenLook.h"
 #include "ui/UiServices.h"
@@ -31,43 +33,6 @@ namespace {
 constexpr engine::Color kSameBack{0.35f, 0.3f, 0.12f, 1};
 constexpr engine::Color kDiffBack{0.2f, 0.26f, 0.33f, 1};
 constexpr engine::Color kGreyed{0.5f, 0.5f, 0.5f, 1};
-
-engine::Toggle* BranchToggle(const std::string& name, engine::Transform* parent, float x, const std::string& key,
-                             engine::ToggleGroup* group) {
-    engine::RectTransform* rt = screenui::Panel(name, parent, {0, 1}, {x, -8}, {100, 52}, engine::Color::FromHex(0x1B2430));
-    rt->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
-    auto* toggle = rt->gameObject()->AddComponent<engine::Toggle>();
-    engine::RectTransform* on = screenui::Panel("On", rt, {0.5f, 0.5f}, {0, 0}, {100, 52}, PopupLook::kAccent);
-    toggle->SetGraphic(on->gameObject()->GetComponent<engine::Image>());
-    screenui::Label("Label", rt, {0.5f, 0.5f}, {0, 0}, {96, 48}, PopupLook::kSmallSize)->SetText(ui::LabelText(key));
-    toggle->SetGroup(group);
-    toggle->SetIsOnWithoutNotify(false);
-    return toggle;
-}
-
-StateDropDown* SortDropDown(engine::Transform* parent) {
-    engine::RectTransform* root = screenui::Box("_DropDown", parent, {1, 1}, {-8, -8}, {180, 52});
-    auto* drop = root->gameObject()->AddComponent<StateDropDown>();
-    drop->_CurrType._Button = screenui::Button("Curr", root, {0.5f, 0.5f}, {0, 0}, {200, 52}, "", false);
-    drop->_CurrType._TextType = screenui::Label("Type", drop->_CurrType._Button->transform(), {0.5f, 0.5f}, {-24, 0},
-                                                {140, 40}, PopupLook::kSmallSize);
-    drop->_CurrType._TextState = screenui::Label("State", drop->_CurrType._Button->transform(), {1, 0.5f}, {-26, 0},
-                                                 {44, 40}, PopupLook::kSmallSize);
-    engine::RectTransform* board = screenui::Panel("_StateBoard", root, {0.5f, 0}, {0, -140}, {200, 140}, PopupLook::kPanel);
-    drop->_StateBoard = board;
-    const char* keys[] = {"등급", "레벨"};
-    for (int i = 0; i < 2; ++i) {
-        StateButton b;
-        b._Button = screenui::Button(std::string("Type") + std::to_string(i), board, {0.5f, 1},
-                                     {0, -36.0f - 66.0f * static_cast<float>(i)}, {196, 64}, keys[i], false);
-        b._TextType = screenui::LabelOf(b._Button);
-        b.phrase = keys[i];
-        drop->_TypeArr.push_back(b);
-    }
-    drop->_StateArr = {"▼", "▲"};
-    drop->m_StateMax = 2;
-    return drop;
-}
 
 }  // namespace
 
@@ -154,32 +119,16 @@ ArmoryScrollCon* ArmoryScrollCon::Build(engine::Transform* parent) {
     engine::RectTransform* root = screenui::Panel("_ListBoard", parent, {0.5f, 1}, {0, 0}, {700, 365}, PopupLook::kPanel);
     auto* list = root->gameObject()->AddComponent<ArmoryScrollCon>();
     Widgets& widgets = list->widgets;
-    auto* group = root->gameObject()->AddComponent<engine::ToggleGroup>();
-    widgets._ToggleALL = BranchToggle("_ToggleALL", root, 8, "전체", group);
-    widgets._ToggleGround = BranchToggle("_ToggleGround", root, 112, "육군", group);
-    widgets._ToggleNavy = BranchToggle("_ToggleNavy", root, 216, "해군", group);
-    widgets._ToggleAir = BranchToggle("_ToggleAir", root, 320, "공군", group);
-    widgets._ToggleALL->SetIsOnWithoutNotify(true);
-    widgets._DropDown = SortDropDown(root);
-
-    engine::RectTransform* view = screenui::Box("Viewport", root, {0.5f, 0}, {0, 6}, {680, 295});
-    view->gameObject()->AddComponent<engine::RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    engine::RectTransform* content = screenui::Box("Content", view, {0.5f, 1}, {0, 0}, {680, 295});
-    scroll->SetContent(content);
-    scroll->SetViewport(view);
-    widgets._Scroll = content->gameObject()->AddComponent<QuadInfiniteScroll>();
-    widgets._ItemContoller = content->gameObject()->AddComponent<QuadItemControllerLimited>();
-    widgets._Scroll->_Direction = QuadInfiniteScroll::Direction::Vertical;
-    widgets._Scroll->countNum = 4;
-    widgets._Scroll->instantateItemCount = 20;
-    widgets._Scroll->Spacing_X = 16;
-    widgets._Scroll->Spacing_Y = 12;
+    const gridlook::BranchToggles toggles = gridlook::MakeBranchToggles(root);
+    widgets._ToggleALL = toggles.all;
+    widgets._ToggleGround = toggles.ground;
+    widgets._ToggleNavy = toggles.navy;
+    widgets._ToggleAir = toggles.air;
+    widgets._DropDown = gridlook::SortDropDown(root, {"등급", "레벨"});
     // The padding brings the rows of four to the middle of the view.
-    widgets._Scroll->Left_Padding = 254;
-    widgets._Scroll->SetItemTemplate(ArmoryScrollItem::kTemplate);
+    const gridlook::Grid grid = gridlook::MakeGrid(root, 6, {680, 295}, 4, ArmoryScrollItem::kTemplate, 254);
+    widgets._Scroll = grid.scroll;
+    widgets._ItemContoller = grid.feeder;
     list->Wire();
     return list;
 }

@@ -28,9 +28,11 @@ engine::Routine ConfirmCost(std::string question, int cost, bool plainAlert, boo
     *go = true;
 }
 
-void SpendShown(int cost, ArmoryPanel* panel) {
+void SpendShown(int cost, ArmoryPanel* panel) { SpendShown(cost, panel ? panel->widgets._TopGoods : nullptr); }
+
+void SpendShown(int cost, TopGoods* goods) {
     if (ServerData* store = ServerData::Instance; store && store->User) store->User->money -= cost;
-    if (panel && panel->widgets._TopGoods) panel->widgets._TopGoods->RefreshGoods(true);
+    if (goods) goods->RefreshGoods(true);
 }
 
 }  // namespace armory

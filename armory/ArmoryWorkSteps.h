@@ -7,6 +7,7 @@
 #include <string>
 
 class ArmoryPanel;
+class TopGoods;
 
 namespace armory {
 
@@ -15,5 +16,6 @@ namespace armory {
 engine::Routine ConfirmCost(std::string question, int cost, bool plainAlert, bool* go);
 // After a success answer: the money less the cost shown and the screen's currency bar redrawn.
 void SpendShown(int cost, ArmoryPanel* panel);
+void SpendShown(int cost, TopGoods* goods);
 
 }  // namespace armory

@@ -16,6 +16,8 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/ui/SampleMenuTest.h"
 #include "ui/ButtonAlert.h"
+#include "data/Localizing.h"
+#include "engine/core/GameObject.h"
 #include "ui/MainPanel.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupManager.h"
@@ -68,6 +70,25 @@ public:
         w->h.StepFrames(2);
     }
 
+    static bool InputOn() {
+        engine::GameObject* events = PanelManager::Instance->EventSystem();
+        return events && events->activeSelf();
+    }
+    static std::string YesNoText() {
+        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
+        return alert && alert->gameObject()->activeSelf() ? alert->widgets._Text->text() : "<none>";
+    }
+    static std::string AlertText() {
+        engine::GameObject* alert = PopupManager::Instance->_Obj_Alert;
+        return alert && alert->activeSelf() ? alert->GetComponentInChildren<engine::Text>()->text() : "<none>";
+    }
+    static std::string Key(const char* key) { return Define::Localizing::GetText(key); }
+    template <class P>
+    static P* Top() {
+        engine::GameObject* top = PopupManager::Instance->GetPopup();
+        return top ? top->GetComponent<P>() : nullptr;
+    }
+    static int64_t Money() { return Store().User->money; }
     std::vector<std::string> Routes() const {
         std::vector<std::string> out;
         for (const auto& r : rs.requests()) out.push_back(r.route);

@@ -54,25 +54,6 @@ protected:
         for (const auto& o : list) out.push_back(o ? o->seq : 0);
         return out;
     }
-    static bool InputOn() {
-        engine::GameObject* events = PanelManager::Instance->EventSystem();
-        return events && events->activeSelf();
-    }
-    static std::string YesNoText() {
-        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
-        return alert && alert->gameObject()->activeSelf() ? alert->widgets._Text->text() : "<none>";
-    }
-    static std::string AlertText() {
-        engine::GameObject* alert = PopupManager::Instance->_Obj_Alert;
-        return alert && alert->activeSelf() ? alert->GetComponentInChildren<engine::Text>()->text() : "<none>";
-    }
-    static std::string Key(const char* key) { return Define::Localizing::GetText(key); }
-    template <class P>
-    static P* Top() {
-        engine::GameObject* top = PopupManager::Instance->GetPopup();
-        return top ? top->GetComponent<P>() : nullptr;
-    }
-    static int64_t Money() { return Store().User->money; }
     // The try, the yes, the answer; then the presentation's time.
     void Confirm(engine::Button* tryButton) {
         ASSERT_TRUE(d->Tap(tryButton));

@@ -117,6 +117,7 @@ const std::map<std::string, Check>& Checks() {
         E(r::url_user_bp_puzzle_inven_info), E(r::url_user_building_info), E(r::url_user_cha_inven_info), E(r::url_cha_growth), E(r::url_user_cha_lock_set),
         E(r::url_user_show_cha_set), E(r::url_user_team_change), E(r::url_user_team_unequip), E(r::url_user_cha_armory_unequip),
         E(r::url_user_pvp_defence_team_change), E(r::url_user_armory_lock_set), E(r::url_user_cha_armory_equip), E(r::url_user_cha_armory_equip_change), E(r::url_armory_growth), E(r::url_armory_compose), E(r::url_armory_decompose),
+        E(r::url_armory_reinforce), E(r::url_armory_special_ability_open), E(r::url_armory_making), E(r::url_blueprint_gacha),
         E(r::url_user_country_info), E(r::url_user_dw_mission), E(r::url_user_friend_list),
         E(r::url_user_friend_req_list), E(r::url_user_fuel_info), E(r::url_user_mail_list),
         E(r::url_user_material_inven_info), E(r::url_user_package_buy_state), E(r::url_user_pvp_info),

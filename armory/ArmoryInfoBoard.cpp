@@ -1,0 +1,53 @@
+#include "armory/ArmoryInfoBoard.h"
+
+#include "armory/ArmoryBaseInfo.h"
+#include "armory/WeaponTableSetter.h"
+#include "ui/PopupLook.h"
+#include "ui/ScreenLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/format/Format.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <optional>
+
+namespace armory {
+
+void ShowValues(const std::array<engine::Text*, 3>& texts, const float* values) {
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i]) texts[i]->SetText(values ? engine::FormatValue(values[i], "N0") : std::string("-"));
+}
+
+InfoBoard InfoBoard::Build(engine::Transform* parent, float top) {
+    InfoBoard b;
+    b.root = screenui::Panel("_InfoBoard", parent, {0.5f, 1}, {0, -top}, {700, 460}, engine::Color::FromHex(0x24303D));
+    b._ArmoryInfo = ArmoryBaseInfo::Build(b.root);
+    const char* names[3] = {"HP", "DEF", "AVO"};
+    for (size_t i = 0; i < 3; ++i) {
+        const float y = -76.0f - 44.0f * static_cast<float>(i);
+        screenui::Label("Label", b.root, {0, 1}, {14, y}, {70, 30}, PopupLook::kSmallSize)->SetText(names[i]);
+        b._TextValue[i] = screenui::Label("_TextValue", b.root, {0, 1}, {84, y}, {100, 30}, PopupLook::kSmallSize);
+    }
+    b._WeaponTable = WeaponTableSetter::Build(b.root);
+    engine::RectTransform::Of(b._WeaponTable->gameObject())->SetAnchoredPosition({0, -306});
+    return b;
+}
+
+const Armory_Info* InfoBoard::ShowOwned(const engine::Ref<UserArmoryInven_Info>& owned) {
+    const Armory_Info* row = _ArmoryInfo ? _ArmoryInfo->SetArmory(owned.get()) : nullptr;
+    std::optional<Define::ArmoryCalcStat> stat;
+    if (owned && row) stat.emplace(owned);
+    if (stat) {
+        const float v[3] = {stat->_ArmoryStat.hp, stat->_ArmoryStat.def, stat->_ArmoryStat.avoid};
+        ShowValues(v);
+    } else {
+        ShowValues(nullptr);
+    }
+    if (_WeaponTable) _WeaponTable->SetStat(stat ? &*stat : static_cast<const Define::ArmoryCalcStat*>(nullptr));
+    return row;
+}
+
+void InfoBoard::ShowValues(const float* values) { armory::ShowValues(_TextValue, values); }
+
+}  // namespace armory

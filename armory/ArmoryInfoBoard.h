@@ -1,0 +1,42 @@
+#pragma once
+// The info board every armory screen outside the armory list shows: the name box, hit points,
+// defence and evasion, and the weapon table, with one way to fill them from an owned armory
+// (computed stats) or from a kind at level 1.
+#include "data/ArmoryCalcStat.h"
+#include "data/ArmoryTables.h"
+#include "data/UserRecords.h"
+#include "engine/core/Math.h"
+#include "engine/json/Types.h"
+
+#include <array>
+
+namespace engine {
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+class ArmoryBaseInfo;
+class WeaponTableSetter;
+
+namespace armory {
+
+struct InfoBoard {
+    engine::RectTransform* root = nullptr;
+    ArmoryBaseInfo* _ArmoryInfo = nullptr;
+    std::array<engine::Text*, 3> _TextValue{};
+    WeaponTableSetter* _WeaponTable = nullptr;
+
+    // 700 × 460 under its parent's top centre, `top` below it.
+    static InfoBoard Build(engine::Transform* parent, float top);
+
+    // An owned armory with its computed values; none shows dashes. Returns its kind's row.
+    const Armory_Info* ShowOwned(const engine::Ref<UserArmoryInven_Info>& owned);
+    // The three values "N0", or "-" each without values.
+    void ShowValues(const float* values);
+};
+
+// "N0" texts of three values, or "-" each when `values` is null.
+void ShowValues(const std::array<engine::Text*, 3>& texts, const float* values);
+
+}  // namespace armory
