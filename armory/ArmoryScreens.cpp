@@ -6,6 +6,7 @@
 #include "armory/ArmoryLevelUpPopup.h"
 #include "armory/ArmoryPanel.h"
 #include "armory/ArmoryScrollCon.h"
+#include "armory/CraftPanel.h"
 #include "ui/Define_Panel.h"
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,8 @@ void RegisterTemplates() {
     ArmoryEnhancePopup::RegisterTemplate();
     RegisterPanel<ArmoryPanel>(Define::Panel::Armory);
     RegisterPanel<ArmoryEnhancePanel>(Define::Panel::ArmoryEnhance);
+    CraftScrollItem::RegisterTemplate();
+    RegisterPanel<CraftPanel>(Define::Panel::Craft);
 }
 
 }  // namespace armory

@@ -4,6 +4,7 @@
 #include "ui/PopupManager.h"
 #include "ui/UiServices.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/Service.h"
 
 void PanelServiceAdapters::Awake() {
@@ -19,6 +20,8 @@ void PanelServiceAdapters::OnDestroy() {
 }
 
 void PanelServiceAdapters::OpenHelp(const std::string& page, bool isClick, bool isForce) {
+    // Until the help popup has a screen, an opener's page is dropped quietly, as a button's is.
+    if (!engine::Templates::Has(Define::PopupClass(Define::Popup::Help))) return;
     if (PopupManager* popups = PopupManager::Instance) popups->OpenHelp(page, isClick, isForce);
 }
 
