@@ -1,5 +1,6 @@
 #include "armory/ArmoryScreens.h"
 
+#include "armory/ArmoryBookPanel.h"
 #include "armory/ArmoryDetailPopup.h"
 #include "armory/ArmoryEnhancePanel.h"
 #include "armory/ArmoryEnhancePopup.h"
@@ -34,6 +35,8 @@ void RegisterTemplates() {
     RegisterPanel<ArmoryEnhancePanel>(Define::Panel::ArmoryEnhance);
     CraftScrollItem::RegisterTemplate();
     RegisterPanel<CraftPanel>(Define::Panel::Craft);
+    ArmoryBookItem::RegisterTemplate();
+    RegisterPanel<ArmoryBookPanel>(Define::Panel::ArmoryBook);
 }
 
 }  // namespace armory

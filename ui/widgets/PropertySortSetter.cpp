@@ -1,12 +1,15 @@
 #include "ui/widgets/PropertySortSetter.h"
 
 #include "ui/B_SoundManager.h"
+#include "ui/PopupLook.h"
+#include "ui/ScreenLook.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using engine::RectTransform;
 
@@ -140,4 +143,34 @@ void PropertySortSetter::OnClickRating(RATINGTYPE type) {
 void PropertySortSetter::OnClickBack() {
     CloseStrip();
     Notify();
+}
+
+PropertySortSetter* PropertySortSetter::Build(engine::Transform* parent, float bottom) {
+    constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+    engine::RectTransform* bar = screenui::Box("_SortSetter", parent, {0.5f, 0}, {0, bottom}, {700, 70});
+    auto* sorter = bar->gameObject()->AddComponent<PropertySortSetter>();
+    const auto branch = [&](const char* name, float x, const char* label, engine::Image** icon, engine::Image** select) {
+        engine::Button* b = screenui::Button(name, bar, {0, 0.5f}, {x, 0}, {150, 60}, label, false);
+        *select = screenui::Panel("Select", b->transform(), kCentre, {0, 0}, {150, 60}, {0.95f, 0.55f, 0.16f, 0.4f})
+                      ->gameObject()
+                      ->GetComponent<engine::Image>();
+        (*select)->gameObject()->SetActive(false);
+        *icon = b->gameObject()->GetComponent<engine::Image>();
+        return b;
+    };
+    sorter->_ButtonGround = branch("_ButtonGround", 0, "육군", &sorter->_ImageGround, &sorter->_ImageGroundSelect);
+    sorter->_ButtonNavy = branch("_ButtonNavy", 160, "해군", &sorter->_ImageNavy, &sorter->_ImageNavySelect);
+    sorter->_ButtonAir = branch("_ButtonAir", 320, "공군", &sorter->_ImageAir, &sorter->_ImageAirSelect);
+    sorter->_ButtonBack = screenui::Button("_ButtonBack", bar, {1, 0.5f}, {0, 0}, {120, 60}, "뒤로", false);
+    sorter->_ButtonBack->gameObject()->SetActive(false);
+    sorter->_RectRatingGroup = screenui::Panel("_RectRatingGroup", bar, {0, 0.5f}, {0, 0}, {150, 60}, PopupLook::kPanel);
+    const char* grades[] = {"ALL", "S", "A", "B", "C"};
+    engine::Button** slots[] = {&sorter->_ButtonALL, &sorter->_ButtonS, &sorter->_ButtonA, &sorter->_ButtonB, &sorter->_ButtonC};
+    for (int i = 0; i < 5; ++i) {
+        *slots[i] = screenui::Button(std::string("_Button") + grades[i], sorter->_RectRatingGroup, {0, 0.5f},
+                                   {160.0f + 96.0f * static_cast<float>(i), 0}, {90, 56}, "", false);
+        if (engine::Text* t = screenui::LabelOf(*slots[i])) t->SetText(grades[i]);
+    }
+    sorter->_RectRatingGroup->gameObject()->SetActive(false);
+    return sorter;
 }

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class RectTransform;
+class Transform;
 }  // namespace engine
 
 class PropertySortSetter : public engine::Behaviour {
@@ -51,6 +52,9 @@ public:
     void _PropertyType(PROPERTYTYPE type) { m_PropertyType = type; }
     RATINGTYPE _RatingType() const { return m_RatingType; }
     void _RatingType(RATINGTYPE type) { m_RatingType = type; }
+
+    // The books' bar, 700 wide, its bottom `bottom` above the parent's bottom centre.
+    static PropertySortSetter* Build(engine::Transform* parent, float bottom);
 
     // Presets the filter without telling the owner; an unknown id selects none.
     void SetProperty(const std::string& propertyID);
