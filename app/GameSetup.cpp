@@ -52,8 +52,9 @@
 //   net::BattleAlerts          B_UIManager of "TestBattle2" while it is loaded (its own alerts)
 // Built by "UIScene" from the templates registered in RegisterGame:
 //   CharacterPanel (panel CharacterList), CharacterLevelUpPopup   commanders::RegisterTemplates
-//   ArmoryPanel (panel Armory), ArmoryEnhancePanel (panel ArmoryEnhance), ArmoryLevelUpPopup,
-//   ArmoryDetailPopup, ArmoryEnhancePopup  armory::RegisterTemplates
+//   ArmoryPanel (panel Armory), ArmoryEnhancePanel (panel ArmoryEnhance), CraftPanel (panel Craft),
+//   ArmoryBookPanel (panel ArmoryBook), ArmoryLevelUpPopup, ArmoryDetailPopup, ArmoryEnhancePopup,
+//   BlueprintGachaPopup  armory::RegisterTemplates
 // Provided by a screen while it is shown:
 //   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
 // Not provided yet, read with Get() and a documented path without it:

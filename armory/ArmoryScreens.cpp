@@ -7,6 +7,7 @@
 #include "armory/ArmoryLevelUpPopup.h"
 #include "armory/ArmoryPanel.h"
 #include "armory/ArmoryScrollCon.h"
+#include "armory/BlueprintGachaPopup.h"
 #include "armory/CraftPanel.h"
 #include "ui/Define_Panel.h"
 
@@ -31,6 +32,7 @@ void RegisterTemplates() {
     ArmoryLevelUpPopup::RegisterTemplate();
     ArmoryDetailPopup::RegisterTemplate();
     ArmoryEnhancePopup::RegisterTemplate();
+    BlueprintGachaPopup::RegisterTemplate();
     RegisterPanel<ArmoryPanel>(Define::Panel::Armory);
     RegisterPanel<ArmoryEnhancePanel>(Define::Panel::ArmoryEnhance);
     CraftScrollItem::RegisterTemplate();
