@@ -146,10 +146,7 @@ void ArmoryBookScrollCon::Select(const ArmoryRow& row) {
 // ---- screen ----
 
 ArmoryBookPanel* ArmoryBookPanel::Create(engine::Transform* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create("ArmoryBookPanel", parent);
-    root->StretchToParent();
-    root->gameObject()->SetActive(false);
-    root->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color::FromHex(0x1B2430));
+    engine::RectTransform* root = armory::ScreenRoot("ArmoryBookPanel", parent);
     ArmoryBookPanel* p = root->gameObject()->AddComponent<ArmoryBookPanel>();
     Widgets& w = p->widgets;
     w._ButtonBack = screenui::Button("_ButtonBack", root, {0, 1}, {10, -16}, {120, 56}, "뒤로", false);

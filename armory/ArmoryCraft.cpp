@@ -291,10 +291,10 @@ engine::Routine ArmoryCraft::WaitAgree() {
         popups->OpenAlert("군자금 부족", "");
         co_return;
     }
-    ButtonAlert::Question q = popups->OpenButtonAlert("사용된 제작 설계도 경고", "");
-    auto answered = engine::WaitUntil([q] { return q.answered(); });
-    co_await answered;
-    if (q.isAgree() == ButtonAlert::Check::Disagree) co_return;
+    bool yes = false;
+    auto asked = armory::Ask("사용된 제작 설계도 경고", &yes);
+    co_await asked;
+    if (!yes) co_return;
     auto made = CraftComplete(row);
     co_await made;
 }

@@ -22,10 +22,7 @@ constexpr engine::Vec2 kTop{0.5f, 1};
 }  // namespace
 
 ArmoryEnhancePanel* ArmoryEnhancePanel::Create(engine::Transform* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create("ArmoryEnhancePanel", parent);
-    root->StretchToParent();
-    root->gameObject()->SetActive(false);
-    root->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color::FromHex(0x1B2430));
+    engine::RectTransform* root = armory::ScreenRoot("ArmoryEnhancePanel", parent);
     ArmoryEnhancePanel* p = root->gameObject()->AddComponent<ArmoryEnhancePanel>();
     Widgets& widgets = p->widgets;
     widgets._Info = armory::InfoBoard::Build(root, 140);
@@ -43,11 +40,7 @@ ArmoryEnhancePanel* ArmoryEnhancePanel::Create(engine::Transform* parent) {
     engine::RectTransform* special = engine::RectTransform::Of(widgets._SpecialTable->gameObject());
     widgets._ButtonSpecialHelp = screenui::Button("_ButtonSpecialHelp", special, {1, 1}, {-48, -126}, {40, 34}, "?", false);
 
-    engine::RectTransform* top = screenui::Panel("TopLine", root, kTop, {0, -75}, {720, 60}, PopupLook::kPanel);
-    widgets._ButtonBack = screenui::Button("_ButtonBack", top, {0, 0.5f}, {8, 0}, {80, 52}, "◀", false);
-    engine::Text* title = screenui::Label("_TextBack", top, {0, 0.5f}, {96, 0}, {240, 50}, PopupLook::kTitleSize);
-    title->SetAlignment(engine::TextAnchor::MiddleLeft);
-    title->SetText(ui::LabelText("강화"));
+    widgets._ButtonBack = armory::MakeBackLine(root, "강화").back;
     widgets._TopGoods = TopGoods::Create(root);
     return p;
 }

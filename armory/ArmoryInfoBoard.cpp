@@ -4,15 +4,36 @@
 #include "armory/WeaponTableSetter.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenLook.h"
+#include "ui/UiServices.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/format/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <optional>
 
 namespace armory {
+
+engine::RectTransform* ScreenRoot(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* root = engine::RectTransform::Create(name, parent);
+    root->StretchToParent();
+    root->gameObject()->SetActive(false);
+    root->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color::FromHex(0x1B2430));
+    return root;
+}
+
+BackLine MakeBackLine(engine::Transform* screen, const std::string& titleKey) {
+    BackLine b;
+    b.root = screenui::Panel("TopLine", screen, {0.5f, 1}, {0, -75}, {720, 60}, PopupLook::kPanel);
+    b.back = screenui::Button("_ButtonBack", b.root, {0, 0.5f}, {8, 0}, {80, 52}, "◀", false);
+    b.title = screenui::Label("_TextBack", b.root, {0, 0.5f}, {96, 0}, {160, 50}, PopupLook::kTitleSize);
+    b.title->SetAlignment(engine::TextAnchor::MiddleLeft);
+    b.title->SetText(ui::LabelText(titleKey));
+    return b;
+}
 
 void ShowValues(const std::array<engine::Text*, 3>& texts, const float* values) {
     for (size_t i = 0; i < texts.size(); ++i)

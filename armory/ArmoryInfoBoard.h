@@ -9,8 +9,10 @@
 #include "engine/json/Types.h"
 
 #include <array>
+#include <string>
 
 namespace engine {
+class Button;
 class RectTransform;
 class Text;
 class Transform;
@@ -35,6 +37,16 @@ struct InfoBoard {
     // The three values "N0", or "-" each without values.
     void ShowValues(const float* values);
 };
+
+// A full-screen panel root on the screens' dark ground, switched off.
+engine::RectTransform* ScreenRoot(const std::string& name, engine::Transform* parent);
+// The line under the currency bar: the back button and the screen's title.
+struct BackLine {
+    engine::RectTransform* root = nullptr;
+    engine::Button* back = nullptr;
+    engine::Text* title = nullptr;
+};
+BackLine MakeBackLine(engine::Transform* screen, const std::string& titleKey);
 
 // "N0" texts of three values, or "-" each when `values` is null.
 void ShowValues(const std::array<engine::Text*, 3>& texts, const float* values);

@@ -6,6 +6,7 @@
 #include "armory/ArmoryCompose.h"
 #include "armory/ArmoryDecompose.h"
 #include "armory/ArmoryGrowUp.h"
+#include "armory/ArmoryInfoBoard.h"
 #include "armory/ArmoryEnhanceTableSetter.h"
 #include "armory/ArmoryEquip.h"
 #include "armory/ArmoryPanel.h"
@@ -37,10 +38,7 @@ engine::RectTransform* Holder(const std::string& name, engine::Transform* parent
 }  // namespace
 
 ArmoryPanel* ArmoryPanel::Create(engine::Transform* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create("ArmoryPanel", parent);
-    root->StretchToParent();
-    root->gameObject()->SetActive(false);
-    root->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color::FromHex(0x1B2430));
+    engine::RectTransform* root = armory::ScreenRoot("ArmoryPanel", parent);
     ArmoryPanel* p = root->gameObject()->AddComponent<ArmoryPanel>();
     Widgets& widgets = p->widgets;
     auto* director = root->gameObject()->AddComponent<ArmoryPanelDirector>();
@@ -106,12 +104,10 @@ ArmoryPanel* ArmoryPanel::Create(engine::Transform* parent) {
 
     // The back line and the currency bar on top of everything.
     // Under the currency bar.
-    engine::RectTransform* top = screenui::Panel("TopLine", root, kTop, {0, -75}, {720, 60}, PopupLook::kPanel);
-    widgets._ButtonBack = screenui::Button("_ButtonBack", top, {0, 0.5f}, {8, 0}, {80, 52}, "◀", false);
-    widgets._TextBack = screenui::Label("_TextBack", top, {0, 0.5f}, {96, 0}, {160, 50}, PopupLook::kTitleSize);
-    widgets._TextBack->SetAlignment(engine::TextAnchor::MiddleLeft);
-    widgets._TextBack->SetText(ui::LabelText("병기"));
-    widgets._ButtonHelp = screenui::Button("_ButtonHelp", top, {0, 0.5f}, {250, 0}, {52, 52}, "?", false);
+    const armory::BackLine line = armory::MakeBackLine(root, "병기");
+    widgets._ButtonBack = line.back;
+    widgets._TextBack = line.title;
+    widgets._ButtonHelp = screenui::Button("_ButtonHelp", line.root, {0, 0.5f}, {250, 0}, {52, 52}, "?", false);
     widgets._ButtonHelp->gameObject()->SetActive(false);
     widgets._TopGoods = TopGoods::Create(root);
     return p;

@@ -9,14 +9,24 @@
 
 namespace armory {
 
-engine::Routine ConfirmCost(std::string question, int cost, bool plainAlert, bool* go) {
-    *go = false;
+engine::Routine Ask(std::string question, bool* yes) {
+    *yes = false;
     PopupManager* popups = PopupManager::Instance;
     if (!popups) co_return;
     ButtonAlert::Question q = popups->OpenButtonAlert(question, "");
     auto answered = engine::WaitUntil([q] { return q.answered(); });
     co_await answered;
-    if (q.isAgree() != ButtonAlert::Check::Agree) co_return;
+    *yes = q.isAgree() != ButtonAlert::Check::Disagree;
+}
+
+engine::Routine ConfirmCost(std::string question, int cost, bool plainAlert, bool* go) {
+    *go = false;
+    PopupManager* popups = PopupManager::Instance;
+    if (!popups) co_return;
+    bool yes = false;
+    auto asked = Ask(std::move(question), &yes);
+    co_await asked;
+    if (!yes) co_return;
     const ServerData* store = ServerData::Instance;
     if (!store || !store->User) co_return;
     // The number behind the text shown, never read back from the text.

@@ -11,6 +11,8 @@ class TopGoods;
 
 namespace armory {
 
+// The yes/no question; `*yes` is set when the answer was not no.
+engine::Routine Ask(std::string question, bool* yes);
 // The question, then the check; `*go` is set when the player agreed and has the money. A short
 // purse shows "군자금 부족": the plain alert when `plainAlert`, else the yes/no alert, not awaited.
 engine::Routine ConfirmCost(std::string question, int cost, bool plainAlert, bool* go);

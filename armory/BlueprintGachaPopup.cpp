@@ -1,5 +1,6 @@
 #include "armory/BlueprintGachaPopup.h"
 
+#include "armory/ArmoryWorkSteps.h"
 #include "net/Routes.h"
 #include "net/Server.h"
 #include "ui/B_SoundManager.h"
@@ -134,10 +135,10 @@ engine::Routine BlueprintGachaPopup::WaitAgree() {
         popups->OpenAlert("설계도 조각 부족", "");
         co_return;
     }
-    ButtonAlert::Question q = popups->OpenButtonAlert("설계도 조각 사용 경고", "");
-    auto answered = engine::WaitUntil([q] { return q.answered(); });
-    co_await answered;
-    if (q.isAgree() == ButtonAlert::Check::Disagree) co_return;
+    bool yes = false;
+    auto asked = armory::Ask("설계도 조각 사용 경고", &yes);
+    co_await asked;
+    if (!yes) co_return;
     auto made = MakingComplete();
     co_await made;
 }

@@ -235,10 +235,7 @@ void CraftScrollCon::SetList(const std::string& type) {
 // ---- screen ----
 
 CraftPanel* CraftPanel::Create(engine::Transform* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create("CraftPanel", parent);
-    root->StretchToParent();
-    root->gameObject()->SetActive(false);
-    root->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color::FromHex(0x1B2430));
+    engine::RectTransform* root = armory::ScreenRoot("CraftPanel", parent);
     CraftPanel* p = root->gameObject()->AddComponent<CraftPanel>();
     Widgets& widgets = p->widgets;
     auto* director = root->gameObject()->AddComponent<CraftPanelDirector>();
@@ -253,12 +250,9 @@ CraftPanel* CraftPanel::Create(engine::Transform* parent) {
     director->_CraftBoard = engine::RectTransform::Of(widgets._Craft->gameObject());
     director->ResetDirect();
 
-    engine::RectTransform* top = screenui::Panel("TopLine", root, kTop, {0, -75}, {720, 60}, PopupLook::kPanel);
-    widgets._ButtonBack = screenui::Button("_ButtonBack", top, {0, 0.5f}, {8, 0}, {80, 52}, "◀", false);
-    engine::Text* title = screenui::Label("_TextBack", top, {0, 0.5f}, {96, 0}, {160, 50}, PopupLook::kTitleSize);
-    title->SetAlignment(engine::TextAnchor::MiddleLeft);
-    title->SetText(ui::LabelText("제작"));
-    widgets._ButtonHelp = screenui::Button("_ButtonHelp", top, {0, 0.5f}, {250, 0}, {52, 52}, "?", false);
+    const armory::BackLine line = armory::MakeBackLine(root, "제작");
+    widgets._ButtonBack = line.back;
+    widgets._ButtonHelp = screenui::Button("_ButtonHelp", line.root, {0, 0.5f}, {250, 0}, {52, 52}, "?", false);
     widgets._TopGoods = TopGoods::Create(root);
     return p;
 }
