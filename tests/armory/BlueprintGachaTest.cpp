@@ -121,6 +121,26 @@ TEST_F(BlueprintMaking, AWonIdWithoutItsRowShowsNoIconAndTheAnswerIsStored) {
     EXPECT_TRUE(logged);
 }
 
+TEST_F(BlueprintMaking, ARefusedMakingLeavesNothingWaitingAndTheNextShowsOneReward) {
+    BlueprintGachaPopup* p = Open();
+    ASSERT_NE(p, nullptr);
+    rs.SetAnswer("game/blueprint_gacha", R"({"ErrorCode":10070,"msg":"refused"})");
+    Make(p);
+    EXPECT_FALSE(p->Running()) << "the refused making is over";
+    EXPECT_EQ(Store().User_BpPuzzleInfo->pz_5, 9) << "nothing stored";
+    EXPECT_EQ(Top<GetItemPopup>(), nullptr);
+    PopupManager::Instance->CloseAlert();
+    if (engine::GameObject* alert = PopupManager::Instance->_Obj_OneButtonAlert; alert && alert->activeSelf()) alert->SetActive(false);
+    rs.SetAnswer("game/blueprint_gacha",
+                 R"({"ErrorCode":100,"msg":"success","get_bp_id":"bp0002","user_puzzle_info":{"seq":1,"user_seq":20001,)"
+                 R"("pz_1":1,"pz_2":4,"pz_3":6,"pz_4":1,"pz_5":8,"pz_6":3,"pz_7":2,"pz_8":7,"pz_9":5},"user_bp_info":[]})");
+    Make(p);
+    EXPECT_EQ(RequestsTo(rs, "game/blueprint_gacha").size(), 2u);
+    ASSERT_NE(Top<GetItemPopup>(), nullptr);
+    EXPECT_EQ(Top<GetItemPopup>()->gameObject()->GetComponentsInChildren<BlueprintIcon>().size(), 1u);
+    EXPECT_FALSE(p->Running());
+}
+
 TEST_F(BlueprintMaking, APieceHidesItsPictureAtZeroAndKeepsTheAmount) {
     BlueprintPiece* piece = BlueprintPiece::Build(PopupManager::Instance->transform());
     piece->SetInfo(3);
