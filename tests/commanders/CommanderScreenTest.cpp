@@ -180,14 +180,14 @@ TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfte
 }
 
 TEST_F(CommanderScreen, AGrowthReachingTheMaximumLevelLeavesTheBoardInTrainingModeWithOneLevelUp) {
-    // The answer: ch0002 (C, maximum 20) at level 20, the four materials gone.
+    // The answer: ch0002 (S, maximum 50) at level 50, the four materials gone.
     std::string chars;
     for (int seq : {2000101, 2000102, 2000103, 2000107}) {
         const auto row = commanders::FindOwned(Store(), seq);
         chars += R"({"seq":)" + std::to_string(seq) + R"(,"cha_id":")" + row->cha_id + R"(","level":)" +
                  std::to_string(row->level) + R"(,"armory_seq":)" + std::to_string(row->armory_seq) + "},";
     }
-    chars += R"({"seq":2000110,"cha_id":"ch0002","level":20,"exp":19000})";
+    chars += R"({"seq":2000110,"cha_id":"ch0002","level":50,"exp":122500})";
     rs.SetAnswer("game/cha_growth", R"({"ErrorCode":100,"msg":"success","cha_data":[)" + chars + R"(],"armory_data":[]})");
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
@@ -203,11 +203,11 @@ TEST_F(CommanderScreen, AGrowthReachingTheMaximumLevelLeavesTheBoardInTrainingMo
     ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 5; }, 10, "the answer applied"));
     w->h.StepSeconds(0.3);
     EXPECT_EQ(panel->Char_Category, Category::CharGrowthTT);
-    EXPECT_EQ(growth->Target()->level, 20);
+    EXPECT_EQ(growth->Target()->level, 50);
     EXPECT_EQ(growth->widgets._Text_Exp->text(), "Lv.Max");
     auto* popup = PopupManager::Instance->GetPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->GetComponent<CharacterLevelUpPopup>()->widgets._TextLevel->text(), "LV.2▶20(+18)");
+    EXPECT_EQ(popup->GetComponent<CharacterLevelUpPopup>()->widgets._TextLevel->text(), "LV.2▶50(+48)");
     EXPECT_EQ(PopupManager::Instance->Stack_Popup.size(), 1u) << "one level-up popup";
 }
 

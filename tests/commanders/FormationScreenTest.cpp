@@ -59,7 +59,7 @@ protected:
         SampleMenuTest::SetUp();
         engine::Prefs::DeleteKey(Define::PlayerPrefsKey::SelectTeam);
         // The player has armed two commanders since the sample game was recorded (the earlier
-        // tutorial pages): the ch0005 at level 40 with 2000153, the ch0002 with 2000154.
+        // tutorial pages): the ch0005 at level 30 with 2000153, the ch0002 with 2000154.
         Arm(2000107, 2000153);
         Arm(2000110, 2000154);
         previous_ = engine::Service<IPanelSound>::Get();
@@ -129,7 +129,7 @@ TEST_F(FormationScreen, TheTutorialsRoadPlacesTheStrongestEligibleCommanderInThe
     EXPECT_EQ(Field(sent, "team_num"), "1");
     EXPECT_EQ(Field(sent, "slot_num"), "4");
     EXPECT_EQ(Field(sent, "cha_seq"), std::to_string(first->seq));
-    EXPECT_EQ(first->seq, 2000110) << "the ch0002 with the grade-B armory";
+    EXPECT_EQ(first->seq, 2000107) << "the ch0005 at his maximum level";
     ASSERT_TRUE(w->h.RunUntil([&] { return panel->isForm; }, 10, "the answer applied"));
     EXPECT_EQ(Define::Teams::FindTeam(Store(), 1)->slot_4, first->seq);
     EXPECT_EQ(panel->countTarget(), before + commanders::RoundedPower(first)) << "the power is counted again";
