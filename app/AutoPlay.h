@@ -62,6 +62,8 @@ private:
     static bool NextTouch(engine::Vec2* point);
     // One step of the way to the growth board with materials chosen, then the quit.
     void ArmoryGrowth(double now);
+    // One step of the way from the commander list to the training board with an ability chosen.
+    void TacticalTraining(double now);
     int workStep_ = 0;
 
     double wait_ = 0;
