@@ -22,18 +22,11 @@
 
 namespace A = Define::Amisc;
 using Define::TableRows;
+using charshow::Show;
+using charshow::SetText;
 
 namespace {
 
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-void SetText(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
 bool Starts(const std::string& id, const char* prefix) { return id.rfind(prefix, 0) == 0; }
 
 }  // namespace

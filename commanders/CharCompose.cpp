@@ -32,12 +32,9 @@
 namespace A = Define::Amisc;
 namespace routes = net::routes;
 using Define::TableRows;
+using charshow::Show;
 
 namespace {
-
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 CharCompose::Compose_Char BuildSide(engine::RectTransform* move, const std::string& name, float x) {
     CharCompose::Compose_Char c;

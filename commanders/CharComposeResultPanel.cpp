@@ -30,20 +30,8 @@
 
 namespace A = Define::Amisc;
 using Define::TableRows;
-
-namespace {
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-void SetText(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-
-}  // namespace
+using charshow::Show;
+using charshow::SetText;
 
 CharComposeResultPanel* CharComposeResultPanel::Create(engine::Transform* parent) {
     engine::RectTransform* root = engine::RectTransform::Create("CharComposeResultPanel", parent);

@@ -37,6 +37,7 @@
 namespace A = Define::Amisc;
 namespace routes = net::routes;
 using Define::TableRows;
+using charshow::Show;
 using Ability = CharacterTacticalTrainingAbility_Info;
 
 namespace {
@@ -46,13 +47,9 @@ constexpr engine::Color kShutLabel{0, 1, 1, 0.5f};
 constexpr engine::Color kGrayIcon{0.45f, 0.45f, 0.45f, 1};
 constexpr float kRowStep = 118;
 constexpr float kColStep = 240;
+// The list's centre once it has slid wholly off the right edge.
+constexpr float kListAway = 720;
 
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 int IsTta(const engine::Grid<int>& is_tta, int r, int c) {
     // A commander row of a smaller shape than his board has learnt nothing there yet.
@@ -489,8 +486,10 @@ engine::Routine CharTacticalTraining::OpenEffect() {
         if (rt) engine::tween::AnchorPos(rt, to, seconds).SetEase(engine::Ease::InQuint);
     };
     Show(widgets._Top, true);
+    // The armory button would sit on the board.
+    if (panel_ && panel_->widgets._Button_Armory) Show(panel_->widgets._Button_Armory, false);
     move(widgets._CharBottomInfo, {bottomClosed_.x, bottomClosed_.y - 246}, 0.3f);
-    move(widgets._CharScroll, {540, scrollClosed_.y}, 0.4f);
+    move(widgets._CharScroll, {kListAway, scrollClosed_.y}, 0.4f);
     co_await engine::WaitForSeconds(0.5);
     move(widgets._CharImage, {imageClosed_.x + 150, imageClosed_.y}, 0.3f);
     move(widgets._Background, {0, 0}, 0.4f);
@@ -524,6 +523,7 @@ void CharTacticalTraining::SnapClosed() {
         snap(widgets._CharImage, imageClosed_);
     }
     snap(widgets._Background, {0, -kTall.y});
+    if (panel_ && panel_->widgets._Button_Armory) Show(panel_->widgets._Button_Armory, true);
 }
 
 void CharTacticalTraining::ResetData() {

@@ -15,12 +15,9 @@
 
 namespace A = Define::Amisc;
 using Define::TableRows;
+using charshow::Show;
 
 namespace {
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 void Line(const ServerData& store, engine::Text* text, const engine::Str& me_id, int is_percent, int param) {
     if (!text) return;
