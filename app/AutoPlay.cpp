@@ -4,6 +4,11 @@
 #include "armory/ArmoryPanel.h"
 #include "armory/ArmoryScrollCon.h"
 #include "armory/ArmoryWorkRules.h"
+#include "commanders/CharList.h"
+#include "commanders/CharListScrollView.h"
+#include "commanders/CharTacticalTraining.h"
+#include "commanders/CharacterPanel.h"
+#include "commanders/TTAInfo.h"
 #include "data/ServerData.h"
 
 #include "battle/B_Controller.h"
@@ -218,6 +223,48 @@ void AutoPlay::ArmoryEnhance(double now) {
     Touch(panel->widgets._ButtonEnhance->gameObject());
 }
 
+void AutoPlay::TacticalTraining(double now) {
+    auto* panel = dynamic_cast<CharacterPanel*>(PanelManager::Instance->GetPanel());
+    if (!panel || !panel->widgets._CharTT) return;
+    CharTacticalTraining* board = panel->widgets._CharTT;
+    switch (workStep_) {
+        case 0:
+            // The first commander on show with training points left.
+            for (CharListScrollViewCell* cell : panel->gameObject()->GetComponentsInChildren<CharListScrollViewCell>()) {
+                const auto& row = cell->Inven_Data();
+                if (!row || CharTacticalTraining::PointsLeft(*row) <= 0 || !cell->widgets._Button) continue;
+                if (!Touch(cell->widgets._Button->gameObject())) continue;
+                workStep_ = 1;
+                openedAt_ = now;
+                return;
+            }
+            return;
+        case 1:
+            if (now - openedAt_ < 0.6 || !Touch(panel->widgets._CharList->widgets._Button_TT->gameObject())) return;
+            workStep_ = 2;
+            openedAt_ = now;
+            return;
+        case 2:
+            // Once the board has slid in, the first ability that may be learnt now.
+            if (now - openedAt_ < 1.2) return;
+            for (TTAInfo* cell : board->widgets._TTAInfo) {
+                const TTAInfo::Widgets& c = cell->widgets;
+                if (!c._Parent->activeSelf() || c._Lock->activeSelf() || c._Image_CantLearn->activeSelf() || cell->isLearn) continue;
+                if (!Touch(c._Button->gameObject())) return;
+                workStep_ = 3;
+                openedAt_ = now;
+                return;
+            }
+            return;
+        default:
+            if (now - openedAt_ < kSettleSeconds) return;
+            engine::Log::Info("opened: tactical training, ability {} chosen", board->CurIndex());
+            g_reachedHome = true;
+            engine::Application::Quit();
+            SetEnabled(false);
+    }
+}
+
 bool AutoPlay::CommandersShown() { return PanelShown(Define::Panel::CharacterList); }
 
 bool AutoPlay::PanelShown(Define::Panel which) {
@@ -244,6 +291,10 @@ void AutoPlay::Update() {
     // Once the commander screen is up the home screen is hidden: the wait runs here.
     if (engine::Settings::Global().GetString(kOpenSetting) == "commanders" && CommandersShown()) {
         OpenFromHome(nullptr, nullptr, true, "commanders", engine::Time::unscaledTimeAsDouble());
+        return;
+    }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "tactical-training" && CommandersShown()) {
+        TacticalTraining(engine::Time::unscaledTimeAsDouble());
         return;
     }
     if (engine::Settings::Global().GetString(kOpenSetting) == "armory-growth" && PanelShown(Define::Panel::Armory)) {
@@ -277,7 +328,7 @@ void AutoPlay::Update() {
             OpenFromHome(home, goods ? goods->_Button_Setting : nullptr, SettingsShown(), "settings", now);
             return;
         }
-        if (open == "commanders") {
+        if (open == "commanders" || open == "tactical-training") {
             OpenFromHome(home, home->widgets._Button_Character, CommandersShown(), "commanders", now);
             return;
         }

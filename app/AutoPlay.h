@@ -65,6 +65,8 @@ private:
     void ArmoryGrowth(double now);
     // From the armory screen to the enhancement screen of the armory it shows.
     void ArmoryEnhance(double now);
+    // One step of the way from the commander list to the training board with an ability chosen.
+    void TacticalTraining(double now);
     int workStep_ = 0;
 
     double wait_ = 0;

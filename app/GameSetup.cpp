@@ -51,7 +51,9 @@
 //   IPanelPopups, IPanelSound, IPanelTutorial   PanelServiceAdapters of "UIScene"
 //   net::BattleAlerts          B_UIManager of "TestBattle2" while it is loaded (its own alerts)
 // Built by "UIScene" from the templates registered in RegisterGame:
-//   CharacterPanel (panel CharacterList), CharacterLevelUpPopup   commanders::RegisterTemplates
+//   CharacterPanel (panel CharacterList), CharComposeResultPanel (panel CharComposeResult),
+//   CharacterLevelUpPopup, MedalPopup (popup Medal), ChArExplainPopup (popup ChArExplain)
+//                                                                  commanders::RegisterTemplates
 //   ArmoryPanel (panel Armory), ArmoryEnhancePanel (panel ArmoryEnhance), CraftPanel (panel Craft),
 //   ArmoryBookPanel (panel ArmoryBook), ArmoryLevelUpPopup, ArmoryDetailPopup, ArmoryEnhancePopup,
 //   BlueprintGachaPopup  armory::RegisterTemplates

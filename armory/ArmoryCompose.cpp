@@ -35,21 +35,6 @@
 namespace routes = net::routes;
 using Define::TableRows;
 
-namespace {
-
-// A white copy over a name box's illustration, for the presentation's flash.
-engine::RawImage* WhiteOver(engine::RawImage* illu) {
-    engine::RectTransform* rt = engine::RectTransform::Create("White", illu->transform());
-    rt->StretchToParent();
-    auto* white = rt->gameObject()->AddComponent<engine::RawImage>();
-    white->SetMaterialName("white");
-    white->SetRaycastTarget(false);
-    white->SetColor({1, 1, 1, 0});
-    return white;
-}
-
-}  // namespace
-
 ArmoryCompose* ArmoryCompose::Build(engine::Transform* parent, ArmoryPanel* panel) {
     engine::RectTransform* root = worklook::Board("_ComposeBoard", parent);
     auto* board = root->gameObject()->AddComponent<ArmoryCompose>();
@@ -68,8 +53,8 @@ ArmoryCompose* ArmoryCompose::Build(engine::Transform* parent, ArmoryPanel* pane
     effect->_Image_Gage = widgets._ImageButtonFill;
     effect->_Image_Main = widgets._MainInfo->widgets._Image_Illu;
     effect->_Image_Sub = widgets._SubInfo->widgets._Image_Illu;
-    effect->_Image_MainWhite = WhiteOver(effect->_Image_Main);
-    effect->_Image_SubWhite = WhiteOver(effect->_Image_Sub);
+    effect->_Image_MainWhite = ComposeEffect::WhiteOver(effect->_Image_Main);
+    effect->_Image_SubWhite = ComposeEffect::WhiteOver(effect->_Image_Sub);
     effect->FillSpeed = 0.8f;
     effect->ShakeSpeed = 0.4f;
     effect->ShakeDuration = 0.8f;

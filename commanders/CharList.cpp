@@ -3,7 +3,7 @@
 #include "commanders/CharListScrollController.h"
 #include "commanders/CharLook.h"
 #include "commanders/CharRules.h"
-#include "commanders/CharSubBoard.h"
+#include "commanders/CharTacticalTraining.h"
 #include "commanders/CharacterPanel.h"
 #include "net/Routes.h"
 #include "net/Server.h"

@@ -1,5 +1,6 @@
 #include "commanders/CharListScrollView.h"
 
+#include "commanders/CharCompose.h"
 #include "commanders/CharEquip.h"
 #include "commanders/CharGrowth.h"
 #include "commanders/CharListScrollController.h"
@@ -187,8 +188,19 @@ void CharListScrollViewCell::OnPressedCell() {
         panel->Select_UserChar = cellDto_->Data;
         if (panel->Char_Category == CharacterPanel::Category::CharEquip && isPossible_ && panel->widgets._CharEquip)
             panel->widgets._CharEquip->CellClick();
+        // A greyed cell of the compose list only selects.
+        if (panel->Char_Category == CharacterPanel::Category::CharCompose && isPossible_ && panel->widgets._CharCompose)
+            panel->widgets._CharCompose->CellClick(invenData_);
     }
     if (context_) context_->OnPressedCell.Invoke(this);
+}
+
+void CharListScrollViewCell::Update() {
+    // The compose board's second commander is marked wherever his cell has scrolled to.
+    CharacterPanel* panel = Panel();
+    if (!panel || panel->Char_Category != CharacterPanel::Category::CharCompose || !panel->widgets._CharCompose) return;
+    const auto& sub = panel->widgets._CharCompose->widgets._Sub.user_Inven;
+    Show(widgets._Image_Select, sub && invenData_ && sub->seq == invenData_->seq);
 }
 
 CharListScrollView* CharListScrollView::Build(engine::Transform* parent) {

@@ -86,6 +86,7 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
     void Draw();

@@ -25,12 +25,14 @@ class Transform;
 }  // namespace engine
 
 class CharBotInfo;
+class CharCompose;
 class CharEquip;
 class CharFormation;
 class CharGrowth;
 class CharList;
 class CharListScrollController;
 class CharSubBoard;
+class CharTacticalTraining;
 class TopGoods;
 
 class CharacterPanel : public BasePanel, public ICharacterListFeed {
@@ -46,6 +48,8 @@ public:
     struct Widgets {
         TopGoods* _TopGoods = nullptr;
         engine::RectTransform* _Mask = nullptr;
+        // The illustration's column, which the training board moves aside.
+        engine::RectTransform* _IlluClip = nullptr;
         engine::RectTransform* _Rect_Grade = nullptr;
         engine::Button* _Button_Illu = nullptr;
         engine::RawImage* _Image_Character = nullptr;
@@ -62,11 +66,11 @@ public:
         engine::Button* _Button_UnequipArmory = nullptr;
         engine::Button* _Button_OutSide = nullptr;
         CharList* _CharList = nullptr;
-        CharSubBoard* _CharCompose = nullptr;
+        CharCompose* _CharCompose = nullptr;
         CharGrowth* _CharGrowth = nullptr;
         CharEquip* _CharEquip = nullptr;
         CharSubBoard* _CharUnion = nullptr;
-        CharSubBoard* _CharTT = nullptr;
+        CharTacticalTraining* _CharTT = nullptr;
         engine::Text* _Text_Count = nullptr;
         engine::RectTransform* _ListScroll = nullptr;
         engine::RectTransform* _ScrollMask = nullptr;

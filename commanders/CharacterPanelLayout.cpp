@@ -2,6 +2,7 @@
 // line on the left, the shared list on the right, the detail board and the list board's buttons
 // along the bottom, the other boards over the top half.
 #include "commanders/CharBotInfo.h"
+#include "commanders/CharCompose.h"
 #include "commanders/CharEquip.h"
 #include "commanders/CharFormation.h"
 #include "commanders/CharGrowth.h"
@@ -9,6 +10,7 @@
 #include "commanders/CharListScrollController.h"
 #include "commanders/CharLook.h"
 #include "commanders/CharSubBoard.h"
+#include "commanders/CharTacticalTraining.h"
 #include "commanders/CharacterPanel.h"
 #include "ui/PopupLook.h"
 #include "ui/TopGoods.h"
@@ -39,6 +41,7 @@ CharacterPanel* CharacterPanel::Create(engine::Transform* parent) {
     // (Widgets are placed by the corner at their anchor.)
     engine::RectTransform* clip = charui::Box("IlluClip", root, {0, 1}, {5, -190}, {240, 720});
     clip->gameObject()->AddComponent<engine::RectMask2D>();
+    widgets._IlluClip = clip;
     // The layouts' sizes drive this box; the pictures follow at half their distances.
     widgets._Mask = charui::Box("_Mask", root, kCentre, {0, 0}, kTallMask);
     widgets._Image_CharacterBack = charui::Picture("_Image_CharacterBack", clip, kCentre, {-21, 25}, {250, 500});
@@ -73,13 +76,14 @@ CharacterPanel* CharacterPanel::Create(engine::Transform* parent) {
     widgets._CharList = CharList::Build(root, p);
     widgets._CharGrowth = CharGrowth::Build(root, p);
     widgets._CharEquip = CharEquip::Build(root, p);
-    widgets._CharCompose = CharSubBoard::Build(root, p, "CharCompose", "합성");
+    widgets._CharCompose = CharCompose::Build(root, p);
     widgets._CharUnion = CharSubBoard::Build(root, p, "CharUnion", "연합전 배치");
-    widgets._CharTT = CharSubBoard::Build(root, p, "CharTacticalTraining", "전술훈련");
     for (engine::Behaviour* b : {static_cast<engine::Behaviour*>(widgets._CharGrowth), static_cast<engine::Behaviour*>(widgets._CharEquip),
-                                 static_cast<engine::Behaviour*>(widgets._CharCompose), static_cast<engine::Behaviour*>(widgets._CharUnion),
-                                 static_cast<engine::Behaviour*>(widgets._CharTT)})
+                                 static_cast<engine::Behaviour*>(widgets._CharCompose), static_cast<engine::Behaviour*>(widgets._CharUnion)})
         b->gameObject()->SetActive(false);
+
+    // The training board covers the lower half once the list and detail board have slid away.
+    widgets._CharTT = CharTacticalTraining::Build(root, p);
 
     // The armory option menu over everything, behind its full-screen catcher.
     widgets._Button_Armory = charui::Button("_Button_Armory", root, {0, 1}, {10, -918}, {110, 60}, "병기", false);

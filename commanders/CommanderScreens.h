@@ -1,6 +1,6 @@
 #pragma once
-// The commander screens the menu scene builds: the commander panel, the formation screen, the
-// commander book and the level-up popup.
+// The commander screens the menu scene builds: the commander panel, the compose result, the
+// formation screen, the commander book, and the level-up, medal and explanation popups.
 namespace commanders {
 
 // Registers their templates under their class names (leaving any already registered alone);

@@ -232,7 +232,7 @@ TEST_F(WorkBoards, ComposeShowsTheNewArmoryAndReturnsToMainWithItCurrent) {
     EXPECT_EQ(board->_FirstInven->seq, 2000153);
     ASSERT_NE(board->_SecondInven, nullptr) << "the first partner on offer";
     EXPECT_EQ(board->_SecondInven->seq, 2000159);
-    EXPECT_EQ(board->widgets._TextCost->text(), "1,600") << "C with B";
+    EXPECT_EQ(board->widgets._TextCost->text(), "4,800") << "S with A";
     List().SelectArmory(board->_FirstInven, nullptr);
     EXPECT_EQ(board->_SecondInven->seq, 2000159) << "picking the first changes nothing";
     const int64_t before = Money();
@@ -253,14 +253,14 @@ TEST_F(WorkBoards, ComposeShowsTheNewArmoryAndReturnsToMainWithItCurrent) {
     ASSERT_NE(List()._CurrArmoryInven, nullptr);
     EXPECT_EQ(List()._CurrArmoryInven->seq, 2000160);
     EXPECT_EQ(panel->_SelectArmoryInven, List()._CurrArmoryInven);
-    EXPECT_EQ(Money(), before - 1600);
+    EXPECT_EQ(Money(), before - 4800);
     w->h.StepSeconds(0.5);
     EXPECT_EQ(List()._CurrArmoryInven->seq, 2000160) << "the board's hide keeps it";
 }
 
 TEST_F(WorkBoards, AComposeCostingMoreThanTheMoneyAsksAndSendsNothing) {
     for (const auto& row : Store().List_ArmoryCompose)
-        if (row->rating1 == "C" && row->rating2 == "B") row->money = 25000;
+        if (row->rating1 == "A" && row->rating2 == "S") row->money = 25000;
     ArmoryPanel* panel = EnterBy(2000153, &ArmoryPanel::Widgets::_ButtonCompose);
     ASSERT_NE(panel, nullptr);
     ArmoryCompose* board = panel->widgets._Compose;

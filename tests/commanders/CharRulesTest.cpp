@@ -162,9 +162,9 @@ TEST_F(BuilderTest, UnionTileGreysTheDeadThenBranchThenGradeThenTheUnarmed) {
     tile.use_property->A = 1;
     tile.use_property->N = 1;  // ch0003 is air force: not allowed
     tile.use_rating = engine::MakeRef<UnionBattleMap_Info_Use_Rating>();
-    tile.use_rating->S = 1;
     tile.use_rating->A = 1;
-    tile.use_rating->B = 1;  // ch0001 and ch0005 are C: not allowed
+    tile.use_rating->B = 1;
+    tile.use_rating->C = 1;  // ch0001 and ch0005 are S: not allowed
     const BuiltList list = BuildUnionList(store, &tile);
     EXPECT_TRUE(list.usable.empty());
     EXPECT_EQ(Seqs(list.unusable), (std::vector<int>{2, 3, 1, 4, 6, 5}));
@@ -237,9 +237,9 @@ TEST_F(GrowthMathTest, TheAutoChoiceFillsUpToSevenAndStopsAfterTheMaterialReachi
 }
 
 TEST_F(GrowthMathTest, TrainingAutoChoiceTakesTheHighestCopiesUpToTheCap) {
-    const CharRef target = Own(1, "ch0004", 10, 900);  // grade S: cap 9
+    const CharRef target = Own(1, "ch0001", 10, 900);  // grade S: cap 9
     target->tta_point = 7;
-    const CharRows copies = {Own(2, "ch0004", 2), Own(3, "ch0004", 5), Own(4, "ch0004", 3)};
+    const CharRows copies = {Own(2, "ch0001", 2), Own(3, "ch0001", 5), Own(4, "ch0001", 3)};
     EXPECT_EQ(Seqs(AutoTTPicks(store, *target, copies, {})), (std::vector<int>{3, 4}));
 }
 
@@ -256,12 +256,12 @@ TEST_F(GrowthMathTest, AutoChoiceRanksMaterialGradesOfTheTargetsBranchFirst) {
 class ListBoardChecks : public CommanderStore {};
 
 TEST_F(ListBoardChecks, TrainingCapsByGradeLetterAndAnUnknownLetterMatchesNoPointCount) {
-    const CharRef s = Own(1, "ch0004", 10);
+    const CharRef s = Own(1, "ch0001", 10);
     s->tta_point = 9;
     EXPECT_TRUE(CharList::CheckMaxTTPoint(store, *s));
     s->tta_point = 8;
     EXPECT_FALSE(CharList::CheckMaxTTPoint(store, *s));
-    store.List_Rating.rows()[3]->rating = "X";
+    store.List_Rating.rows()[0]->rating = "X";
     s->tta_point = -1;
     EXPECT_TRUE(CharList::CheckMaxTTPoint(store, *s)) << "the cap of an unknown letter is -1";
     s->tta_point = 0;

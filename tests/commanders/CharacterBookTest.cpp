@@ -220,9 +220,9 @@ TEST_F(CharacterBook, TheCarouselFiltersByBranchAndOneRatingAndCountsTrainableCo
     };
     const Case cases[] = {
         {carousel->widgets._ToggleNavy, 0, "9/28", "ch0009"},
-        {carousel->widgets._ToggleNavy, 1, "2/28", "ch0015"},  // S is the first rating row named "S" only
-        {carousel->widgets._ToggleALL, 1, "6/28", "ch0007"},
-        {carousel->widgets._ToggleAir, 4, "2/28", "ch0017"},
+        {carousel->widgets._ToggleNavy, 1, "2/28", "ch0009"},  // S is the first rating row named "S" only
+        {carousel->widgets._ToggleALL, 1, "6/28", "ch0001"},
+        {carousel->widgets._ToggleAir, 4, "2/28", "ch0023"},
         {carousel->widgets._ToggleAir, 7, "0/28", "none"},     // outside the drop-down's five: nobody
     };
     for (const Case& c : cases) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "net/DataLoad.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/commanders/CommanderScreenFixture.h"
 #include "tests/ui/SampleMenuTest.h"
 #include "ui/ButtonAlert.h"
 #include "ui/MainPanel.h"
@@ -32,64 +33,20 @@
 
 using namespace nettest;
 using Category = CharacterPanel::Category;
+using cmdtest::CommanderScreen;
 
 namespace {
 
 using menutest::Field;
 
-class CommanderScreen : public menutest::SampleMenuTest {
-protected:
-    void RegisterScreens() override {
-        commanders::RegisterTemplates();
-    }
-
-    static CharacterPanel* Panel() {
-        return dynamic_cast<CharacterPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::CharacterList)));
-    }
-    CharListScrollController& List() { return *Panel()->widgets._ScrollController; }
-
-    // Home to the list board, as the player taps it.
-    CharacterPanel* OpenList() {
-        OpenFromHome(&MainPanel::Widgets::_Button_Character, Define::Panel::CharacterList);
-        return Panel();
-    }
-
-    // Selects the cell of that commander, as a tap on it does.
-    void Select(int seq) {
-        const auto& cells = List().cellData();
-        for (size_t i = 0; i < cells.size(); ++i) {
-            if (cells[i]->Data->seq == seq) {
-                List().SelectCell(static_cast<int>(i));
-                w->h.StepFrames(2);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no cell of " << seq;
-    }
-
-    void Answer(bool yes) {
-        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
-        ASSERT_TRUE(alert && alert->gameObject()->activeSelf()) << "the yes/no question";
-        ASSERT_TRUE(d->Tap(yes ? alert->widgets._Button_OK : alert->widgets._Button_NO));
-        w->h.StepFrames(2);
-    }
-
-    std::vector<std::string> Routes() const {
-        std::vector<std::string> out;
-        for (const auto& r : rs.requests()) out.push_back(r.route);
-        return out;
-    }
-
-};
-
 TEST_F(CommanderScreen, HomeToTheListShowsEveryCommanderAndTheFirstSelected) {
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Char_Category, Category::CharList);
-    EXPECT_EQ(List().cellData().size(), 9u);
+    EXPECT_EQ(List().cellData().size(), 10u);
     ASSERT_NE(panel->Select_UserChar, nullptr);
     EXPECT_EQ(panel->Select_UserChar, List().cellData()[0]->Data);
-    EXPECT_EQ(panel->widgets._Text_Count->text(), "9/50");
+    EXPECT_EQ(panel->widgets._Text_Count->text(), "10/50");
     // An index beyond the built list selects the first cell.
     List().SetCellData(99, false);
     EXPECT_EQ(List().context().SelectedIndex(), 0);
@@ -131,6 +88,8 @@ TEST_F(CommanderScreen, TheListBoardsButtonsFollowTheSelectedCommander) {
 }
 
 TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfterTheEffect) {
+    // The newest commander is locked, so the auto choice takes the four the recorded answer spends.
+    commanders::FindOwned(Store(), 2000111)->lock_state = 1;
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
     // At his maximum level the growth button opens the training mode with his free copies.
@@ -166,7 +125,7 @@ TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfte
     EXPECT_EQ(Field(sent, "target_cha_seq"), "2000110");
     EXPECT_EQ(Field(sent, "g_cha_seq_array"), "[2000106,2000104,2000108,2000109]");
 
-    ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 5; }, 10, "the answer applied"));
+    ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 6; }, 10, "the answer applied"));
     EXPECT_EQ(Store().User->money, money - 1700);
     w->h.StepSeconds(0.3);
     EXPECT_TRUE(growth->widgets.growthEffect->_ListMaterials.empty()) << "the effect's end empties its lists";
@@ -180,14 +139,15 @@ TEST_F(CommanderScreen, AutoGrowthSendsTheMaterialsInOrderAndShowsTheLevelUpAfte
 }
 
 TEST_F(CommanderScreen, AGrowthReachingTheMaximumLevelLeavesTheBoardInTrainingModeWithOneLevelUp) {
-    // The answer: ch0002 (C, maximum 20) at level 20, the four materials gone.
+    commanders::FindOwned(Store(), 2000111)->lock_state = 1;
+    // The answer: ch0002 (S, maximum 50) at level 50, the four materials gone.
     std::string chars;
     for (int seq : {2000101, 2000102, 2000103, 2000107}) {
         const auto row = commanders::FindOwned(Store(), seq);
         chars += R"({"seq":)" + std::to_string(seq) + R"(,"cha_id":")" + row->cha_id + R"(","level":)" +
                  std::to_string(row->level) + R"(,"armory_seq":)" + std::to_string(row->armory_seq) + "},";
     }
-    chars += R"({"seq":2000110,"cha_id":"ch0002","level":20,"exp":19000})";
+    chars += R"({"seq":2000110,"cha_id":"ch0002","level":50,"exp":122500})";
     rs.SetAnswer("game/cha_growth", R"({"ErrorCode":100,"msg":"success","cha_data":[)" + chars + R"(],"armory_data":[]})");
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
@@ -203,11 +163,11 @@ TEST_F(CommanderScreen, AGrowthReachingTheMaximumLevelLeavesTheBoardInTrainingMo
     ASSERT_TRUE(w->h.RunUntil([] { return Store().List_User_Character.size() == 5; }, 10, "the answer applied"));
     w->h.StepSeconds(0.3);
     EXPECT_EQ(panel->Char_Category, Category::CharGrowthTT);
-    EXPECT_EQ(growth->Target()->level, 20);
+    EXPECT_EQ(growth->Target()->level, 50);
     EXPECT_EQ(growth->widgets._Text_Exp->text(), "Lv.Max");
     auto* popup = PopupManager::Instance->GetPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->GetComponent<CharacterLevelUpPopup>()->widgets._TextLevel->text(), "LV.2▶20(+18)");
+    EXPECT_EQ(popup->GetComponent<CharacterLevelUpPopup>()->widgets._TextLevel->text(), "LV.2▶50(+48)");
     EXPECT_EQ(PopupManager::Instance->Stack_Popup.size(), 1u) << "one level-up popup";
 }
 
@@ -229,6 +189,7 @@ TEST_F(CommanderScreen, ACommanderInNoTeamHasHisArmoryTakenOffWithoutAQuestion) 
 }
 
 TEST_F(CommanderScreen, ARefusedGrowthLeavesTheEffectListsAtOneEntryPerMaterial) {
+    commanders::FindOwned(Store(), 2000111)->lock_state = 1;
     rs.SetAnswer("game/cha_growth", R"({"ErrorCode":10050,"msg":"no"})");
     CharacterPanel* panel = OpenList();
     ASSERT_NE(panel, nullptr);
@@ -253,7 +214,7 @@ TEST_F(CommanderScreen, ARefusedGrowthLeavesTheEffectListsAtOneEntryPerMaterial)
     }
     EXPECT_EQ(growth->widgets.growthEffect->_ListMaterials.size(), 4u);
     EXPECT_EQ(growth->widgets.growthEffect->_SameList.size(), 4u);
-    EXPECT_EQ(Store().List_User_Character.size(), 9u) << "nothing applied";
+    EXPECT_EQ(Store().List_User_Character.size(), 10u) << "nothing applied";
 }
 
 TEST_F(CommanderScreen, TakeOffLeavesEveryTeamAndTheDefenceFirstAndNoSendsNothing) {

@@ -40,8 +40,8 @@ protected:
             c.tt_id = "0";
             store.List_CharacterInfo.push_back(engine::MakeRef<Character_Info>(c));
         }
-        const char* grades[][2] = {{"rt0001", "C"}, {"rt0002", "B"}, {"rt0003", "A"}, {"rt0004", "S"},
-                                   {"rt1001", "C"}, {"rt1002", "B"}, {"rt1004", "S"}};
+        const char* grades[][2] = {{"rt0001", "S"}, {"rt0002", "A"}, {"rt0003", "B"}, {"rt0004", "C"},
+                                   {"rt1001", "S"}, {"rt1002", "A"}, {"rt1004", "C"}};
         for (auto& g : grades) {
             Rating_Info r;
             r.id = g[0];

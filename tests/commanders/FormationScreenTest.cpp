@@ -59,7 +59,7 @@ protected:
         SampleMenuTest::SetUp();
         engine::Prefs::DeleteKey(Define::PlayerPrefsKey::SelectTeam);
         // The player has armed two commanders since the sample game was recorded (the earlier
-        // tutorial pages): the ch0005 at level 40 with 2000153, the ch0002 with 2000154.
+        // tutorial pages): the ch0005 at level 30 with 2000153, the ch0002 with 2000154.
         Arm(2000107, 2000153);
         Arm(2000110, 2000154);
         previous_ = engine::Service<IPanelSound>::Get();
@@ -116,7 +116,7 @@ TEST_F(FormationScreen, TheTutorialsRoadPlacesTheStrongestEligibleCommanderInThe
     const auto first = list.cellData()[0]->Data;
     for (const auto& r : list.List_PossibleChar()) EXPECT_GE(commanders::RoundedPower(first), commanders::RoundedPower(r));
     EXPECT_EQ(panel->Select_UserChar, first);
-    EXPECT_EQ(panel->widgets._Text_Count->text(), "2/9");
+    EXPECT_EQ(panel->widgets._Text_Count->text(), "2/10");
     EXPECT_EQ(panel->widgets._Text_BPChange->text(), "▲" + engine::FormatValue(commanders::RoundedPower(first), "N0"));
     EXPECT_TRUE(panel->widgets._Button_Change->interactable());
     EXPECT_FALSE(panel->widgets._ChangeInfo->IsEmpty()) << "the preview shows the eligible commander";
@@ -129,7 +129,7 @@ TEST_F(FormationScreen, TheTutorialsRoadPlacesTheStrongestEligibleCommanderInThe
     EXPECT_EQ(Field(sent, "team_num"), "1");
     EXPECT_EQ(Field(sent, "slot_num"), "4");
     EXPECT_EQ(Field(sent, "cha_seq"), std::to_string(first->seq));
-    EXPECT_EQ(first->seq, 2000110) << "the ch0002 with the grade-B armory";
+    EXPECT_EQ(first->seq, 2000107) << "the ch0005 at his maximum level";
     ASSERT_TRUE(w->h.RunUntil([&] { return panel->isForm; }, 10, "the answer applied"));
     EXPECT_EQ(Define::Teams::FindTeam(Store(), 1)->slot_4, first->seq);
     EXPECT_EQ(panel->countTarget(), before + commanders::RoundedPower(first)) << "the power is counted again";
@@ -166,7 +166,7 @@ TEST_F(FormationScreen, ReopeningTheListGivesTheChangeButtonToAnEligibleFirstCel
     w->h.StepFrames(2);
     FormationListScrollCon& list = *panel->widgets._ScrollController;
     EXPECT_TRUE(list.List_PossibleChar().empty());
-    EXPECT_EQ(panel->widgets._Text_Count->text(), "0/9");
+    EXPECT_EQ(panel->widgets._Text_Count->text(), "0/10");
     EXPECT_EQ(list.context().SelectedIndex(), 0);
     EXPECT_EQ(panel->widgets._Text_BPChange->text(), "-");
     EXPECT_EQ(panel->widgets._Text_BPChange->color(), (engine::Color{1, 1, 1, 1}));
@@ -225,7 +225,7 @@ TEST_F(FormationScreen, TheListFindsTheTeamRowByItsNumberAndAMissingRowIsAnEmpty
     for (FormationItemInfo* card : panel->widgets.ItemInfo) EXPECT_TRUE(card->IsEmpty());
     panel->ItemClick(0);
     w->h.StepFrames(2);
-    EXPECT_EQ(panel->widgets._Text_Count->text(), "5/9") << "every armed commander may join an empty team";
+    EXPECT_EQ(panel->widgets._Text_Count->text(), "5/10") << "every armed commander may join an empty team";
 }
 
 TEST_F(FormationScreen, TeamTabsAndCardFaces) {

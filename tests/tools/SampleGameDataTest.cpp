@@ -123,7 +123,7 @@ const std::map<std::string, Check>& Checks() {
         E(r::url_user_material_inven_info), E(r::url_user_package_buy_state), E(r::url_user_pvp_info),
         E(r::url_user_ss_open), E(r::url_user_stage_info), E(r::url_user_team_info), E(r::url_user_union_info),
         E(r::url_users_inven_limit), E(r::url_users_medal_inven_info), E(r::url_users_stage_mission_reward),
-        E(r::url_stage_start),
+        E(r::url_stage_start), E(r::url_cha_compose), E(r::url_cha_tta_open), E(r::url_user_medal_equip_state),
     };
     return checks;
 }

@@ -78,7 +78,7 @@ TEST_F(SampleGameLoadTest, AGuestSignsUpAsTheNewPlayerAndTheLoadStoresAll70Answe
     EXPECT_EQ(Store().Dic_Achievements.size(), Store().List_AchievementType.size());
     ASSERT_NE(Store()._DownloadInfo, nullptr);
     EXPECT_FALSE(Store()._DownloadInfo->file.empty());
-    EXPECT_EQ(Store().List_User_Character.size(), 9u);
+    EXPECT_EQ(Store().List_User_Character.size(), 10u);
     EXPECT_TRUE(Store().List_User_Stage.present());
     EXPECT_TRUE(Store().List_User_Stage.empty()) << "nothing cleared yet";
     EXPECT_EQ(Store().User_Union, nullptr) << "no union, and the step still counts";
@@ -98,7 +98,7 @@ TEST_F(SampleGameLoadTest, TheReturningPlayerLoadsItsOwnInventoriesAndTheHomeScr
     for (const auto& r : RequestsTo(rs, "user/user_cha_inven_info")) {
         EXPECT_EQ(r.fields, (tools::FormFields{{"user_id", "u20002"}, {"session_id", "sess-u20002"}}));
     }
-    EXPECT_EQ(Store().List_User_Character.size(), 10u);
+    EXPECT_EQ(Store().List_User_Character.size(), 11u);
     EXPECT_EQ(Store().List_User_Team.size(), 4u);
     EXPECT_FALSE(Store().List_User_Stage.empty());
     EXPECT_FALSE(Store().List_User_Building.empty());

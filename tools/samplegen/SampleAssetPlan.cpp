@@ -105,6 +105,8 @@ bool MakePlan(const std::filesystem::path& root, SamplePlan& plan, std::string& 
         ui.Add("char_icon_grade_edge_" + r->rating);
         ui.Add(r->id + "bg");
     }
+    // The steps of the compose result's mosaic reveal.
+    for (int i = 1; i <= 5; ++i) ui.Add(fmt::format("char_mosaic_{:02d}", i));
     for (const char* name : {"char_icon_army", "char_icon_navy", "char_icon_airforce", "wea_icon_army02",
                              "wea_icon_navy02", "wea_icon_airforce02", "bp_icon_army", "bp_icon_navy",
                              "bp_icon_airforce", "bp_ill_army", "bp_ill_navy", "bp_ill_airforce"})

@@ -22,6 +22,16 @@ engine::RectTransform* RectOf(engine::Component* c) { return c ? engine::RectTra
 
 }  // namespace
 
+engine::RawImage* ComposeEffect::WhiteOver(engine::RawImage* picture) {
+    engine::RectTransform* rt = engine::RectTransform::Create("White", picture->transform());
+    rt->StretchToParent();
+    auto* white = rt->gameObject()->AddComponent<engine::RawImage>();
+    white->SetMaterialName("white");
+    white->SetRaycastTarget(false);
+    white->SetColor({1, 1, 1, 0});
+    return white;
+}
+
 void ComposeEffect::Ready(bool on) {
     if (_Circle_Main) _Circle_Main->isPlay = on;
     if (_Circle_Sub) _Circle_Sub->isPlay = on;

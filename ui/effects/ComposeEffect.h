@@ -39,6 +39,9 @@ public:
     float ScaleSpeed = 0.3f;
     float ShakeDuration = 1;
 
+    // A white copy over a picture, hidden, for the flash; the effect takes the picture's texture.
+    static engine::RawImage* WhiteOver(engine::RawImage* picture);
+
     void ReadyCompose();
     void NotReadyCompose();
     // Starts the run and returns at once; isEnd is false from here to the run's end.
