@@ -32,6 +32,28 @@ bool IsArmoryStat(StatId stat) { return stat == StatId::Def || stat == StatId::A
 
 }  // namespace
 
+int ActiveSkill::Param(int n) const {
+    if (!skill_info) return 0;
+    switch (n) {
+        case 1: return skill_info->param1;
+        case 2: return skill_info->param2;
+        case 3: return skill_info->param3;
+        case 4: return skill_info->param4;
+        default: return 0;
+    }
+}
+
+float ActiveSkill::Fraction(int n) const {
+    if (!skill_info) return 0;
+    switch (n) {
+        case 1: return GetValue(skill_info->is_percent_1, skill_info->param1);
+        case 2: return GetValue(skill_info->is_percent_2, skill_info->param2);
+        case 3: return GetValue(skill_info->is_percent_3, skill_info->param3);
+        case 4: return GetValue(skill_info->is_percent_4, skill_info->param4);
+        default: return 0;
+    }
+}
+
 Command* ActiveSkill::Target() const { return battle_info ? dynamic_cast<Command*>(battle_info->Target) : nullptr; }
 
 battle::HexTile* ActiveSkill::TargetTile() const { return battle_info ? battle_info->Target_Tile : nullptr; }
@@ -84,13 +106,7 @@ void ActiveSkill::After(float seconds, std::function<void()> then) {
 }
 
 std::shared_ptr<BaseBuff> ActiveSkill::NewBuff(BuffType1 kind, BuffType2 good) const {
-    auto buff = std::make_shared<BaseBuff>();
-    buff->id = buff_id;
-    buff->type01 = kind;
-    buff->type02 = good;
-    buff->turn = turn;
-    buff->time = battle::B_BattleManager::battle_time;
-    return buff;
+    return MakeBuff(buff_id, kind, good, turn);
 }
 
 std::shared_ptr<BaseBuff> ActiveSkill::PrepareStatBuff(Command& unit, BuffType1 kind, BuffType2 good, StatId stat,

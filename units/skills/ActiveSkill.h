@@ -30,6 +30,11 @@ public:
 
     explicit ActiveSkill(std::string id = {}) : buff_id(std::move(id)) {}
 
+    // Parameter n (1 to 4) of the row as it stands, and as a value by its percent flag (GetValue);
+    // 0 without a row.
+    int Param(int n) const;
+    float Fraction(int n) const;
+
     // The unit on the aimed tile when the order was made, the aimed tile, and the units standing
     // now on the tiles of the area, in the area's order (tiles without a unit are skipped).
     Command* Target() const;

@@ -12,9 +12,8 @@ using engine::WaitForSeconds;
 
 void Skill0010::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    atk_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    atk_per = Fraction(2);
 }
 
 void Skill0010::Execute() { Run(DelayExecute(), "Skill0010.DelayExecute"); }
@@ -41,10 +40,9 @@ void Skill0010::ApplyAttackerBuff(Command& unit) {
 
 void Skill0014::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    avd_per = GetValue(skill_info->is_percent_2, skill_info->param2);
-    hit_per = GetValue(skill_info->is_percent_3, skill_info->param3);
+    turn = Param(1);
+    avd_per = Fraction(2);
+    hit_per = Fraction(3);
 }
 
 void Skill0014::Execute() { Run(DelayExecute(), "Skill0014.DelayExecute"); }
@@ -74,9 +72,8 @@ void Skill0014::ApplyTargetBuff(Command& unit) {
 
 void Skill0015::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    rate = skill_info->param1;
-    turn = skill_info->param2;
+    rate = Param(1);
+    turn = Param(2);
 }
 
 void Skill0015::Execute() { Run(DelayExecute(), "Skill0015.DelayExecute"); }
@@ -129,9 +126,8 @@ void Skill0015::ApplyTargetBuff(Command* unit) {
 
 void Skill0018::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    hit_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    hit_per = Fraction(2);
 }
 
 void Skill0018::Execute() { Run(DelayExecute(), "Skill0018.DelayExecute"); }
@@ -164,9 +160,8 @@ void Skill0018::ApplyAttackerBuff(Command& unit) { StatBuff(unit, BuffType1::Hit
 
 void Skill0019::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    avd_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    avd_per = Fraction(2);
     const Command* caster = Caster();
     eff_name = caster && caster->side == battle::Side::Alians ? "Skill0019_a" : "Skill0019_e";
 }
