@@ -6,6 +6,7 @@
 #include "battle/B_BattleManager.h"
 #include "battle/HexTile.h"
 #include "data/StatRecords.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "units/BaseBuff.h"
 #include "units/skills/BaseSkill.h"
@@ -52,6 +53,7 @@ public:
     void Close(bool zoomOut = true);
 
 protected:
+    engine::Behaviour* Runner() const;
     // Starts the skill's body on the battle controller (or, outside a battle, on its caster); the
     // closing step follows the body's end, so every path of a body hands the playback back.
     void Run(engine::Routine body, const char* name, bool zoomOut = true);
