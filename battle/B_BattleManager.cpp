@@ -255,7 +255,9 @@ engine::Routine B_BattleManager::PlayTurn() {
                         }
                         if (engine::Prefs::GetInt(Define::PlayerPrefsKey::SkillSkip, 0) == 0) {
                             view.PlaySkillCut(a->CharId());
-                            auto cut = engine::WaitUntil([&view] { return view.SkillCutEnded(); });
+                            const float until = engine::Time::time() + view.SkillCutLength();
+                            auto cut = engine::WaitUntil(
+                                [&view, until] { return view.SkillCutEnded() || engine::Time::time() >= until; });
                             co_await cut;
                         }
                         SkillProccess(order);

@@ -26,6 +26,9 @@ public:
     virtual void UpdateFlow() {}
     virtual void PlaySkillCut(const std::string& /*char_id*/) {}
     virtual bool SkillCutEnded() const { return true; }
+    // Seconds of game time the cut-in's clip lasts: the playback waits no longer than that for
+    // its end, so a cut-in that never reports it cannot hold the battle.
+    virtual float SkillCutLength() const { return 0; }
     virtual void AttackCut(const BattleUnit& /*attacker*/) {}
     virtual void Lightning(BattleUnit& /*unit*/) {}
     // A "SkillLoad" marker from the effect pool, shown on the tile of a unit whose skill waits;

@@ -4,13 +4,19 @@
 // battle display installs the view that draws them); the view installed by default shows nothing.
 #include "battle/BaseBuff.h"
 #include "battle/BroadCast.h"
+#include "battle/Side.h"
 #include "data/BuffType.h"
+#include "engine/core/Math.h"
 #include "units/Damage_Info.h"
 
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+namespace engine {
+class Transform;
+}
 
 namespace units {
 
@@ -68,6 +74,19 @@ public:
     virtual void PlaceEffect(Command&, std::string_view /*name*/, bool /*kept*/) {}
     virtual void ReleaseEffect(Command&, std::string_view /*name*/) {}
     virtual void PlaySkillSound(std::string_view /*clip*/) {}
+
+    // What a skill shows beside its units: a pooled effect at a unit's or a tile's place, turned
+    // half round (`flipped`) for an effect drawn for the other side; the camera moving in on a
+    // place or a side's half of the field, back to the overview, or shaken by an impact.
+    virtual void PlaceEffectAt(engine::Transform& /*at*/, std::string_view /*name*/, bool /*flipped*/) {}
+    virtual void ZoomIn(engine::Transform& /*focus*/) {}
+    virtual void ZoomIn(battle::Side /*side*/) {}
+    virtual void ZoomOut() {}
+    virtual void Shake(float /*intensity*/, float /*decay*/) {}
+    // A skill's shell from a launch point of the field's world frame to a place plus an offset,
+    // flying `seconds`, with its impact effect where it lands.
+    virtual void SkillShell(std::string_view /*pool*/, engine::Vec3 /*launch*/, engine::Transform& /*aim*/,
+                            engine::Vec3 /*offset*/, float /*seconds*/, std::string_view /*impact*/) {}
 
     // A sound of the armory: an effect sound on a mixer group, skipped while the battle music is
     // muffled unless `always`; the default plays it through the sound manager.

@@ -33,8 +33,10 @@ class CutIn : public battle::PlaybackView {
 public:
     std::vector<std::string> played;
     bool ended = false;
+    float length = 10;
     void PlaySkillCut(const std::string& id) override { played.push_back(id); }
     bool SkillCutEnded() const override { return ended; }
+    float SkillCutLength() const override { return length; }
 };
 
 class PlaybackSkillTest : public BattleRig {
@@ -98,6 +100,18 @@ TEST_F(PlaybackSkillTest, TheClockStandsStillForTheCutInAndTheSkill) {
     caster->NowAttack = false;
     ASSERT_TRUE(h.RunUntil([&] { return bm->cur_step == Play::End; }, 5, "the end of the turn"));
     EXPECT_FLOAT_EQ(battle::B_BattleManager::battle_time, stopped);
+}
+
+TEST_F(PlaybackSkillTest, ACutInThatNeverReportsItsEndHoldsThePlaybackOnlyForItsClip) {
+    cut.length = 1.5f;
+    Queue();
+    bm->StartBattle();
+    ASSERT_TRUE(h.RunUntil([&] { return bm->cur_step == Play::Skill; }, 5, "the skill's second"));
+    h.StepSeconds(1.4);
+    EXPECT_EQ(caster->runs, 0) << "the clip is still playing";
+    h.StepSeconds(0.2);
+    EXPECT_EQ(caster->runs, 1) << "the wait outlasted the clip";
+    ASSERT_TRUE(h.RunUntil([&] { return bm->cur_step == Play::End; }, 5, "the end of the turn"));
 }
 
 TEST_F(PlaybackSkillTest, ASkippedCutInStillWaitsForTheSkill) {

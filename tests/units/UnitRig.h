@@ -34,6 +34,10 @@ public:
     std::vector<BuffType1> buffTexts;
     std::vector<std::string> effects;
     std::vector<std::string> released;
+    std::vector<std::string> sounds;
+    int zoomIns = 0;
+    int zoomOuts = 0;
+    int shakes = 0;
 
     bool FogActive() const override { return fog; }
     void DamageText(Command&, const Damage_Info& d) override { damageTexts.push_back(d.damage); }
@@ -44,6 +48,12 @@ public:
     void BuffText(Command&, BuffType1 k, float) override { buffTexts.push_back(k); }
     void PlaceEffect(Command&, std::string_view n, bool) override { effects.emplace_back(n); }
     void ReleaseEffect(Command&, std::string_view n) override { released.emplace_back(n); }
+    void PlaceEffectAt(engine::Transform&, std::string_view n, bool) override { effects.emplace_back(n); }
+    void PlaySkillSound(std::string_view clip) override { sounds.emplace_back(clip); }
+    void ZoomIn(engine::Transform&) override { ++zoomIns; }
+    void ZoomIn(battle::Side) override { ++zoomIns; }
+    void ZoomOut() override { ++zoomOuts; }
+    void Shake(float, float) override { ++shakes; }
 
     std::vector<std::string> TickerIds() const {
         std::vector<std::string> ids;

@@ -1,12 +1,16 @@
 #include "units/effects/BattleDisplay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+#include <cmath>
 #include "engine/ui/RawImage.h"
 #include "units/BaseArmory.h"
 #include "units/Command.h"
 #include "units/effects/Badges.h"
 #include "units/effects/BattleStage.h"
 #include "units/effects/BuffText.h"
+#include "units/effects/CameraController.h"
 #include "units/effects/EffectPool.h"
 
 namespace units {
@@ -62,17 +66,65 @@ void BattleDisplay::HideAccuracy(Command& unit) {
     if (auto* a = Accuracy(unit)) a->Dismiss();
 }
 
-void BattleDisplay::PlaceEffect(Command& unit, std::string_view name, bool) {
+void BattleDisplay::PlaceEffect(Command& unit, std::string_view name, bool) { PlaceEffectAt(*unit.transform(), name, false); }
+
+void BattleDisplay::PlaceEffectAt(engine::Transform& where, std::string_view name, bool flipped) {
     BattleStage* stage = BattleStage::Instance;
     if (!stage || !stage->frame) return;
-    engine::Vec3 at = stage->frame->InverseTransformPoint(unit.transform()->position());
+    engine::Vec3 at = stage->frame->InverseTransformPoint(where.position());
     at.z = 0;
-    EffectPool::Show(name, at);
+    EffectPool::Show(name, at, flipped ? engine::Quat::Euler(0, 180, 0) : engine::Quat::identity());
+}
+
+// The camera moves of a skill take a fifth of a second, there and back.
+constexpr float kZoomTime = 0.2f;
+
+void BattleDisplay::ZoomIn(engine::Transform& focus) {
+    if (CameraController* cam = CameraController::Instance) cam->ZoomIn(&focus, kZoomTime);
+}
+
+void BattleDisplay::ZoomIn(battle::Side side) {
+    if (CameraController* cam = CameraController::Instance) cam->ZoomIn(side, kZoomTime);
+}
+
+void BattleDisplay::ZoomOut() {
+    if (CameraController* cam = CameraController::Instance) cam->ZoomOut(kZoomTime);
+}
+
+void BattleDisplay::Shake(float intensity, float decay) {
+    if (CameraController* cam = CameraController::Instance) cam->Shake(intensity, decay);
 }
 
 void BattleDisplay::ReleaseEffect(Command&, std::string_view) {}
 
 void BattleDisplay::PlaySkillSound(std::string_view clip) { Sound(clip, "Explosion", true); }
+
+void BattleDisplay::SkillShell(std::string_view pool, engine::Vec3 launch, engine::Transform& aim, engine::Vec3 offset,
+                               float seconds, std::string_view impact) {
+    BattleStage* stage = BattleStage::Instance;
+    EffectPool* effects = EffectPool::Instance;
+    if (!stage || !stage->frame || !effects) return;
+    engine::GameObject* shell = effects->PopFromPool(pool, stage->_Effect_Layer);
+    if (!shell) return;
+    // The field's world frame has the map in x and z around the camera's rest; the play area is
+    // x and y around its centre.
+    const engine::Vec3 from{launch.x - CameraController::kRest.x, launch.z, 0};
+    engine::Vec3 to = stage->frame->InverseTransformPoint(aim.position()) + offset;
+    to.z = 0;
+    engine::Transform* t = shell->transform();
+    t->SetLocalPosition(from);
+    const engine::Vec3 d = to - from;
+    if (d.sqrMagnitude() > 0) t->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * 57.29578f + 90});
+    shell->SetActive(true);
+    engine::Handle<engine::GameObject> flying(shell);
+    engine::tween::LocalMove(t, to, seconds)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([flying, name = std::string(pool), boom = std::string(impact), to] {
+            EffectPool::Show(boom, to);
+            if (engine::GameObject* g = flying.Get())
+                if (!EffectPool::Instance || !EffectPool::Instance->PushToPool(name, g)) g->SetActive(false);
+        });
+}
 
 void BattleDisplay::Dead(Command& unit) {
     PlaceEffect(unit, "Dead", false);

@@ -25,6 +25,13 @@ public:
     void PlaceEffect(Command&, std::string_view name, bool kept) override;
     void ReleaseEffect(Command&, std::string_view name) override;
     void PlaySkillSound(std::string_view clip) override;
+    void PlaceEffectAt(engine::Transform& at, std::string_view name, bool flipped) override;
+    void ZoomIn(engine::Transform& focus) override;
+    void ZoomIn(battle::Side side) override;
+    void ZoomOut() override;
+    void Shake(float intensity, float decay) override;
+    void SkillShell(std::string_view pool, engine::Vec3 launch, engine::Transform& aim, engine::Vec3 offset,
+                    float seconds, std::string_view impact) override;
     void Dead(Command&) override;
     void Revived(Command&) override;
 
