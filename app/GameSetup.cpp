@@ -24,6 +24,7 @@
 #include "ui/B_SoundManager.h"
 #include "units/Command.h"
 #include "units/effects/BattleDisplay.h"
+#include "units/effects/SkillCut.h"
 #include "ui/UIScene.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -43,6 +44,9 @@
 //   boot::INoticeLists         empty lists, until the notice screens exist
 //   battle::BattleUnit maker   units::Command, the battle unit with its live stats
 //   units::UnitView            units::BattleDisplay: badges, labels, effects, sounds, the ticker
+//   battle::PlaybackView       units::BattlePlaybackView: the skill cut-in (SkillCut on the battle
+//                              screen); the critical cut-in, lightning, timeline strip and skill
+//                              markers are still those of the silent view
 //   battle::IBattleResultPanel the plain result panel, until the campaign registers its own
 // Provided by a scene's objects while they exist:
 //   boot::IEffectPool          units::EffectPool of the battle scene (made with its first unit)
@@ -57,8 +61,6 @@
 //   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
 // Not provided yet, read with Get() and a documented path without it:
 //   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs
-//   battle::PlaybackView       the battle display's cut-ins, lightning and timeline strip: the
-//                              silent view, whose cut-ins are over at once
 // boot::IStartAssets is the asset-bundle manager itself (boot::StartAssets()); tests put fakes there.
 namespace app {
 namespace {
@@ -105,6 +107,8 @@ void RegisterGame() {
     units::RegisterCommandMaker();
     // Their badges, labels, effects and sounds.
     units::UnitView::Set(&units::BattleDisplay::Instance());
+    // The commander's cut-in before a skill, which the turn playback waits for.
+    battle::PlaybackView::Set(&units::BattlePlaybackView::Instance());
 
     static MenuBattleAlerts battleAlerts;
     net::Service<net::BattleAlerts>::Register(&battleAlerts);
