@@ -11,11 +11,6 @@ namespace {
 class OverTimeSkillTest : public SkillRig {
 protected:
     float Hp(const Command* u) const { return u->command_stat.armory_stat.hp; }
-    // One turn's end as the playback closes it: the buff count-down of every unit.
-    void EndTurn() {
-        for (Command* u : All()) u->BattleReady();
-        for (Command* u : All()) u->BuffFinish();
-    }
     std::vector<float> Amounts(const std::string& id) const {
         std::vector<float> out;
         for (const auto& l : view.ticker)
