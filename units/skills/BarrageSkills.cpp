@@ -1,6 +1,5 @@
 #include "units/skills/BarrageSkills.h"
 
-#include "data/AmiscStats.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -14,8 +13,6 @@ namespace units {
 using engine::WaitForSeconds;
 
 namespace {
-
-float PowerOf(const Command* unit) { return unit ? Define::Amisc::CalcPower(unit->command_info.get()) : 0.0f; }
 
 // Where a transform stands in the play area (the battle stage's frame; the world headless).
 engine::Vec3 PlayAreaPos(const engine::Transform& t) {
@@ -49,7 +46,7 @@ void Skill0011::Init(std::shared_ptr<battle::Battle_Info> info) {
 }
 
 void Skill0011::Execute() {
-    damage_info = Damage_Info(Damage_Info::Type::Hit, Caster(), nullptr, PowerOf(Caster()) * power_per);
+    damage_info = Damage_Info(Damage_Info::Type::Hit, Caster(), nullptr, CasterPower() * power_per);
     // No camera move: the barrage is seen across the field.
     Run(Attack(), "Skill0011.Attack", false);
 }
@@ -97,7 +94,7 @@ engine::Vec3 Skill0012::PlaneAt(engine::Vec3 goal, float seconds) {
 }
 
 engine::Routine Skill0012::DelayExecute() {
-    damage_info = Damage_Info(Damage_Info::Type::Hit, Caster(), nullptr, PowerOf(Caster()) * power_per);
+    damage_info = Damage_Info(Damage_Info::Type::Hit, Caster(), nullptr, CasterPower() * power_per);
     // The units standing in the area now take every bomb, whatever their side or distance.
     std::vector<engine::Handle<Command>> noted;
     for (Command* unit : TargetUnits()) noted.emplace_back(unit);
@@ -152,7 +149,7 @@ void Skill0028::Execute() { Run(DelayExecute(), "Skill0028.DelayExecute", false)
 
 Skill0028::HitList Skill0028::PlanHits() const {
     HitList hits;
-    const float power = PowerOf(Caster());
+    const float power = CasterPower();
     hits.tiles.push_back(TargetTile());
     const auto& behind = battle_info->List_Target_Tile;
     if (behind.empty()) {

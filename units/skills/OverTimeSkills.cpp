@@ -1,6 +1,5 @@
 #include "units/skills/OverTimeSkills.h"
 
-#include "data/AmiscStats.h"
 #include "units/Command.h"
 
 namespace units {
@@ -17,9 +16,7 @@ void DamageOverTimeSkill::Init(std::shared_ptr<battle::Battle_Info> info) {
 }
 
 std::optional<float> DamageOverTimeSkill::Portion() const {
-    const Command* caster = Caster();
-    const float power = caster ? Define::Amisc::CalcPower(caster->command_info.get()) : 0.0f;
-    return OverTimePortion(power * power_per, turn);
+    return OverTimePortion(CasterPower() * power_per, turn);
 }
 
 void DamageOverTimeSkill::ApplyTargetBuff(Command& unit, std::optional<float> damage) {
