@@ -1,10 +1,13 @@
 // The commander's cut-in before a skill: it plays its clip once with the battle UI's effect groups
-// hidden, raises its end as it hides, and the turn playback starts the skill only then.
+// hidden, raises its end as it hides, and the turn playback starts the skill only then; the
+// cut-scene plays once at its speed.
 #include "tests/units/SkillRig.h"
 
 #include "data/PlayerPrefsKey.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "units/effects/SkillCut.h"
 
 namespace units_test {
@@ -85,6 +88,20 @@ TEST_F(SkillCutTest, WithCutInsSkippedNoneIsShownAndTheSkillStartsAtOnce) {
     h.StepFrames(1);
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(caster->HasBuff(BuffType1::Cri_Up));
+}
+
+TEST_F(SkillCutTest, TheCutSceneRunsAtItsSpeedAndHidesAfterOnePlay) {
+    auto* scene = units::CutSceneControl::Create(root->transform(), 1.0f);
+    scene->Play(nullptr, 2);
+    EXPECT_TRUE(scene->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(scene->_AnimCon->speed, 2);
+    EXPECT_FLOAT_EQ(scene->_BackSticks->simulationSpeed, 2);
+    EXPECT_TRUE(scene->_BackSticks->isPlaying());
+    h.StepSeconds(0.4);
+    EXPECT_TRUE(scene->gameObject()->activeSelf());
+    h.StepSeconds(0.2);
+    EXPECT_FALSE(scene->gameObject()->activeSelf()) << "one play of a 1 s clip at double speed";
+    EXPECT_FALSE(scene->_BackSticks->IsAlive());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/AmiscAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -104,6 +105,49 @@ void SkillCut::OnEnable() {
 
 void SkillCut::OnDisable() {
     if (battle::B_UIManager* ui = BattleUI()) ui->SetEffectActive(true);
+    if (m_PlayRoutine.valid()) StopRoutine(m_PlayRoutine);
+    m_PlayRoutine = {};
+}
+
+CutSceneControl* CutSceneControl::Create(engine::Transform* parent, float clipSeconds) {
+    auto* rect = engine::RectTransform::Create("CutScene", parent);
+    rect->SetSizeDelta(kScreen);
+    engine::GameObject* go = rect->gameObject();
+    go->SetActive(false);
+    auto* scene = go->AddComponent<CutSceneControl>();
+    scene->_AnimCon = go->AddComponent<engine::Animator>();
+    scene->_AnimCon->AddState(kClip, clipSeconds);
+    scene->_AnimCon->AddTransition("", kClip, kTrigger);
+    auto* sticks = engine::GameObject::Create("_BackSticks", rect);
+    scene->_BackSticks = sticks->AddComponent<engine::ParticleSystem>();
+    scene->_BackSticks->playOnAwake = false;
+    return scene;
+}
+
+void CutSceneControl::Play(const Character_Info*, float speed) {
+    _Speed = speed;
+    if (_BackSticks) _BackSticks->simulationSpeed = speed;
+    gameObject()->SetActive(true);
+    if (_BackSticks) _BackSticks->Play();
+    if (_AnimCon) _AnimCon->SetTrigger(kTrigger);
+    if (m_PlayRoutine.valid()) StopRoutine(m_PlayRoutine);
+    m_PlayRoutine = StartRoutine(PlayRoutine(speed), "CutSceneControl.PlayRoutine");
+}
+
+engine::Routine CutSceneControl::PlayRoutine(float) {
+    auto played = engine::WaitUntil([this] {
+        return !_AnimCon || _AnimCon->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1;
+    });
+    co_await played;
+    gameObject()->SetActive(false);
+}
+
+void CutSceneControl::OnEnable() {
+    if (_AnimCon) _AnimCon->speed = _Speed;
+}
+
+void CutSceneControl::OnDisable() {
+    if (_BackSticks) _BackSticks->Clear();
     if (m_PlayRoutine.valid()) StopRoutine(m_PlayRoutine);
     m_PlayRoutine = {};
 }

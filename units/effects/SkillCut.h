@@ -10,9 +10,12 @@
 
 #include <string>
 
+struct Character_Info;
+
 namespace engine {
 class Animator;
 class Image;
+class ParticleSystem;
 class Transform;
 }  // namespace engine
 
@@ -42,6 +45,29 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// A self-contained animated cut-scene over a particle backdrop, played once at a chosen speed and
+// then hidden. Nothing in the battle starts it yet; the picture it shows is its own.
+class CutSceneControl : public engine::Behaviour {
+public:
+    static constexpr const char* kClip = "CutScene";
+    static constexpr const char* kTrigger = "Play";
+
+    engine::Animator* _AnimCon = nullptr;
+    engine::ParticleSystem* _BackSticks = nullptr;
+    float _Speed = 1;
+    engine::RoutineHandle m_PlayRoutine;
+
+    // A hidden cut-scene whose clip lasts `clipSeconds` at speed 1.
+    static CutSceneControl* Create(engine::Transform* parent, float clipSeconds);
+
+    // The commander row does not choose the picture.
+    void Play(const Character_Info* char_info, float speed);
+    engine::Routine PlayRoutine(float speed);
+
     void OnEnable() override;
     void OnDisable() override;
 };

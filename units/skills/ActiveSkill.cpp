@@ -33,6 +33,28 @@ bool IsArmoryStat(StatId stat) { return stat == StatId::Def || stat == StatId::A
 
 }  // namespace
 
+int ActiveSkill::Param(int n) const {
+    if (!skill_info) return 0;
+    switch (n) {
+        case 1: return skill_info->param1;
+        case 2: return skill_info->param2;
+        case 3: return skill_info->param3;
+        case 4: return skill_info->param4;
+        default: return 0;
+    }
+}
+
+float ActiveSkill::Fraction(int n) const {
+    if (!skill_info) return 0;
+    switch (n) {
+        case 1: return GetValue(skill_info->is_percent_1, skill_info->param1);
+        case 2: return GetValue(skill_info->is_percent_2, skill_info->param2);
+        case 3: return GetValue(skill_info->is_percent_3, skill_info->param3);
+        case 4: return GetValue(skill_info->is_percent_4, skill_info->param4);
+        default: return 0;
+    }
+}
+
 Command* ActiveSkill::Target() const { return battle_info ? dynamic_cast<Command*>(battle_info->Target) : nullptr; }
 
 battle::HexTile* ActiveSkill::TargetTile() const { return battle_info ? battle_info->Target_Tile : nullptr; }
@@ -63,40 +85,32 @@ void ActiveSkill::Close(bool zoomOut) {
     if (battle::B_BattleManager* bm = Command::BattleManager()) bm->cur_step = battle::B_BattleManager::Step::Play;
 }
 
-void ActiveSkill::Run(engine::Routine body, const char* name, bool zoomOut) {
+// What runs a skill's routines: the battle controller, so they end with the battle scene and not
+// with a unit that dies; outside a battle (or with the controller switched off) the caster.
+engine::Behaviour* ActiveSkill::Runner() const {
+    auto usable = [](engine::Behaviour* b) { return b && b->gameObject() && b->gameObject()->activeInHierarchy(); };
+    if (battle::B_Controller* c = battle::B_Controller::instance(); usable(c)) return c;
     Command* caster = Caster();
-    if (!caster) {
-        // Nobody to act: the body never starts and the playback is handed back at once.
-        engine::Log::Warning("skill {} has no caster and is not played", SkillId());
+    return usable(caster) ? caster : nullptr;
+}
+
+void ActiveSkill::Run(engine::Routine body, const char* name, bool zoomOut) {
+    engine::Behaviour* runner = Caster() ? Runner() : nullptr;
+    if (!runner) {
+        // Nothing to act or to run it: the body never starts and the playback is handed back at once.
+        engine::Log::Warning("skill {} has no caster to play it and is not played", SkillId());
         Close(false);
         return;
     }
-    engine::Routine sequence = Sequence(Self<ActiveSkill>(), std::move(body), zoomOut);
-    // The routine belongs to the battle, so it ends with the battle scene, not with a unit that dies.
-    if (battle::B_Controller* c = battle::B_Controller::instance()) {
-        c->StartRoutine(std::move(sequence), name);
-    } else {
-        caster->StartRoutine(std::move(sequence), name);
-    }
+    runner->StartRoutine(Sequence(Self<ActiveSkill>(), std::move(body), zoomOut), name);
 }
 
 void ActiveSkill::After(float seconds, std::function<void()> then) {
-    engine::Routine delayed = Delayed(seconds, std::move(then));
-    if (battle::B_Controller* c = battle::B_Controller::instance()) {
-        c->StartRoutine(std::move(delayed), "ActiveSkill.After");
-    } else if (Command* caster = Caster()) {
-        caster->StartRoutine(std::move(delayed), "ActiveSkill.After");
-    }
+    if (engine::Behaviour* runner = Runner()) runner->StartRoutine(Delayed(seconds, std::move(then)), "ActiveSkill.After");
 }
 
 std::shared_ptr<BaseBuff> ActiveSkill::NewBuff(BuffType1 kind, BuffType2 good) const {
-    auto buff = std::make_shared<BaseBuff>();
-    buff->id = buff_id;
-    buff->type01 = kind;
-    buff->type02 = good;
-    buff->turn = turn;
-    buff->time = battle::B_BattleManager::battle_time;
-    return buff;
+    return MakeBuff(buff_id, kind, good, turn);
 }
 
 std::shared_ptr<BaseBuff> ActiveSkill::PrepareStatBuff(Command& unit, BuffType1 kind, BuffType2 good, StatId stat,

@@ -6,6 +6,7 @@
 #include "battle/B_BattleManager.h"
 #include "battle/HexTile.h"
 #include "data/StatRecords.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "units/BaseBuff.h"
 #include "units/skills/BaseSkill.h"
@@ -30,6 +31,11 @@ public:
 
     explicit ActiveSkill(std::string id = {}) : buff_id(std::move(id)) {}
 
+    // Parameter n (1 to 4) of the row as it stands, and as a value by its percent flag (GetValue);
+    // 0 without a row.
+    int Param(int n) const;
+    float Fraction(int n) const;
+
     // The unit on the aimed tile when the order was made, the aimed tile, and the units standing
     // now on the tiles of the area, in the area's order (tiles without a unit are skipped).
     Command* Target() const;
@@ -49,6 +55,7 @@ public:
     void Close(bool zoomOut = true);
 
 protected:
+    engine::Behaviour* Runner() const;
     // Starts the skill's body on the battle controller (or, outside a battle, on its caster); the
     // closing step follows the body's end, so every path of a body hands the playback back.
     void Run(engine::Routine body, const char* name, bool zoomOut = true);

@@ -1,5 +1,6 @@
 #include "units/skills/BaseSkill.h"
 
+#include "battle/B_BattleManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "units/Command.h"
@@ -23,6 +24,17 @@ Command* BaseSkill::Caster() const { return battle_info ? dynamic_cast<Command*>
 const std::string& BaseSkill::RandomExplosionSound() const {
     // Presentation only: the battle's own source stays untouched, so a battle replays from its seed.
     return str_sfx_explosion_small[static_cast<size_t>(engine::Random::Range(0, 4))];
+}
+
+std::shared_ptr<battle::BaseBuff> BaseSkill::MakeBuff(const std::string& id, Define::BuffType1 kind,
+                                                     Define::BuffType2 good, int turn) {
+    auto buff = std::make_shared<battle::BaseBuff>();
+    buff->id = id;
+    buff->type01 = kind;
+    buff->type02 = good;
+    buff->turn = turn;
+    buff->time = battle::B_BattleManager::battle_time;
+    return buff;
 }
 
 void BaseSkill::DivisionDamage(int div, const Damage_Info& damInfo, Command* target) {

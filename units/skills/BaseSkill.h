@@ -2,6 +2,7 @@
 // A commander skill made from an order: the factory picks the skill's class by its id, Init
 // reads the skill's row and Execute acts. An active skill runs its sequence on the battle
 // controller while the turn playback waits (ActiveSkill); a passive one marks its unit.
+#include "battle/BaseBuff.h"
 #include "battle/Battle_Info.h"
 #include "data/CharacterTables.h"
 #include "units/Damage_Info.h"
@@ -32,6 +33,9 @@ public:
     // The skill of the order's skill row, initialised; null without a row, for an id the game
     // does not know, or for one whose skill is not in this build (each logged).
     static std::shared_ptr<BaseSkill> GetSkill(std::shared_ptr<battle::Battle_Info> info);
+    // A buff of a skill: its id, kind, good or bad, turns, starting at the current second of the turn.
+    static std::shared_ptr<battle::BaseBuff> MakeBuff(const std::string& id, Define::BuffType1 kind,
+                                                      Define::BuffType2 good, int turn);
     // One of `div` equal parts of a prepared hit, dealt to the target when there is one.
     static void DivisionDamage(int div, const Damage_Info& damInfo, Command* target);
 

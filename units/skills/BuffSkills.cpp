@@ -12,10 +12,9 @@ using engine::WaitForSeconds;
 
 void Skill0001::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    cri_per = GetValue(skill_info->is_percent_2, skill_info->param2);
-    spd_per = GetValue(skill_info->is_percent_3, skill_info->param3);
+    turn = Param(1);
+    cri_per = Fraction(2);
+    spd_per = Fraction(3);
 }
 
 void Skill0001::Execute() { Run(DelayExecute(), "Skill0001.DelayExecute"); }
@@ -44,10 +43,9 @@ void Skill0001::ApplyTargetBuff(Command& unit) {
 
 void Skill0003::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    spd_per = GetValue(skill_info->is_percent_2, skill_info->param2);
-    hit_per = GetValue(skill_info->is_percent_3, skill_info->param3);
+    turn = Param(1);
+    spd_per = Fraction(2);
+    hit_per = Fraction(3);
 }
 
 void Skill0003::Execute() { Run(DelayExecute(), "Skill0003.DelayExecute"); }
@@ -79,9 +77,8 @@ void Skill0003::ApplyTargetBuff(Command& unit) {
 
 void Skill0005::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    rate = skill_info->param1;
-    turn = skill_info->param2;
+    rate = Param(1);
+    turn = Param(2);
 }
 
 void Skill0005::Execute() {
@@ -120,10 +117,9 @@ void Skill0005::ApplyTargetBuff(Command& unit) {
 
 void Skill0006::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    cri_per = GetValue(skill_info->is_percent_2, skill_info->param2);
-    def_per = GetValue(skill_info->is_percent_3, skill_info->param3);
+    turn = Param(1);
+    cri_per = Fraction(2);
+    def_per = Fraction(3);
 }
 
 void Skill0006::Execute() { Run(DelayExecute(), "Skill0006.DelayExecute"); }
@@ -153,11 +149,10 @@ void Skill0006::ApplyTargetBuff(Command& unit) {
 
 void Skill0007::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    spd_per = GetValue(skill_info->is_percent_2, skill_info->param2);
-    avd_per = GetValue(skill_info->is_percent_3, skill_info->param3);
-    hit_per = GetValue(skill_info->is_percent_4, skill_info->param4);
+    turn = Param(1);
+    spd_per = Fraction(2);
+    avd_per = Fraction(3);
+    hit_per = Fraction(4);
 }
 
 void Skill0007::Execute() { Run(DelayExecute(), "Skill0007.DelayExecute"); }

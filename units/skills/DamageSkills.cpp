@@ -22,8 +22,7 @@ float PowerOf(const Command* unit) { return unit ? Define::Amisc::CalcPower(unit
 
 void Skill0002::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    power_per = GetValue(skill_info->is_percent_1, skill_info->param1);
+    power_per = Fraction(1);
 }
 
 void Skill0002::Execute() {
@@ -66,10 +65,9 @@ engine::Routine Skill0002::Attack(float damage) {
 
 void Skill0004::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    power_per = GetValue(skill_info->is_percent_1, skill_info->param1);
-    turn = skill_info->param2;
-    damage_per = GetValue(skill_info->is_percent_3, skill_info->param3);
+    power_per = Fraction(1);
+    turn = Param(2);
+    damage_per = Fraction(3);
 }
 
 void Skill0004::Execute() { Run(DelayExecute(), "Skill0004.DelayExecute"); }
@@ -102,10 +100,9 @@ void Skill0004::ApplyTargetBuff(battle::HexTile* tile) {
 
 void Skill0008::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
     // The first portion comes at once, so the buff deals the others: one turn fewer.
-    turn = std::max(0, skill_info->param1 - 1);
-    hp_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = std::max(0, Param(1) - 1);
+    hp_per = Fraction(2);
 }
 
 void Skill0008::Execute() { Run(DelayExecute(), "Skill0008.DelayExecute"); }
@@ -131,9 +128,8 @@ void Skill0008::ApplyTargetBuff(Command& unit) {
 
 void Skill0009::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    power_per = GetValue(skill_info->is_percent_1, skill_info->param1);
-    damage_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    power_per = Fraction(1);
+    damage_per = Fraction(2);
 }
 
 void Skill0009::Execute() { Run(DelayExecute(), "Skill0009.DelayExecute"); }

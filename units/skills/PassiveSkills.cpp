@@ -30,16 +30,6 @@ int ValuePair(int n) {
     }
 }
 
-std::shared_ptr<BaseBuff> NewBuff(const std::string& id, Define::BuffType1 kind, Define::BuffType2 good, int turn) {
-    auto buff = std::make_shared<BaseBuff>();
-    buff->id = id;
-    buff->type01 = kind;
-    buff->type02 = good;
-    buff->turn = turn;
-    buff->time = battle::B_BattleManager::battle_time;
-    return buff;
-}
-
 engine::Routine DelayRevival(std::shared_ptr<Skill1000> skill, Command* command) {
     UnitView& view = UnitView::Get();
     view.PlaceEffect(*command, "Skill1000", false);
@@ -50,7 +40,7 @@ engine::Routine DelayRevival(std::shared_ptr<Skill1000> skill, Command* command)
     view.Ticker(command->SideId("no0012", "no0016"), {command->CharId(), healed, SkillName(skill->buff_id)});
     co_await engine::WaitForSeconds(2.0);
     // The raise is recorded on the buff, so its end gives back exactly what it added.
-    auto raise = NewBuff(skill->buff_id, Define::BuffType1::Atk_Up, Define::BuffType2::Good, skill->buff_turn);
+    auto raise = BaseSkill::MakeBuff(skill->buff_id, Define::BuffType1::Atk_Up, Define::BuffType2::Good, skill->buff_turn);
     command->ChangeWeaponStats(*raise, StatId::Atk, skill->atk_per);
     UnitView::Get().Ticker(command->SideId("no0015", "no0018"),
                            {command->CharId(), std::string("st0007"), 1, SkillName(skill->buff_id)});
@@ -67,7 +57,7 @@ engine::Routine DelayLastStand(std::shared_ptr<Skill1006> skill, Command* comman
         if (!u->IsDead()) living.push_back(u);
     const int turns = static_cast<int>(living.size()) * skill->buff_turn;
     view.Ticker(command->SideId("no0023", "no0025"), {command->CharId()});
-    auto shield = NewBuff(skill->buff_id, Define::BuffType1::Invincible, Define::BuffType2::Good, turns);
+    auto shield = BaseSkill::MakeBuff(skill->buff_id, Define::BuffType1::Invincible, Define::BuffType2::Good, turns);
     shield->OnEnd = [](Command& unit) {
         UnitView::Get().ReleaseEffect(unit, "Skill1006");
         UnitView::Get().Ticker(unit.SideId("no0024", "no0026"), {unit.CharId()});
@@ -77,7 +67,7 @@ engine::Routine DelayLastStand(std::shared_ptr<Skill1006> skill, Command* comman
     UnitView::Get().BuffText(*command, Define::BuffType1::Invincible, 0);
     for (Command* other : living) {
         if (other == command) continue;
-        auto weaken = NewBuff(skill->buff_id, Define::BuffType1::Def_Down, Define::BuffType2::Bad, skill->buff_turn);
+        auto weaken = BaseSkill::MakeBuff(skill->buff_id, Define::BuffType1::Def_Down, Define::BuffType2::Bad, skill->buff_turn);
         other->ChangeStat(*weaken, StatId::Def, -1, -other->command_stat.armory_stat.def * skill->def_per);
         UnitView::Get().Ticker(other->SideId("no0015", "no0018"),
                                {other->CharId(), std::string("st0005"), 2, SkillName(skill->buff_id)});

@@ -12,9 +12,8 @@ using engine::WaitForSeconds;
 
 void Skill0010::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    atk_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    atk_per = Fraction(2);
 }
 
 void Skill0010::Execute() { Run(DelayExecute(), "Skill0010.DelayExecute"); }
@@ -41,10 +40,9 @@ void Skill0010::ApplyAttackerBuff(Command& unit) {
 
 void Skill0014::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    avd_per = GetValue(skill_info->is_percent_2, skill_info->param2);
-    hit_per = GetValue(skill_info->is_percent_3, skill_info->param3);
+    turn = Param(1);
+    avd_per = Fraction(2);
+    hit_per = Fraction(3);
 }
 
 void Skill0014::Execute() { Run(DelayExecute(), "Skill0014.DelayExecute"); }
@@ -74,9 +72,8 @@ void Skill0014::ApplyTargetBuff(Command& unit) {
 
 void Skill0015::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    rate = skill_info->param1;
-    turn = skill_info->param2;
+    rate = Param(1);
+    turn = Param(2);
 }
 
 void Skill0015::Execute() { Run(DelayExecute(), "Skill0015.DelayExecute"); }
@@ -89,16 +86,15 @@ engine::Routine Skill0015::DelayExecute() {
     // A draw of `rate` itself still succeeds: a rate of n succeeds for n + 1 draws in 100.
     if (Draw100() <= rate) {
         Command* spied = Target();
-        ApplyTargetBuff(spied);
-        if (spied) BuffText(*spied, BuffType1::Spy);
+        if (ApplyTargetBuff(spied)) BuffText(*spied, BuffType1::Spy);
         co_await WaitForSeconds(1);
     }
     co_await WaitForSeconds(0.2);
 }
 
-void Skill0015::ApplyTargetBuff(Command* unit) {
+bool Skill0015::ApplyTargetBuff(Command* unit) {
     // A unit fallen earlier in the turn stays down; it does not become an acting spy.
-    if (!unit || unit->IsDead()) return;
+    if (!unit || unit->IsDead()) return false;
     UnitView::Get().Ticker(unit->SideId("no0031", "no0033"), {unit->CharId()});
     auto spy = NewBuff(BuffType1::Spy, BuffType2::Bad);
     auto self = shared_from_this();
@@ -109,29 +105,29 @@ void Skill0015::ApplyTargetBuff(Command* unit) {
     unit->AddBuff(spy);
 
     battle::B_BattleManager* bm = Command::BattleManager();
-    if (!bm) return;
+    if (!bm) return true;
     const auto queued = bm->GetBattleInfo(battle::Battle_Info::Type::Attack, unit);
-    if (!queued) return;
+    if (!queued) return true;
     const auto& own = unit->side == battle::Side::Enemy ? bm->list_enemy_cmd : bm->list_aliance_cmd;
     std::vector<battle::BattleUnit*> living;
     for (battle::BattleUnit* u : own)
         if (!u->IsDead()) living.push_back(u);
-    if (living.empty()) return;
+    if (living.empty()) return true;
     battle::BattleUnit* victim = living[static_cast<size_t>(Command::BattleRandom().Range(0, static_cast<int>(living.size())))];
     // The queued order keeps its second and its place in the queue; only its aim changes.
     const auto turned = bm->MakeBattleAttackInfo(*unit, queued->Weapon_Idx, victim->tile, true);
     queued->Target_Tile = turned->Target_Tile;
     queued->Target = turned->Target;
     queued->List_Target_Tile = turned->List_Target_Tile;
+    return true;
 }
 
 // ---------------------------------------------------------------- sk0018
 
 void Skill0018::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    hit_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    hit_per = Fraction(2);
 }
 
 void Skill0018::Execute() { Run(DelayExecute(), "Skill0018.DelayExecute"); }
@@ -164,9 +160,8 @@ void Skill0018::ApplyAttackerBuff(Command& unit) { StatBuff(unit, BuffType1::Hit
 
 void Skill0019::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    avd_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    avd_per = Fraction(2);
     const Command* caster = Caster();
     eff_name = caster && caster->side == battle::Side::Alians ? "Skill0019_a" : "Skill0019_e";
 }

@@ -42,7 +42,8 @@ public:
     Skill0015() : ActiveSkill("sk0015") {}
     void Init(std::shared_ptr<battle::Battle_Info> info) override;
     void Execute() override;
-    void ApplyTargetBuff(Command* unit);
+    // Whether the unit turned spy.
+    bool ApplyTargetBuff(Command* unit);
 
 private:
     engine::Routine DelayExecute();
