@@ -41,8 +41,7 @@ void ImpactSound(const BaseSkill& skill) { UnitView::Get().Sound(skill.RandomExp
 
 void Skill0011::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    power_per = GetValue(skill_info->is_percent_1, skill_info->param1);
+    power_per = Fraction(1);
 }
 
 void Skill0011::Execute() {
@@ -80,8 +79,7 @@ engine::Routine Skill0011::Attack() {
 
 void Skill0012::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    power_per = GetValue(skill_info->is_percent_1, skill_info->param1);
+    power_per = Fraction(1);
 }
 
 void Skill0012::Execute() { Run(DelayExecute(), "Skill0012.DelayExecute", false); }
@@ -139,10 +137,9 @@ engine::Routine Skill0012::DelayExecute() {
 
 void Skill0028::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    power01_per = GetValue(skill_info->is_percent_1, skill_info->param1);
-    damage01_per = GetValue(skill_info->is_percent_2, skill_info->param2);
-    power02_per = GetValue(skill_info->is_percent_3, skill_info->param3);
+    power01_per = Fraction(1);
+    damage01_per = Fraction(2);
+    power02_per = Fraction(3);
 }
 
 void Skill0028::Execute() { Run(DelayExecute(), "Skill0028.DelayExecute", false); }

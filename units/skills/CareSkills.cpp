@@ -54,9 +54,8 @@ void Skill0025::ApplyTargetBuff(Command* unit) {
 
 void Skill0026::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    damage_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    damage_per = Fraction(2);
 }
 
 void Skill0026::Execute() { Run(DelayExecute(), "Skill0026.DelayExecute"); }

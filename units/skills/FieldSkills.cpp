@@ -6,21 +6,12 @@ namespace units {
 
 using engine::WaitForSeconds;
 
-namespace {
-
-// The turns and the fraction of the second parameter, which the area skills share.
-void ReadTurnAndFraction(const Skill_Info& row, int& turn, float& fraction) {
-    turn = row.param1;
-    fraction = BaseSkill::GetValue(row.is_percent_2, row.param2);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- sk0023
 
 void Skill0023::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (skill_info) ReadTurnAndFraction(*skill_info, turn, def_per);
+    turn = Param(1);
+    def_per = Fraction(2);
 }
 
 void Skill0023::Execute() { Run(DelayExecute(), "Skill0023.DelayExecute"); }
@@ -44,7 +35,8 @@ void Skill0023::ApplyTargetBuff(Command& unit) { StatBuff(unit, BuffType1::Def_D
 
 void Skill0027::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (skill_info) ReadTurnAndFraction(*skill_info, turn, rec_eff_per);
+    turn = Param(1);
+    rec_eff_per = Fraction(2);
 }
 
 void Skill0027::Execute() { Run(DelayExecute(), "Skill0027.DelayExecute"); }
@@ -72,10 +64,10 @@ void Skill0027::ApplyTargetBuff(Command& unit) {
 
 void Skill0029::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    ReadTurnAndFraction(*skill_info, turn, atk_per);
-    spd_per = GetValue(skill_info->is_percent_3, skill_info->param3);
-    hit_per = GetValue(skill_info->is_percent_4, skill_info->param4);
+    turn = Param(1);
+    atk_per = Fraction(2);
+    spd_per = Fraction(3);
+    hit_per = Fraction(4);
 }
 
 // The camera stays on the whole field.

@@ -10,9 +10,8 @@ using engine::WaitForSeconds;
 
 void DamageOverTimeSkill::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    power_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    power_per = Fraction(2);
 }
 
 std::optional<float> DamageOverTimeSkill::Portion() const {
@@ -28,9 +27,8 @@ void DamageOverTimeSkill::ApplyTargetBuff(Command& unit, std::optional<float> da
 
 void HealOverTimeSkill::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    rec_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    rec_per = Fraction(2);
 }
 
 void HealOverTimeSkill::HealOverTime(Command& unit) {
@@ -80,8 +78,7 @@ engine::Routine Skill0016::DelayExecute() {
 
 void Skill0017::Init(std::shared_ptr<battle::Battle_Info> info) {
     HealOverTimeSkill::Init(std::move(info));
-    if (!skill_info) return;
-    add_turn = skill_info->param3;
+    add_turn = Param(3);
 }
 
 void Skill0017::Execute() { Run(DelayExecute(), "Skill0017.DelayExecute"); }

@@ -36,10 +36,9 @@ std::shared_ptr<BaseBuff> CasterStunSkill::Stun(Command& unit, int turns, std::f
 
 void Skill0020::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn01 = skill_info->param1;
-    turn02 = skill_info->param2;
-    dec_turn = skill_info->param3;
+    turn01 = Param(1);
+    turn02 = Param(2);
+    dec_turn = Param(3);
 }
 
 void Skill0020::Execute() { Run(DelayExecute(), "Skill0020.DelayExecute"); }
@@ -77,9 +76,8 @@ void Skill0020::ApplyTargetBuff(Command& unit) {
 
 void Skill0022::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    def_per = GetValue(skill_info->is_percent_2, skill_info->param2);
+    turn = Param(1);
+    def_per = Fraction(2);
 }
 
 void Skill0022::Execute() { Run(DelayExecute(), "Skill0022.DelayExecute"); }
@@ -111,10 +109,9 @@ void Skill0022::ApplyTargetBuff(Command& unit) { StatBuff(unit, BuffType1::Def_U
 
 void Skill0024::Init(std::shared_ptr<battle::Battle_Info> info) {
     ActiveSkill::Init(std::move(info));
-    if (!skill_info) return;
-    turn = skill_info->param1;
-    def_per = GetValue(skill_info->is_percent_2, skill_info->param2);
-    atk_per = GetValue(skill_info->is_percent_3, skill_info->param3);
+    turn = Param(1);
+    def_per = Fraction(2);
+    atk_per = Fraction(3);
     const Command* caster = Caster();
     eff_name = caster && caster->side == battle::Side::Alians ? "Skill0024_a" : "Skill0024_e";
 }
