@@ -65,18 +65,22 @@ TEST_F(OverTimeSkillTest, DamageOverTimeDealsThePowerSpreadOverItsTurnsOnceMoreT
         const char* id;
         std::vector<Command*> hit;
         std::vector<Command*> spared;
+        int shakes;
     };
     const Case cases[] = {
-        {"sk0013", {target, beside, behind}, {aircraft, caster, companion}},
+        // One impact shake per unit of the area, all in the same step.
+        {"sk0013", {target, beside, behind}, {aircraft, caster, companion}, 3},
         // Only the army units of the other side.
-        {"sk0016", {target, beside, behind}, {aircraft, caster, companion}},
+        {"sk0016", {target, beside, behind}, {aircraft, caster, companion}, 0},
     };
     const float power = Power(*caster);
     ASSERT_GT(power, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         for (Command* u : All()) u->command_stat.armory_stat.hp = u->max_hp = 20000;
+        view.shakes = 0;
         ASSERT_GE(Cast(Order({c.id, 3, 0, 60, 1})), 0);
+        EXPECT_EQ(view.shakes, c.shakes);
         const float portion = power * 0.6f / 3;
         for (Command* u : c.hit) EXPECT_NEAR(20000 - Hp(u), portion, 0.01) << u->CharId().view();
         EndTurns(c.id);
