@@ -73,6 +73,34 @@ TEST_F(SkillGoldenTest, Sk0007GivesTheCasterSpeedAndEveryUnitOfItsRingAvoidAndHi
     EXPECT_EQ(std::count(view.effects.begin(), view.effects.end(), "Skill0007"), 3);
 }
 
+TEST_F(SkillGoldenTest, EachStatSkillPostsItsLinesUnitByUnitInItsOwnOrder) {
+    struct Case {
+        SkillParams params;
+        std::vector<std::string> lines;
+    };
+    const std::vector<std::string> lowered = {"st0006 2", "st0009 2"};
+    auto times = [](std::vector<std::string> lines, int n) {
+        std::vector<std::string> out;
+        for (int i = 0; i < n; ++i) out.insert(out.end(), lines.begin(), lines.end());
+        return out;
+    };
+    const Case cases[] = {
+        {{"sk0006", 2, 0, 20, 1, 30, 1}, {"st0005 2", "st0008 1"}},
+        // The target's ring holds the unit beside it, the one behind it and the target itself.
+        {{"sk0014", 2, 0, 20, 1, 20, 1}, times(lowered, 3)},
+        {{"sk0003", 2, 0, 10, 1, 20, 1}, {"st0010 1", "st0009 2", "st0009 2", "st0009 2"}},
+        {{"sk0018", 2, 0, 20, 1}, {"st0009 1"}},
+        // Aimed at the companion, whose ring holds the caster.
+        {{"sk0019", 2, 0, 20, 1}, {"st0006 1", "st0006 1"}},
+    };
+    for (const Case& c : cases) {
+        view.ticker.clear();
+        CastAndClose(c.params);
+        EXPECT_EQ(StatLines(), c.lines) << c.params.id;
+        EndTurns(c.params.id);
+    }
+}
+
 TEST_F(SkillGoldenTest, Sk0003SlowsNothingButTheCasterAndLowersHitAroundTheTargetWhateverTheSide) {
     // The target's ring reaches the own tiles in front of it: a unit standing there is hit too.
     Command* front = Unit(Side::Alians, Info("ch0003", {RigWeapon{}}), Tile(2, 2));
