@@ -79,6 +79,9 @@ public:
     // half round (`flipped`) for an effect drawn for the other side; the camera moving in on a
     // place or a side's half of the field, back to the overview, or shaken by an impact.
     virtual void PlaceEffectAt(engine::Transform& /*at*/, std::string_view /*name*/, bool /*flipped*/) {}
+    // A pooled effect at a point of the field's world frame (the map in x and z around the camera's
+    // rest), for an effect over the whole field rather than at a unit or a tile.
+    virtual void PlaceEffectAtPoint(engine::Vec3 /*world*/, std::string_view /*name*/) {}
     virtual void ZoomIn(engine::Transform& /*focus*/) {}
     virtual void ZoomIn(battle::Side /*side*/) {}
     virtual void ZoomOut() {}

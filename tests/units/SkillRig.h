@@ -135,9 +135,15 @@ protected:
             bool left = false;
             for (Command* u : All()) left = left || u->HasBuffId(id);
             if (!left) return;
-            for (Command* u : All()) u->BattleReady();
-            for (Command* u : All()) u->BuffFinish();
+            EndTurn();
         }
+    }
+    // One turn's end as the playback closes it: the rig's units and any a test added.
+    void EndTurn(const std::vector<Command*>& added = {}) {
+        std::vector<Command*> units = All();
+        units.insert(units.end(), added.begin(), added.end());
+        for (Command* u : units) u->BattleReady();
+        for (Command* u : units) u->BuffFinish();
     }
 
     std::map<Command*, StatSnapshot> Snapshot() const {

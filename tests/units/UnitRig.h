@@ -49,6 +49,7 @@ public:
     void PlaceEffect(Command&, std::string_view n, bool) override { effects.emplace_back(n); }
     void ReleaseEffect(Command&, std::string_view n) override { released.emplace_back(n); }
     void PlaceEffectAt(engine::Transform&, std::string_view n, bool) override { effects.emplace_back(n); }
+    void PlaceEffectAtPoint(engine::Vec3, std::string_view n) override { effects.emplace_back(n); }
     void PlaySkillSound(std::string_view clip) override { sounds.emplace_back(clip); }
     void ZoomIn(engine::Transform&) override { ++zoomIns; }
     void ZoomIn(battle::Side) override { ++zoomIns; }

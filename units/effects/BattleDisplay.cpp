@@ -76,6 +76,12 @@ void BattleDisplay::PlaceEffectAt(engine::Transform& where, std::string_view nam
     EffectPool::Show(name, at, flipped ? engine::Quat::Euler(0, 180, 0) : engine::Quat::identity());
 }
 
+void BattleDisplay::PlaceEffectAtPoint(engine::Vec3 world, std::string_view name) {
+    // The field's world frame has the map in x and z around the camera's rest; the play area is
+    // x and y around its centre.
+    EffectPool::Show(name, {world.x - CameraController::kRest.x, world.z, 0});
+}
+
 // The camera moves of a skill take a fifth of a second, there and back.
 constexpr float kZoomTime = 0.2f;
 

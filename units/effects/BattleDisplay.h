@@ -26,6 +26,7 @@ public:
     void ReleaseEffect(Command&, std::string_view name) override;
     void PlaySkillSound(std::string_view clip) override;
     void PlaceEffectAt(engine::Transform& at, std::string_view name, bool flipped) override;
+    void PlaceEffectAtPoint(engine::Vec3 world, std::string_view name) override;
     void ZoomIn(engine::Transform& focus) override;
     void ZoomIn(battle::Side side) override;
     void ZoomOut() override;

@@ -1,6 +1,7 @@
 #include "units/skills/ActiveSkill.h"
 
 #include "battle/B_Controller.h"
+#include "data/AmiscStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -67,6 +68,11 @@ std::vector<Command*> ActiveSkill::TargetUnits() const {
 }
 
 std::string ActiveSkill::SkillId() const { return skill_info ? skill_info->id.str() : buff_id; }
+
+float ActiveSkill::CasterPower() const {
+    const Command* caster = Caster();
+    return caster ? Define::Amisc::CalcPower(caster->command_info.get()) : 0.0f;
+}
 
 std::optional<float> ActiveSkill::OverTimePortion(float whole, int turns) {
     if (turns < 1) return std::nullopt;

@@ -43,6 +43,8 @@ public:
     std::vector<Command*> TargetUnits() const;
     // The skill's own id, for the names of ticker lines.
     std::string SkillId() const;
+    // The combat power of the caster's rows, without its live buffs: 0 for a stage enemy.
+    float CasterPower() const;
 
     // A turn count read from a row for a buff over several turns, and the part of a whole amount
     // dealt at each of them: none for fewer than one turn, where no amount is to be spread.

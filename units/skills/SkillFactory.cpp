@@ -7,6 +7,11 @@
 #include "units/skills/PassiveSkills.h"
 #include "units/skills/StatusSkills.h"
 // --- headers of the second group of active skills, one line each ---
+#include "units/skills/BarrageSkills.h"
+#include "units/skills/CareSkills.h"
+#include "units/skills/FieldSkills.h"
+#include "units/skills/OverTimeSkills.h"
+#include "units/skills/SelfSkills.h"
 // --- end of the second group's headers ---
 
 #include <map>
@@ -45,21 +50,21 @@ const std::map<std::string_view, Maker>& Table() {
         {"sk0019", &Make<Skill0019>},
         // --- the second group: over time, barrages, self-centred, healing, battle-wide, missiles;
         // --- one line per skill, nullptr until its class is built ---
-        {"sk0011", nullptr},
-        {"sk0012", nullptr},
-        {"sk0013", nullptr},
-        {"sk0016", nullptr},
-        {"sk0017", nullptr},
-        {"sk0020", nullptr},
-        {"sk0021", nullptr},
-        {"sk0022", nullptr},
-        {"sk0023", nullptr},
-        {"sk0024", nullptr},
-        {"sk0025", nullptr},
-        {"sk0026", nullptr},
-        {"sk0027", nullptr},
-        {"sk0028", nullptr},
-        {"sk0029", nullptr},
+        {"sk0011", &Make<Skill0011>},
+        {"sk0012", &Make<Skill0012>},
+        {"sk0013", &Make<Skill0013>},
+        {"sk0016", &Make<Skill0016>},
+        {"sk0017", &Make<Skill0017>},
+        {"sk0020", &Make<Skill0020>},
+        {"sk0021", &Make<Skill0021>},
+        {"sk0022", &Make<Skill0022>},
+        {"sk0023", &Make<Skill0023>},
+        {"sk0024", &Make<Skill0024>},
+        {"sk0025", &Make<Skill0025>},
+        {"sk0026", &Make<Skill0026>},
+        {"sk0027", &Make<Skill0027>},
+        {"sk0028", &Make<Skill0028>},
+        {"sk0029", &Make<Skill0029>},
         // --- end of the second group ---
         // --- the passives of tactical training ---
         {"sk1000", &Passive},
