@@ -227,40 +227,13 @@ private:
     MemberTable() : index(kNames) {}
 };
 
-// A member's name as the key test below compares it: the length and the first sixteen bytes,
-// zero past the end, folded at compile time.
+// A member's name as the key test below compares it: the key's place in the string buffer (its
+// 32-bit length word, then its bytes) against the length and the name's bytes, folded at compile
+// time into the length and the first four bytes in one load, then eight bytes per load.
 template <typename D>
 struct KeyName {
     static constexpr std::string_view kText = D::name;
-    static constexpr std::uint64_t Word(std::size_t from) {
-        std::uint64_t w = 0;
-        for (std::size_t i = 0; i < 8 && from + i < kText.size(); ++i)
-            w |= static_cast<std::uint64_t>(static_cast<unsigned char>(kText[from + i])) << (8 * i);
-        return w;
-    }
-    static constexpr std::uint64_t kHead = Word(0);
-    static constexpr std::uint64_t kTail = Word(8);
     static constexpr std::uint64_t Mask(std::size_t n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; }
-    static constexpr std::uint64_t kHeadMask = Mask(kText.size());
-    static constexpr std::uint64_t kTailMask = kText.size() > 8 ? Mask(kText.size() - 8) : 0;
-
-    // `key` lies in the parser's string buffer, which is readable sixteen bytes past any key.
-    static bool Is(std::string_view key) {
-        static_assert(std::endian::native == std::endian::little);
-        if (key.size() != kText.size()) return false;
-        std::uint64_t head, tail;
-        std::memcpy(&head, key.data(), 8);
-        std::memcpy(&tail, key.data() + 8, 8);
-        if (((head & kHeadMask) ^ kHead) | ((tail & kTailMask) ^ kTail)) return false;
-        if constexpr (kText.size() > KeyIndex::kKeyPadding) {
-            return std::memcmp(key.data() + KeyIndex::kKeyPadding, kText.data() + KeyIndex::kKeyPadding,
-                               kText.size() - KeyIndex::kKeyPadding) == 0;
-        }
-        return true;
-    }
-
-    // The same test on the key's place in the string buffer (its 32-bit length word, then its
-    // bytes): the length and the first four bytes in one load, then eight bytes per load.
     static constexpr std::size_t kSize = kText.size();
     static constexpr std::uint64_t Bytes(std::size_t from, std::size_t count) {
         std::uint64_t w = 0;
@@ -302,6 +275,43 @@ struct KeyName {
     }
 };
 
+// The value at tape index `i` when it is a text, an in-range integer or a fraction that fits,
+// read off its words (the position stays in a register) and `i` moved past it; false for
+// anything else, which the caller reads in general.
+template <typename T>
+GC_JSON_INLINE bool ReadItemDirect(const std::uint64_t* tape, const char* strings, std::size_t& i,
+                                   TextArena& texts, T& out) {
+    const std::uint64_t word = tape[i];
+    const char kind = static_cast<char>(word >> 56);
+    if constexpr (std::is_same_v<T, Str>) {
+        if (kind == Value::kString) {
+            StrReader::Place(word & Value::kPayload, strings, texts, out);
+            i += 1;
+            return true;
+        }
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (kind == Value::kInt64) {
+            const std::int64_t n = std::bit_cast<std::int64_t>(tape[i + 1]);
+            if (std::in_range<T>(n)) {
+                out = static_cast<T>(n);
+                i += 2;
+                return true;
+            }
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (kind == Value::kDouble) {
+            const double d = std::bit_cast<double>(tape[i + 1]);
+            // Beyond the float range, the general reader reports it.
+            if (!std::is_same_v<T, float> || (d < 0x1.ffffffp127 && d > -0x1.ffffffp127)) {
+                out = static_cast<T>(d);
+                i += 2;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Reads the member D if the key at tape index `i` names it, and moves `i` past its value. False
 // when the key names another member (or the keys are done), or when the value does not fit the
 // member, in which case `failed` is set. Scalars and texts are read off the words directly, so
@@ -313,38 +323,14 @@ GC_JSON_LAMBDA_INLINE inline bool ReadInOrder(const Value& object, std::size_t& 
     const char* strings = object.StringBuffer();
     if (i >= end || !KeyName<D>::IsAt(strings + (tape[i] & Value::kPayload))) return false;
     auto& member = out.*D::pointer;
-    using M = std::remove_reference_t<decltype(member)>;
-    const std::uint64_t word = tape[i + 1];
-    const char kind = static_cast<char>(word >> 56);
-    if (kind == Value::kNull) {
-        i += 2;
+    std::size_t at = i + 1;
+    if (static_cast<char>(tape[at] >> 56) == Value::kNull) {
+        i = at + 1;
         return true;
     }
-    if constexpr (std::is_same_v<M, Str>) {
-        if (kind == Value::kString) {
-            StrReader::Place(word & Value::kPayload, strings, texts, member);
-            i += 2;
-            return true;
-        }
-    } else if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>) {
-        if (kind == Value::kInt64) {
-            const std::int64_t n = std::bit_cast<std::int64_t>(tape[i + 2]);
-            if (std::in_range<M>(n)) {
-                member = static_cast<M>(n);
-                i += 3;
-                return true;
-            }
-        }
-    } else if constexpr (std::is_floating_point_v<M>) {
-        if (kind == Value::kDouble) {
-            const double d = std::bit_cast<double>(tape[i + 2]);
-            // Beyond the float range, the general reader below reports it.
-            if (!std::is_same_v<M, float> || (d < 0x1.ffffffp127 && d > -0x1.ffffffp127)) {
-                member = static_cast<M>(d);
-                i += 3;
-                return true;
-            }
-        }
+    if (ReadItemDirect(tape, strings, at, texts, member)) {
+        i = at;
+        return true;
     }
     const Value value = object.At(i + 1);
     texts.Store(ctx);
@@ -394,32 +380,6 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
         if (!ok) return false;
     }
     return true;
-}
-
-// The item at tape index `i` when it is a text or an in-range integer, read off its words (the
-// position stays in a register); false for anything else, which the caller reads in general.
-template <typename T>
-GC_JSON_INLINE bool ReadItemDirect(const std::uint64_t* tape, const char* strings, std::size_t& i,
-                                   TextArena& texts, T& out) {
-    const std::uint64_t word = tape[i];
-    const char kind = static_cast<char>(word >> 56);
-    if constexpr (std::is_same_v<T, Str>) {
-        if (kind == Value::kString) {
-            StrReader::Place(word & Value::kPayload, strings, texts, out);
-            i += 1;
-            return true;
-        }
-    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-        if (kind == Value::kInt64) {
-            const std::int64_t n = std::bit_cast<std::int64_t>(tape[i + 1]);
-            if (std::in_range<T>(n)) {
-                out = static_cast<T>(n);
-                i += 2;
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 template <typename T>
