@@ -162,7 +162,7 @@ private:
         return static_cast<std::uint32_t>(n);
     }
     // Points at `n` bytes followed by a NUL that outlive this text (a row's arena).
-    [[gnu::always_inline]] void Borrow(const char* p, std::uint32_t n) noexcept {
+    void Borrow(const char* p, std::uint32_t n) noexcept {
         Release();
         data_ = p;
         size_ = n;
