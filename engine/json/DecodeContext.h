@@ -23,10 +23,12 @@ public:
 
     Status ToStatus() const { return Status::Failure(path_, message_); }
 
-    // The string-buffer bytes from `textFrom` to `textTo` (offsets) copied whole into `arena`, which
-    // the rows being read own (see ReadList): a text that starts there is read in place. Texts
-    // outside the range (none while it is empty) own a copy.
-    const char* arena = nullptr;
+    // The arena of the rows being read (see ReadList): each text whose string-buffer offset lies
+    // from `textFrom` to `textTo` (the rows' own strings) is copied to `arena` when it is read,
+    // which then moves past it, short of `arenaEnd`. Texts outside the range (none while it is
+    // empty) own a copy.
+    char* arena = nullptr;
+    char* arenaEnd = nullptr;
     std::size_t textFrom = 0;
     std::size_t textTo = 0;
 

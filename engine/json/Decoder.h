@@ -80,21 +80,56 @@ GC_JSON_INLINE bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
     }
 }
 
+// Bytes an arena holds beyond the strings it may receive: a short text is copied in one 16-byte
+// move, which may reach that far past its end.
+inline constexpr std::size_t kTextSlack = 16;
+
+// The arena texts are copied to (see DecodeContext), held in locals by the walks so that its
+// position stays in a register; Store hands the position back before a reader that uses the
+// context, and the walk takes it up again after.
+struct TextArena {
+    char* next;
+    char* end;
+    std::size_t from;
+    std::size_t to;
+    explicit TextArena(const DecodeContext& ctx)
+        : next(ctx.arena), end(ctx.arenaEnd), from(ctx.textFrom), to(ctx.textTo) {}
+    void Store(DecodeContext& ctx) const { ctx.arena = next; }
+    void Load(const DecodeContext& ctx) { next = ctx.arena; }
+};
+
 class StrReader {
 public:
     GC_JSON_INLINE static bool Read(Value v, Str& out, DecodeContext& ctx) {
         if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
-        const std::size_t at = v.StringOffset();
-        // The arena holds whole strings, so a string that starts inside the range ends there too.
-        if (at - ctx.textFrom < ctx.textTo - ctx.textFrom) {
-            const char* p = ctx.arena + (at - ctx.textFrom);
-            std::uint32_t length;
-            std::memcpy(&length, p, sizeof length);
-            out.Borrow(p + sizeof length, length);
-            return true;
-        }
-        out = v.String();  // no rows own an arena here: the text owns a copy
+        TextArena texts(ctx);
+        Place(v.StringOffset(), v.StringBuffer(), texts, out);
+        texts.Store(ctx);
         return true;
+    }
+    // The string whose length word lies at offset `at` of the string buffer `strings`.
+    GC_JSON_INLINE static void Place(std::size_t at, const char* strings, TextArena& texts, Str& out) {
+        std::uint32_t length;
+        std::memcpy(&length, strings + at, sizeof length);
+        const char* text = strings + at + sizeof length;
+        const std::size_t bytes = std::size_t{length} + 1;  // its NUL included
+        const std::size_t room = static_cast<std::size_t>(texts.end - texts.next);
+        if (at - texts.from < texts.to - texts.from && bytes <= room && kTextSlack <= room) {
+            char* copy = texts.next;
+            // The string buffer is padded well past its last string, so reading 16 bytes is safe.
+            if (bytes <= 16) {
+                std::memcpy(copy, text, 16);
+            } else if (bytes <= 32) {
+                std::memcpy(copy, text, 16);
+                std::memcpy(copy + bytes - 16, text + bytes - 16, 16);
+            } else {
+                std::memcpy(copy, text, bytes);
+            }
+            texts.next = copy + bytes;
+            out.Borrow(copy, length);
+            return;
+        }
+        out = std::string_view(text, length);  // no rows own an arena here: the text owns a copy
     }
 };
 
@@ -102,9 +137,10 @@ public:
 class TextScope {
 public:
     explicit TextScope(DecodeContext& ctx)
-        : ctx_(ctx), arena_(ctx.arena), from_(ctx.textFrom), to_(ctx.textTo) {}
+        : ctx_(ctx), arena_(ctx.arena), end_(ctx.arenaEnd), from_(ctx.textFrom), to_(ctx.textTo) {}
     ~TextScope() {
         ctx_.arena = arena_;
+        ctx_.arenaEnd = end_;
         ctx_.textFrom = from_;
         ctx_.textTo = to_;
     }
@@ -113,34 +149,35 @@ public:
 
 private:
     DecodeContext& ctx_;
-    const char* arena_;
+    char* arena_;
+    char* end_;
     std::size_t from_;
     std::size_t to_;
 };
 
-// Copies the string-buffer bytes from `from` to `to` into `arena` (null when there are none) in
-// one move, and reads the texts from there on in place. The bytes of some values are what their
-// strings take in the string buffer, keys and framing included: no walk of the rows is needed to
-// size or to fill the arena.
-inline void ReadTextsFrom(char* arena, Value v, std::size_t from, std::size_t to, DecodeContext& ctx) {
+// Texts of strings from `from` to `to` in the string buffer are copied to `arena` (null when
+// there are none) as they are read, which then holds `to - from + kTextSlack` bytes. Each text
+// takes its bytes and its NUL there, fewer than its string takes in the string buffer (a length
+// word ahead of it, and keys beside it): sizing the arena needs no walk of the rows.
+inline void ReadTextsInto(char* arena, std::size_t from, std::size_t to, DecodeContext& ctx) {
     if (arena == nullptr) {
-        ctx.arena = nullptr;
+        ctx.arena = ctx.arenaEnd = nullptr;
         ctx.textFrom = ctx.textTo = 0;
         return;
     }
-    std::memcpy(arena, v.StringBuffer() + from, to - from);
     ctx.arena = arena;
+    ctx.arenaEnd = arena + (to - from) + kTextSlack;
     ctx.textFrom = from;
     ctx.textTo = to;
 }
 
-// Gives `arena` the texts of the value `v` and reads them from there on.
+// Gives `arena` the texts of the value `v` and reads them into it from here on.
 inline void UseArena(Value v, std::unique_ptr<char[]>& arena, DecodeContext& ctx) {
     const std::size_t from = v.FirstString();
-    if (from == Value::kNoString) return ReadTextsFrom(nullptr, v, 0, 0, ctx);
+    if (from == Value::kNoString) return ReadTextsInto(nullptr, 0, 0, ctx);
     const std::size_t to = v.StringsEnd();
-    arena.reset(new char[to - from]);
-    ReadTextsFrom(arena.get(), v, from, to, ctx);
+    arena.reset(new char[to - from + kTextSlack]);
+    ReadTextsInto(arena.get(), from, to, ctx);
 }
 
 GC_JSON_INLINE bool ReadString(Value v, std::string& out, DecodeContext& ctx) {
@@ -190,95 +227,157 @@ private:
     MemberTable() : index(kNames) {}
 };
 
-// A member's name as the key test below compares it: the length and the first sixteen bytes,
-// zero past the end, folded at compile time.
+// A member's name as the key test below compares it: the key's place in the string buffer (its
+// 32-bit length word, then its bytes) against the length and the name's bytes, folded at compile
+// time into the length and the first four bytes in one load, then eight bytes per load.
 template <typename D>
 struct KeyName {
     static constexpr std::string_view kText = D::name;
-    static constexpr std::uint64_t Word(std::size_t from) {
+    static constexpr std::uint64_t Mask(std::size_t n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; }
+    static constexpr std::size_t kSize = kText.size();
+    static constexpr std::uint64_t Bytes(std::size_t from, std::size_t count) {
         std::uint64_t w = 0;
-        for (std::size_t i = 0; i < 8 && from + i < kText.size(); ++i)
+        for (std::size_t i = 0; i < count && from + i < kSize; ++i)
             w |= static_cast<std::uint64_t>(static_cast<unsigned char>(kText[from + i])) << (8 * i);
         return w;
     }
-    static constexpr std::uint64_t kHead = Word(0);
-    static constexpr std::uint64_t kTail = Word(8);
-    static constexpr std::uint64_t Mask(std::size_t n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; }
-    static constexpr std::uint64_t kHeadMask = Mask(kText.size());
-    static constexpr std::uint64_t kTailMask = kText.size() > 8 ? Mask(kText.size() - 8) : 0;
+    static constexpr std::size_t Span(std::size_t from, std::size_t most) {
+        return kSize <= from ? 0 : kSize - from < most ? kSize - from : most;
+    }
+    static constexpr std::uint64_t kWord0 = kSize | Bytes(0, 4) << 32;
+    static constexpr std::uint64_t kMask0 = 0xFFFFFFFFull | Mask(Span(0, 4)) << 32;
+    static constexpr std::uint64_t kWord1 = Bytes(4, 8);
+    static constexpr std::uint64_t kMask1 = Span(4, 8) == 0 ? 0 : Mask(Span(4, 8));
+    static constexpr std::uint64_t kWord2 = Bytes(12, 8);
+    static constexpr std::uint64_t kMask2 = Span(12, 8) == 0 ? 0 : Mask(Span(12, 8));
+    static constexpr std::size_t kLoaded = 20;
 
-    // `key` lies in the parser's string buffer, which is readable sixteen bytes past any key.
-    static bool Is(std::string_view key) {
+    // `at` lies in the parser's string buffer, whose padding keeps 24 bytes from any key readable.
+    GC_JSON_INLINE static bool IsAt(const char* at) {
         static_assert(std::endian::native == std::endian::little);
-        if (key.size() != kText.size()) return false;
-        std::uint64_t head, tail;
-        std::memcpy(&head, key.data(), 8);
-        std::memcpy(&tail, key.data() + 8, 8);
-        if (((head & kHeadMask) ^ kHead) | ((tail & kTailMask) ^ kTail)) return false;
-        if constexpr (kText.size() > KeyIndex::kKeyPadding) {
-            return std::memcmp(key.data() + KeyIndex::kKeyPadding, kText.data() + KeyIndex::kKeyPadding,
-                               kText.size() - KeyIndex::kKeyPadding) == 0;
+        std::uint64_t w0;
+        std::memcpy(&w0, at, 8);
+        std::uint64_t diff = (w0 & kMask0) ^ kWord0;
+        if constexpr (kSize > 4) {
+            std::uint64_t w1;
+            std::memcpy(&w1, at + 8, 8);
+            diff |= (w1 & kMask1) ^ kWord1;
         }
+        if constexpr (kSize > 12) {
+            std::uint64_t w2;
+            std::memcpy(&w2, at + 16, 8);
+            diff |= (w2 & kMask2) ^ kWord2;
+        }
+        if (diff != 0) return false;
+        if constexpr (kSize > kLoaded)
+            return std::memcmp(at + 4 + kLoaded, kText.data() + kLoaded, kSize - kLoaded) == 0;
         return true;
     }
 };
 
-// Walks the members in declaration order and expects each key to name the member due next, so
-// answers in the usual order cost one inline comparison per key and a direct read of the member.
-// A key that names another member goes through the index: a later member means those between
-// are absent, an earlier one (keys out of order, a repeated key) is read where it stands. Keys
-// left when the members run out (repeats, out of order) take the general loop.
+// The value at tape index `i` when it is a text, an in-range integer or a fraction that fits,
+// read off its words (the position stays in a register) and `i` moved past it; false for
+// anything else, which the caller reads in general.
+template <typename T>
+GC_JSON_INLINE bool ReadItemDirect(const std::uint64_t* tape, const char* strings, std::size_t& i,
+                                   TextArena& texts, T& out) {
+    const std::uint64_t word = tape[i];
+    const char kind = static_cast<char>(word >> 56);
+    if constexpr (std::is_same_v<T, Str>) {
+        if (kind == Value::kString) {
+            StrReader::Place(word & Value::kPayload, strings, texts, out);
+            i += 1;
+            return true;
+        }
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (kind == Value::kInt64) {
+            const std::int64_t n = std::bit_cast<std::int64_t>(tape[i + 1]);
+            if (std::in_range<T>(n)) {
+                out = static_cast<T>(n);
+                i += 2;
+                return true;
+            }
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (kind == Value::kDouble) {
+            const double d = std::bit_cast<double>(tape[i + 1]);
+            // Beyond the float range, the general reader reports it.
+            if (!std::is_same_v<T, float> || (d < 0x1.ffffffp127 && d > -0x1.ffffffp127)) {
+                out = static_cast<T>(d);
+                i += 2;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Reads the member D if the key at tape index `i` names it, and moves `i` past its value. False
+// when the key names another member (or the keys are done), or when the value does not fit the
+// member, in which case `failed` is set. Scalars and texts are read off the words directly, so
+// the walk's position stays in a register.
+template <typename D, typename T>
+GC_JSON_LAMBDA_INLINE inline bool ReadInOrder(const Value& object, std::size_t& i, std::size_t end, T& out,
+                                              TextArena& texts, DecodeContext& ctx, bool& failed) {
+    const std::uint64_t* tape = object.Words();
+    const char* strings = object.StringBuffer();
+    if (i >= end || !KeyName<D>::IsAt(strings + (tape[i] & Value::kPayload))) return false;
+    auto& member = out.*D::pointer;
+    std::size_t at = i + 1;
+    if (static_cast<char>(tape[at] >> 56) == Value::kNull) {
+        i = at + 1;
+        return true;
+    }
+    if (ReadItemDirect(tape, strings, at, texts, member)) {
+        i = at;
+        return true;
+    }
+    const Value value = object.At(i + 1);
+    texts.Store(ctx);
+    const bool ok = ReadDirect(value, member, ctx);
+    texts.Load(ctx);
+    if (!ok) {
+        ctx.AtKey(KeyName<D>::kText);
+        failed = true;
+        return false;
+    }
+    i = value.Next().index();
+    return true;
+}
+
+// Reads the members in declaration order while the keys come in that order, so answers in the
+// usual order cost one inline comparison per key and a direct read of the member. From the first
+// key that names anything else (a member left out, keys out of order, an unknown or repeated
+// key), each key goes through the index and is read where it stands.
 template <typename T>
 bool ReadObject(Value v, T& out, DecodeContext& ctx) {
     if (v.kind() != Value::kObject) return ctx.WrongType("object", v.kind());
     using Table = MemberTable<T>;
-    const Table& table = Table::Get();
     const std::size_t end = v.End();
-    Value key = v.First();
-    std::size_t next = 0;  // the member the walk expects
-    bool ok = true;
-    // The value that follows `at`, read into member i; false on failure. A switch over the
-    // members, so each case reads its member in place.
-    const auto readAt = [&](int i, Value at) {
-        if (at.IsNull()) return true;
-        return boost::mp11::mp_with_index<Table::kSize>(static_cast<std::size_t>(i), [&](auto I) {
+    std::size_t i = v.index() + 1;
+    bool failed = false;
+    {
+        TextArena texts(ctx);
+        [&]<std::size_t... I>(std::index_sequence<I...>) GC_JSON_LAMBDA_INLINE {
+            (ReadInOrder<boost::mp11::mp_at_c<typename Table::Ds, I>>(v, i, end, out, texts, ctx, failed) && ...);
+        }(std::make_index_sequence<Table::kSize>{});
+        texts.Store(ctx);
+    }
+    if (failed) return false;
+    if (i >= end) return true;
+    const Table& table = Table::Get();
+    for (Value key = v.At(i); key.index() < end;) {
+        const Value value = key.Next();
+        const int m = table.index.FindAny(key.String());  // keys sit in the padded string buffer
+        key = value.Next();
+        if (m < 0 || value.IsNull()) continue;  // keys the record does not declare are ignored
+        const bool ok = boost::mp11::mp_with_index<Table::kSize>(static_cast<std::size_t>(m), [&](auto I) {
             using D = boost::mp11::mp_at_c<typename Table::Ds, decltype(I)::value>;
-            if (ReadDirect(at, out.*D::pointer, ctx)) return true;
+            if (ReadDirect(value, out.*D::pointer, ctx)) return true;
             ctx.AtKey(KeyName<D>::kText);
             return false;
         });
-    };
-    boost::mp11::mp_for_each<boost::mp11::mp_iota_c<Table::kSize>>([&](auto I) GC_JSON_LAMBDA_INLINE {
-        constexpr std::size_t kI = decltype(I)::value;
-        using D = boost::mp11::mp_at_c<typename Table::Ds, kI>;
-        while (ok && next == kI && key.index() < end) {
-            const Value value = key.Next();
-            const std::string_view name = key.String();
-            if (KeyName<D>::Is(name)) {
-                key = value.Next();
-                next = kI + 1;
-                if (!value.IsNull() && !ReadDirect(value, out.*D::pointer, ctx)) {
-                    ctx.AtKey(KeyName<D>::kText);
-                    ok = false;
-                }
-                return;
-            }
-            const int i = table.index.FindAny(name);
-            if (i > static_cast<int>(kI)) {
-                next = static_cast<std::size_t>(i);  // the members before it are absent
-                return;
-            }
-            key = value.Next();
-            if (i >= 0) ok = readAt(i, value);  // an earlier member; unknown keys are ignored
-        }
-    });
-    if (!ok) return false;
-    while (key.index() < end) {
-        const Value value = key.Next();
-        const int i = table.index.FindAny(key.String());  // keys sit in the padded string buffer
-        key = value.Next();
-        if (i < 0) continue;  // keys the record does not declare are ignored
-        if (!readAt(i, value)) return false;
+        if (!ok) return false;
     }
     return true;
 }
@@ -288,22 +387,34 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
     if (v.kind() != Value::kArray) return ctx.WrongType("array", v.kind());
     out.clear();
     out.reserve(v.CountHint());
-    std::size_t i = 0;
+    const std::uint64_t* tape = v.Words();
+    const char* strings = v.StringBuffer();
+    TextArena texts(ctx);
     const std::size_t end = v.End();
-    for (Value item = v.First(); item.index() < end; item = item.Next(), ++i) {
+    std::size_t at = v.index() + 1;
+    for (std::size_t i = 0; at < end; ++i) {
         bool ok;
         if constexpr (std::is_same_v<T, bool>) {
             bool b = false;
+            const Value item = v.At(at);
             ok = ReadValue(item, b, ctx);
             out.push_back(b);
+            at = item.Next().index();
         } else {
-            ok = ReadDirect(item, out.emplace_back(), ctx);
+            T& slot = out.emplace_back();
+            if (ReadItemDirect(tape, strings, at, texts, slot)) continue;
+            const Value item = v.At(at);
+            texts.Store(ctx);
+            ok = ReadDirect(item, slot, ctx);
+            texts.Load(ctx);
+            at = item.Next().index();
         }
         if (!ok) {
             ctx.AtIndex(i);
             return false;
         }
     }
+    texts.Store(ctx);
     return true;
 }
 
@@ -311,8 +422,9 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
 // ownership; the block's one allocation holds the shared count, the rows and the arena of their
 // texts. A row a reader still holds keeps only its own block alive when the list is replaced: at
 // most kRowBlockRows rows, no more than kRowBlockBytes of rows unless a single row is larger, and
-// an arena of exactly the string-buffer bytes (texts and keys, each with five bytes of framing)
-// of those rows, of which the rows before the last take at most kRowBlockText. Vectors inside the
+// an arena of the string-buffer bytes of those rows (texts and keys, each with five bytes of
+// framing) plus kTextSlack, of which the rows before the last take at most kRowBlockText; the
+// texts themselves fill less of it, their keys and length words staying behind. Vectors inside the
 // rows keep their own heap storage (they are std::vector for every reader) and go with the block.
 inline constexpr std::size_t kRowBlockBytes = 16 * 1024;
 inline constexpr std::size_t kRowBlockRows = 64;
@@ -397,7 +509,7 @@ std::shared_ptr<RowBlock<T>> NewRowBlock(Value item, std::size_t end, std::size_
     }
     size = n;
     const std::size_t to = first == Value::kNoString ? first : withText.StringsEnd();
-    const std::size_t text = first == Value::kNoString ? 0 : to - first;
+    const std::size_t text = first == Value::kNoString ? 0 : to - first + kTextSlack;
     void* tail = nullptr;
     auto block = std::allocate_shared<RowBlock<T>>(
         TailAllocator<RowBlock<T>, alignof(T)>(size * sizeof(T) + text, &tail));
@@ -405,7 +517,7 @@ std::shared_ptr<RowBlock<T>> NewRowBlock(Value item, std::size_t end, std::size_
     std::uninitialized_value_construct_n(rows, size);
     block->rows = rows;
     block->size = size;
-    ReadTextsFrom(text == 0 ? nullptr : reinterpret_cast<char*>(rows + size), item, first, to, ctx);
+    ReadTextsInto(text == 0 ? nullptr : reinterpret_cast<char*>(rows + size), first, to, ctx);
     return block;
 }
 
@@ -458,23 +570,37 @@ bool ReadGrid(Value v, Grid<T>& out, DecodeContext& ctx) {
             ctx.AtIndex(rows);
             return false;
         }
-        std::size_t n = 0;
-        for (Value cell = row.First(); cell.index() < row.End(); cell = cell.Next()) ++n;
+        std::size_t n = row.CountHint();  // exact below 2^24 entries
+        if (n == Value::kCountSaturated) {
+            n = 0;
+            for (Value cell = row.First(); cell.index() < row.End(); cell = cell.Next()) ++n;
+        }
         if (rows == 0) cols = n;
         else if (n != cols) return ctx.Ragged(rows, n, cols);
     }
     Grid<T> grid(rows, cols);
+    const std::uint64_t* tape = v.Words();
+    const char* strings = v.StringBuffer();
+    TextArena texts(ctx);
     std::size_t i = 0;
     for (Value row = v.First(); row.index() < end; row = row.Next(), ++i) {
-        std::size_t j = 0;
-        for (Value cell = row.First(); cell.index() < row.End(); cell = cell.Next(), ++j) {
-            if (!ReadDirect(cell, grid(i, j), ctx)) {
+        const std::size_t rowEnd = row.End();
+        std::size_t at = row.index() + 1;
+        for (std::size_t j = 0; at < rowEnd; ++j) {
+            if (ReadItemDirect(tape, strings, at, texts, grid(i, j))) continue;
+            const Value cell = v.At(at);
+            texts.Store(ctx);
+            const bool ok = ReadDirect(cell, grid(i, j), ctx);
+            texts.Load(ctx);
+            if (!ok) {
                 ctx.AtIndex(j);
                 ctx.AtIndex(i);
                 return false;
             }
+            at = cell.Next().index();
         }
     }
+    texts.Store(ctx);
     out = std::move(grid);
     return true;
 }

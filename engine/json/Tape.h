@@ -60,7 +60,8 @@ public:
     }
 
     // Entries of an array or fields of an object; exact below 2^24, a lower bound above.
-    GC_JSON_INLINE std::size_t CountHint() const { return (word() >> 32) & 0xFFFFFF; }
+    GC_JSON_INLINE std::size_t CountHint() const { return (word() >> 32) & kCountSaturated; }
+    static constexpr std::size_t kCountSaturated = 0xFFFFFF;
     // First entry (or first key) of a container, and the index of its closing word.
     GC_JSON_INLINE Value First() const { return At(index_ + 1); }
     GC_JSON_INLINE std::size_t End() const { return static_cast<std::uint32_t>(word()) - 1; }
@@ -76,6 +77,12 @@ public:
         }
     }
     GC_JSON_INLINE std::size_t index() const { return index_; }
+    // Another value of the same document, by its tape index.
+    GC_JSON_INLINE Value At(std::size_t index) const { return Value(tape_, strings_, index); }
+    // The raw tape and the payload bits of a word, for walks that keep their position in a
+    // register instead of in a Value.
+    GC_JSON_INLINE const std::uint64_t* Words() const { return tape_; }
+    static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
 
     // Where this value's strings (keys included) lie in the document's string buffer, which holds
     // them in document order, each as a 32-bit length, the bytes and a NUL. kNoString when the
@@ -102,11 +109,8 @@ public:
     GC_JSON_INLINE std::size_t StringOffset() const { return word() & kPayload; }
 
 private:
-    static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
-
     Value(const std::uint64_t* tape, const std::uint8_t* strings, std::size_t index)
         : tape_(tape), strings_(strings), index_(index) {}
-    GC_JSON_INLINE Value At(std::size_t index) const { return Value(tape_, strings_, index); }
     // Numbers keep their value in a second word.
     GC_JSON_INLINE static std::size_t Stride(std::uint64_t word) {
         const char k = static_cast<char>(word >> 56);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace jsontest {
 namespace {
@@ -91,6 +93,50 @@ TEST(JsonDecode, AnyKeyOrderGivesTheSameRowAndARepeatedKeyKeepsItsLastValue) {
     UserCharInven_Info row;
     const Status s = Decode(R"({"level":4,"cha_id":7,"seq":"x"})", row);
     EXPECT_EQ(s.error().path, "cha_id");
+}
+
+// Member names of lengths on both sides of the places where the key test changes its loads (4,
+// 12 and 20 bytes), each met in order by its own key and by a key of the same length that differs
+// in one byte: only the own key fills the member.
+struct NamedByLength {
+    int a = 0;
+    int abcd = 0;
+    int abcde = 0;
+    int abcdefghijkl = 0;
+    int abcdefghijklm = 0;
+    int abcdefghijklmnopqrst = 0;
+    int abcdefghijklmnopqrstu = 0;
+    int abcdefghijklmnopqrstuvwxyz_0123 = 0;
+};
+BOOST_DESCRIBE_STRUCT(NamedByLength, (), (a, abcd, abcde, abcdefghijkl, abcdefghijklm, abcdefghijklmnopqrst,
+                                          abcdefghijklmnopqrstu, abcdefghijklmnopqrstuvwxyz_0123))
+
+TEST(JsonDecode, KeysInOrderMatchTheirMemberByEveryByte) {
+    const std::vector<std::string> names = {"a", "abcd", "abcde", "abcdefghijkl", "abcdefghijklm",
+                                            "abcdefghijklmnopqrst", "abcdefghijklmnopqrstu",
+                                            "abcdefghijklmnopqrstuvwxyz_0123"};
+    const auto read = [](const NamedByLength& r) {
+        return std::vector<int>{r.a, r.abcd, r.abcde, r.abcdefghijkl, r.abcdefghijklm, r.abcdefghijklmnopqrst,
+                                r.abcdefghijklmnopqrstu, r.abcdefghijklmnopqrstuvwxyz_0123};
+    };
+    for (std::size_t m = 0; m < names.size(); ++m) {
+        for (std::size_t at = 0; at <= names[m].size(); ++at) {
+            // at == size: the member's own key; otherwise one byte changed there.
+            std::string key = names[m];
+            if (at < key.size()) key[at] = key[at] == 'X' ? 'Y' : 'X';
+            std::string text = "{";
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                text += (k ? "," : "") + ("\"" + (k == m ? key : names[k]) + "\":" + std::to_string(k + 1));
+            }
+            text += "}";
+            SCOPED_TRACE(text);
+            NamedByLength row;
+            ASSERT_TRUE(Decode(text, row));
+            std::vector<int> expected;
+            for (std::size_t k = 0; k < names.size(); ++k) expected.push_back(k == m && at < key.size() ? 0 : static_cast<int>(k + 1));
+            EXPECT_EQ(read(row), expected);
+        }
+    }
 }
 
 TEST(JsonDecode, AbsentAndNullMembersKeepWhatTheyHeld) {

@@ -93,6 +93,39 @@ TEST(JsonStr, DecodedTextsMatchTheAnswerInEveryPlaceATextCanSit) {
     }
 }
 
+TEST(JsonStr, TextsOfEveryLengthAroundTheCopySizesKeepTheirBytesAndTheirNeighbours) {
+    // Texts are copied into their rows' arena in 16-byte moves when short: each length around
+    // those moves, in rows, in a list inside a row and at the very end of an arena, must come out
+    // whole, NUL-terminated, and leave the text before it as it was.
+    std::string text = R"({"data":[)";
+    std::vector<std::string> expected;
+    for (std::size_t n = 0; n <= 40; ++n) {
+        std::string id;
+        for (std::size_t k = 0; k < n; ++k) id += static_cast<char>('a' + (n + k) % 26);
+        std::string line(n, static_cast<char>('A' + n % 26));
+        expected.push_back(id);
+        text += (n ? "," : "") + (R"({"seq":)" + std::to_string(n) + R"(,"id":")" + id + R"(","lines":[")" + line +
+                                  R"(",""],"extras":[{"m_id":")" + line + R"("}]})");
+    }
+    text += "]}";
+    Rows_Rp rp;
+    ASSERT_TRUE(Decode(text, rp));
+    ASSERT_EQ(rp.data.size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        SCOPED_TRACE(n);
+        const Row& row = *rp.data[n];
+        const std::string line(n, static_cast<char>('A' + n % 26));
+        EXPECT_EQ(row.id, expected[n]);
+        EXPECT_EQ(row.id.c_str()[n], '\0');
+        ASSERT_EQ(row.lines.size(), 2u);
+        EXPECT_EQ(row.lines[0], line);
+        EXPECT_EQ(row.lines[0].c_str()[n], '\0');
+        EXPECT_EQ(row.lines[1], "");
+        ASSERT_EQ(row.extras.size(), 1u);
+        EXPECT_EQ(row.extras[0]->m_id, line);
+    }
+}
+
 TEST(JsonStr, HeldRowsAndTheirNestedRowsKeepTheirTextsAfterTheTableIsReplaced) {
     Rows_Rp rp;
     ASSERT_TRUE(Decode(Answer(0, 200), rp));
