@@ -45,9 +45,10 @@ protected:
 };
 
 TEST_F(DataLoadTest, CountsEachAnswerAsItArrivesAndAsksForThePlayerOnlyAfterTheStaticTables) {
-    // The first request answers last of its group.
+    // The first request answers last of its group. The delay is long enough that the other 52
+    // are stored first even on a loaded machine running the sanitizer build.
     tools::Fault late;
-    late.delayMs = 300;
+    late.delayMs = 3000;
     rs.SetFault("common/info_character", late);
     NetWorld w;
     net::DataLoad(Store());
