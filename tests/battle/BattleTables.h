@@ -135,4 +135,16 @@ inline void FillStandardWorld(ServerData& store) {
     store.List_User_Stage = engine::List<UserStage_Info>::Empty();
 }
 
+// The player's two commanders as two army commanders of different kinds, each with an armory
+// equipped (its seq is the commander's plus `armorySeqOffset`): the automatic deployment places
+// only armed commanders and one copy of each kind.
+inline void DistinctArmedTeam(ServerData& store, int armorySeqOffset) {
+    Character_Info other;
+    other.id = "ch03";
+    other.property_id = "ab0001";
+    store.List_CharacterInfo.push_back(Row(other));
+    store.List_User_Character[1]->cha_id = "ch03";
+    for (auto& c : store.List_User_Character) c->armory_seq = c->seq + armorySeqOffset;
+}
+
 }  // namespace battle_test

@@ -25,13 +25,7 @@ protected:
     void SetUp() override {
         BattleRig::SetUp();
         BuildStage();
-        // Two army commanders of different kinds, with armory.
-        Character_Info other;
-        other.id = "ch03";
-        other.property_id = "ab0001";
-        store->List_CharacterInfo.push_back(battle_test::Row(other));
-        store->List_User_Character[1]->cha_id = "ch03";
-        for (auto& c : store->List_User_Character) c->armory_seq = c->seq + 400;
+        battle_test::DistinctArmedTeam(*store, 400);
         engine::RectTransform* canvas = engine::RectTransform::Create("Canvas", root->transform());
         canvas->SetSizeDelta({720, 1280});
         battle::BuildBattleScreen(*ui, canvas);
@@ -153,8 +147,12 @@ TEST_F(DeploymentTest, ASavedTeamButtonPlacesExactlyItsCommandersAndAnEmptyTeams
 
     controller->DeployChar(Tile(1, 2), Commander(0));
     teams[1]->ButtonClick();
+    EXPECT_TRUE(controller->_AutoSetter->isAuto) << "the buttons wait while the team is placed";
+    pop->CompleteClick();
+    EXPECT_EQ(controller->cur_step, Step::SetCharacter);
+    h.StepSeconds(1);
+    EXPECT_FALSE(controller->_AutoSetter->isAuto);
     // The placed commander is taken off first; both come back through the team, slot 2 first.
-    EXPECT_EQ(bm->list_aliance_cmd.size(), 2u);
     ASSERT_EQ(bm->list_aliance_cmd.size(), 2u);
     EXPECT_EQ(bm->list_aliance_cmd[0]->command_info->char_inven->seq, 102);
     EXPECT_EQ(bm->list_aliance_cmd[1]->command_info->char_inven->seq, 101);

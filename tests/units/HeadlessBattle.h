@@ -1,9 +1,8 @@
 #pragma once
 // A whole stage battle without its screen: the standard world given weapons, armour and damage
-// factors, both sides placed from the battle's seed, and the step machine run from the first turn
-// to its outcome with a scripted order giver: every living unit of both sides attacks the nearest
-// living enemy with its first usable weapon, through the real order builders. The tests and the
-// battle benchmark drive it frame by frame on their own clocks.
+// factors, the first wave placed, the player's commanders placed by the automatic deployment, and
+// the step machine run from the first turn to its outcome with the automatic orders of both sides.
+// The tests and the battle benchmark drive it frame by frame on their own clocks.
 #include "battle/AutoSetter.h"
 #include "battle/B_BattleManager.h"
 #include "battle/B_Controller.h"
@@ -33,6 +32,7 @@ using battle_test::Row;
 // two commanders get a tank each.
 inline void FillBattleWorld(ServerData& store) {
     battle_test::FillStandardWorld(store);
+    battle_test::DistinctArmedTeam(store, 1000);
     store.List_Weapon = engine::List<Weapon_Info>::Empty();
     auto weapon = [&](const char* id, const char* type, int atk, int hit, int cri, float speed, int ammo, int turn) {
         Weapon_Info w;
@@ -84,11 +84,10 @@ inline void FillBattleWorld(ServerData& store) {
     store.List_User_Armory = engine::List<UserArmoryInven_Info>::Empty();
     for (auto& commander : store.List_User_Character) {
         UserArmoryInven_Info a;
-        a.seq = commander->seq + 1000;
+        a.seq = commander->armory_seq;
         a.armory_id = "ar_tank";
         a.level = 1;
         store.List_User_Armory.push_back(Row(a));
-        commander->armory_seq = a.seq;
     }
     // Commanders stand at level 1 of a grade the tables do not name; the stats leave it out.
     store.List_Skill = engine::List<Skill_Info>::Empty();
@@ -112,22 +111,6 @@ inline battle::BattleUnit* Nearest(const battle::BattleUnit& from, const std::ve
     return best;
 }
 
-// Every living unit orders an attack on its nearest enemy with its first usable weapon.
-inline void ScriptOrders(battle::B_BattleManager& bm) {
-    for (battle::BattleUnit* u : std::vector(bm.list_all_cmd)) {
-        auto* unit = dynamic_cast<units::Command*>(u);
-        if (!unit || unit->IsDead() || !unit->tile) continue;
-        const auto& others = unit->side == battle::Side::Alians ? bm.list_enemy_cmd : bm.list_aliance_cmd;
-        battle::BattleUnit* target = Nearest(*unit, others);
-        if (!target) continue;
-        for (int slot = 0; slot < 3; ++slot) {
-            if (!unit->AvailableWeapon(slot)) continue;
-            bm.list_battle.push_back(bm.MakeBattleAttackInfo(*unit, slot, target->tile, true));
-            break;
-        }
-    }
-}
-
 class QuietResultPanel : public battle::IBattleResultPanel {
 public:
     void Open(STATE state) override { opened = state; }
@@ -145,7 +128,6 @@ public:
         units::Command::ResetStaticParams();
         battle::B_BattleManager::battle_time = 0;
         engine::Prefs::SetInt(Define::PlayerPrefsKey::BattleSpeed, 2);
-        engine::Prefs::SetInt(Define::PlayerPrefsKey::SelectTeam, 1);
         engine::Prefs::SetInt(Define::PlayerPrefsKey::BattleAuto, 1);
         battle::B_Controller::SetNextSeed(seed);
         storeObject = engine::GameObject::Create("Store");
@@ -164,9 +146,6 @@ public:
         controller->_ResultPanel = &panel;
         controller->is_auto = true;
         root->SetActive(true);
-        battle::B_Controller::SetStepObserver([this](Step s) {
-            if (s == Step::StartBattle) ScriptOrders(*bm);
-        });
         data->SetStageInfo("st0001");
         ui->SetTileMap(data->map_info);
     }
@@ -178,8 +157,9 @@ public:
         engine::Destroy(storeObject);
     }
 
-    // Once the map's neighbours are linked (a moment after the map is built): the first wave,
-    // the player's team and their start effects, then the first turn.
+    // Once the map's neighbours are linked (a moment after the map is built): the first wave and
+    // the automatic deployment; once it has placed the team, their start effects and the first
+    // turn.
     void Begin() {
         const auto enemyTiles = ui->_HexTileMap->GetHexTiles(battle::Side::Enemy);
         const auto& wave = *data->GetEnemyData(1);
@@ -189,6 +169,14 @@ public:
                 if (row->id == wave[i]) enemyTiles[i]->DeployEnemy(row);
         }
         controller->_AutoSetter->SetAutoToTiles(ui->_HexTileMap->GetHexTiles(battle::Side::Alians));
+        controller->StartRoutine(AfterDeployment(), "HeadlessBattle.AfterDeployment");
+    }
+
+    bool Done() const { return panel.opened.has_value(); }
+
+    engine::Routine AfterDeployment() {
+        auto deployed = engine::WaitUntil([this] { return !controller->_AutoSetter->Deploying(); });
+        co_await deployed;
         for (battle::HexTile* tile : ui->_HexTileMap->GetAllHexTiles()) {
             if (!tile->_command) continue;
             if (data->weather_info) tile->_command->ApplyWeaterEffect(*data->weather_info);
@@ -199,8 +187,6 @@ public:
         controller->SetStep(Step::Targeting);
         begun = true;
     }
-
-    bool Done() const { return panel.opened.has_value(); }
 
     // The final state: turn, outcome, gauges and every unit's state, HP, ammunition and counters.
     uint64_t Hash() const {

@@ -1,12 +1,14 @@
-// A whole stage battle in which the own units also use a skill every turn, going through every
-// active skill id in turn: each skill holds and hands back its turn, the battle reaches its outcome,
-// and the same seed replays it exactly.
+// A whole stage battle in which the own units, beside their automatic orders, use a skill every
+// turn, going through every active skill id in turn: each skill holds and hands back its turn, the
+// battle reaches its outcome, and the same seed replays it exactly.
 #include "tests/units/HeadlessBattle.h"
 
 #include "battle/HexTile.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +44,9 @@ void OrderSkills(battle::B_BattleManager& bm, int& next) {
             case battle::SkillTargetType::NoTarget: break;
         }
         if (battle::Battle_Info::GetSkillTargetType(row.id.str()) == battle::SkillTargetType::Enemy && !aim) continue;
+        // This turn's skill takes the place of one the automatic orders gave the unit.
+        if (const auto automatic = bm.GetBattleInfo(battle::Battle_Info::Type::Skill, u))
+            bm.list_battle.erase(std::find(bm.list_battle.begin(), bm.list_battle.end(), automatic));
         bm.list_battle.push_back(bm.MakeBattleSkillInfo(u->tile, u->skill_info, aim, false));
     }
 }
@@ -54,7 +59,6 @@ Played Play(uint32_t seed, int firstSkill) {
         int next = firstSkill;
         battle::B_Controller::SetStepObserver([&](battle::B_Controller::Step s) {
             if (s != battle::B_Controller::Step::StartBattle) return;
-            battle_sim::ScriptOrders(*battle.bm);
             OrderSkills(*battle.bm, next);
         });
         h.StepSeconds(battle::HexTile::kLinkDelay + 0.1);
