@@ -8,6 +8,7 @@
 #include "battle/BroadCast.h"
 #include "battle/HexTile.h"
 #include "battle/HexTileMap.h"
+#include "battle/SideEnemyInfo.h"
 #include "boot/AnalyticsLogger.h"
 #include "boot/SceneLoader.h"
 #include "data/PlayerPrefsKey.h"
@@ -39,18 +40,6 @@ engine::Ref<T> First(const engine::List<T>& list, Pred pred) {
         if (row && pred(*row)) return row;
     }
     return nullptr;
-}
-
-engine::Ref<Enemy_Info> EnemyRow(const std::string& id) {
-    ServerData* store = ServerData::Instance;
-    if (!store) return nullptr;
-    return First(store->List_Enemy, [&](const Enemy_Info& r) { return r.id == id; });
-}
-
-engine::Ref<Armory_Info> ArmoryRow(const std::string& id) {
-    ServerData* store = ServerData::Instance;
-    if (!store) return nullptr;
-    return First(store->List_Armory, [&](const Armory_Info& r) { return r.id == id; });
 }
 
 double SecondsSince(std::chrono::system_clock::time_point start) {
@@ -174,6 +163,10 @@ void B_Controller::SetMap() {
         return;
     }
     RandBGM(GetBoss(_DataManager->stage_info->id) != nullptr);
+    if (_UIManager->_SideEnemyInfo) {
+        _UIManager->_SideEnemyInfo->SetInit(*_DataManager);
+        _UIManager->_SideEnemyInfo->SetInfo();
+    }
     // The tutorial's battle page and the pre-battle speech hold this step when their scenes are
     // loaded; without them the battle goes on at once.
     Next(Step::SetMap);
@@ -186,10 +179,11 @@ engine::Routine B_Controller::DelaySetEnemy() {
     const bool hard = _DataManager->stage_info->diff == "df0002";
     for (size_t i = 0; i < tiles.size() && i < ids.size(); ++i) {
         if (ids[i] == "0") continue;
-        engine::Ref<Enemy_Info> row = EnemyRow(ids[i]);
+        engine::Ref<Enemy_Info> row = B_DataManager::FindEnemy(ids[i]);
         if (!row) continue;
         if (hard) row = row->HardMode();
         tiles[i]->DeployEnemy(row);
+        CountComing();
         co_await engine::WaitForSeconds(kEnemyPlaceWait);
     }
     Next(Step::SetEnemy);
@@ -323,6 +317,7 @@ engine::Routine B_Controller::BattleStartComplete() {
 
 void B_Controller::Targeting() {
     if (cur_type == Type::Stage) TurnEnemyDeploy();
+    if (_UIManager->FogOfWarOn()) SetVisionOpen(kFogLiftTurn);
     if (_BattleManager->IsEnemyAllDead()) {
         StartRoutine(DelayTurnUp(), "B_Controller.DelayTurnUp");
     } else if (is_auto) {
@@ -349,6 +344,7 @@ void B_Controller::StartBattle() {
     engine::Time::SetTimeScale(kSpeeds[speed]);
     Ticker("no0009");
     _AutoSetter->SetEnemyAutoAttack();
+    SetThunderAttack();
     for (BattleUnit* unit : _BattleManager->list_all_cmd) {
         if (!unit->IsDead()) unit->BattleReady();
     }
@@ -469,7 +465,7 @@ Enemy_Info* B_Controller::GetBoss(const std::string&) const {
     for (const auto& wave : _DataManager->list_enemy_location_info) {
         for (const auto& id : wave->en_id_data) {
             if (id == "0") continue;
-            engine::Ref<Enemy_Info> row = EnemyRow(id);
+            engine::Ref<Enemy_Info> row = B_DataManager::FindEnemy(id);
             if (row && row->is_boss == 1) return row.get();
         }
     }
@@ -489,76 +485,6 @@ void B_Controller::RandBGM(bool is_boss) {
         case 1: sound->PlayBGM("M06", 12.5f); break;
         default: sound->PlayBGM("M08", 0); break;
     }
-}
-
-// ---------------------------------------------------------------- waves after turn 1
-
-void B_Controller::SetRefugee(int turn) {
-    if (!_DataManager->_QueRefugee) _DataManager->_QueRefugee.emplace();
-    const std::vector<engine::Str>* ids = _DataManager->GetEnemyData(turn);
-    if (!ids) return;
-    for (size_t i = 0; i < ids->size(); ++i) {
-        if ((*ids)[i] == "0") continue;
-        _DataManager->_QueRefugee->push_back(Enemy_Refugee{(*ids)[i], turn, static_cast<int>(i)});
-    }
-}
-
-void B_Controller::TurnEnemyDeploy() {
-    if (_BattleManager->battle_turn <= 1) return;
-    SetRefugee(_BattleManager->battle_turn);
-    const std::vector<HexTile*> tiles = _UIManager->_HexTileMap->GetHexTiles(Side::Enemy);
-    auto& queue = *_DataManager->_QueRefugee;
-    while (!queue.empty()) {
-        const Enemy_Refugee waiting = queue.front();
-        if (waiting.location < 0 || static_cast<size_t>(waiting.location) >= tiles.size()) {
-            // An entry past the enemy tiles has no tile to come to; left queued it would hold the
-            // queue, and the battle's win, for ever.
-            engine::Log::Warning("wave enemy {} of turn {} names enemy tile {} of {}; it never comes", waiting.id,
-                                 waiting.turn, waiting.location, tiles.size());
-            queue.pop_front();
-            continue;
-        }
-        HexTile* tile = tiles[static_cast<size_t>(waiting.location)];
-        if (tile->isSet) {
-            if (!SetDeployEnemyRoundOnly(waiting.id, tile)) break;
-        } else {
-            SetDeployEnemy(waiting.id, tile);
-        }
-        queue.pop_front();
-    }
-}
-
-bool B_Controller::SetDeployEnemy(const std::string& enemy_id, HexTile* tile) {
-    if (enemy_id.empty()) return false;
-    return DeployWaveEnemy(EnemyRow(enemy_id), tile);
-}
-
-bool B_Controller::DeployWaveEnemy(const engine::Ref<Enemy_Info>& row, HexTile* tile) {
-    if (!row || !tile) return false;
-    engine::Ref<Armory_Info> armory = ArmoryRow(row->armory_id);
-    // An enemy that may not stand on its tile's terrain is dropped: it never comes.
-    if (!AutoSetter::CheckUseAbleTerrain(armory ? armory->property_id : std::string(), tile->info.get())) return true;
-    engine::Ref<Enemy_Info> placed = row;
-    if (_DataManager->stage_info && _DataManager->stage_info->diff == "df0002") placed = row->HardMode();
-    tile->DeployEnemy(placed);
-    return true;
-}
-
-bool B_Controller::SetDeployEnemyRoundOnly(const std::string& enemy_id, HexTile* tile) {
-    if (enemy_id.empty() || !tile) return false;
-    engine::Ref<Enemy_Info> row = EnemyRow(enemy_id);
-    if (!row) return false;
-    engine::Ref<Armory_Info> armory = ArmoryRow(row->armory_id);
-    // Only the enemy's own zone: at the zone's border the ring also holds own tiles.
-    std::vector<HexTile*> candidates;
-    for (HexTile* t : tile->GetRoundTile(false)) {
-        if (t->_Side == Side::Enemy) candidates.push_back(t);
-    }
-    const int index =
-        AutoSetter::GetRandomIndexByPropertyNTiles(armory ? armory->property_id : std::string(), candidates, random_);
-    if (index < 0) return false;
-    SetDeployEnemy(enemy_id, candidates[static_cast<size_t>(index)]);
-    return true;
 }
 
 }  // namespace battle

@@ -55,6 +55,8 @@ public:
     // Stage battles end in a draw once this many turns have been played.
     static constexpr int kTurnLimit = 50;
     static constexpr float kAutoDelay = 1.0f;
+    // From the start of this turn the fog hides nobody.
+    static constexpr int kFogLiftTurn = 10;
     // The stage id read when none was chosen (the arena reads its own default).
     static constexpr std::string_view kDefaultStage = "st0007";
     static constexpr std::string_view kDateChanged = "날짜가 변경됨";
@@ -112,6 +114,11 @@ public:
     void SetRefugee(int turn);
     bool SetDeployEnemy(const std::string& enemy_id, HexTile* tile);
     bool SetDeployEnemyRoundOnly(const std::string& enemy_id, HexTile* tile);
+    // From the turn `turnCount` on, every unit is seen by both sides.
+    void SetVisionOpen(int turnCount);
+    // A thunder weather's strikes of the turn: each unit, by the weather's chance, at a second
+    // within the turn's orders.
+    void SetThunderAttack();
 
     // The end tests of the current kind, first match wins; true when the battle is over (or, in
     // the arena, when the player already gave up).
@@ -173,6 +180,8 @@ private:
     engine::Routine AfterAlert();
     engine::Routine StandAloneStart();
     bool DeployWaveEnemy(const engine::Ref<Enemy_Info>& row, HexTile* tile);
+    // One enemy fewer to come on the enemy counter.
+    void CountComing();
 
     static inline B_Controller* instance_ = nullptr;
     static inline std::optional<uint32_t> nextSeed_;

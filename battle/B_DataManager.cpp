@@ -107,6 +107,27 @@ std::optional<std::string> B_DataManager::GetThunderID() const {
     return std::nullopt;
 }
 
+engine::Ref<Enemy_Info> B_DataManager::FindEnemy(std::string_view id) {
+    if (!ServerData::Instance) return nullptr;
+    for (const auto& r : ServerData::Instance->List_Enemy)
+        if (r && r->id == id) return r;
+    return nullptr;
+}
+
+engine::Ref<Armory_Info> B_DataManager::FindArmory(std::string_view id) {
+    if (!ServerData::Instance) return nullptr;
+    for (const auto& r : ServerData::Instance->List_Armory)
+        if (r && r->id == id) return r;
+    return nullptr;
+}
+
+int B_DataManager::EnemyTotal() const {
+    int total = 0;
+    for (const auto& wave : list_enemy_location_info)
+        for (const auto& id : wave->en_id_data) total += id != "0" ? 1 : 0;
+    return total;
+}
+
 float B_DataManager::GetThunderRate() const { return weather_info ? static_cast<float>(weather_info->param_3) : 0.0f; }
 
 float B_DataManager::ThunderDamage(std::string_view thunder_id) {

@@ -4,6 +4,7 @@
 // the store's own; they are looked up once, at the battle's first step, and checked there so a bad
 // table stops the battle before anything of it is built.
 #include "data/ActionRecords.h"
+#include "data/ArmoryTables.h"
 #include "data/StageTables.h"
 #include "engine/core/Behaviour.h"
 #include "engine/json/Types.h"
@@ -52,6 +53,12 @@ public:
     std::optional<std::string> GetThunderID() const;
     float GetThunderRate() const;
     static float ThunderDamage(std::string_view thunder_id);
+
+    // The store's enemy and armory rows of an id, none without one.
+    static engine::Ref<Enemy_Info> FindEnemy(std::string_view id);
+    static engine::Ref<Armory_Info> FindArmory(std::string_view id);
+    // Enemy entries of all the stage's waves (ids other than "0").
+    int EnemyTotal() const;
 
     // The number in the map id ("mp0101" -> 101), -1 when it has none.
     static int MapNumber(std::string_view map_id);

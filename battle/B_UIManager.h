@@ -41,6 +41,7 @@ class AttackCheckPop;
 class BattleReadyPop;
 class BattleUnit;
 class BottomInfo;
+class SideEnemyInfo;
 class BroadCast;
 class DeployPanel;
 class DeployPop;
@@ -113,6 +114,8 @@ public:
     BattleReadyPop* _BattleReadyPop = nullptr;
     BottomInfo* _BottomInfo = nullptr;
     engine::GameObject* _TopInfo = nullptr;
+    // The enemy counter of stage battles; none until the screen has its top bar.
+    SideEnemyInfo* _SideEnemyInfo = nullptr;
     // The automatic-deployment question and the pause popup come with the battle's popups; the
     // back key reaches them by their handlers' names while they are shown.
     engine::GameObject* _AutoPop = nullptr;

@@ -116,6 +116,8 @@ public:
     // Runs the order's skill; false when the unit has no skill of that id to run.
     virtual bool ExecuteSkill(const std::shared_ptr<Battle_Info>& /*order*/) { return false; }
     virtual void Hit_Lightning(float /*damage*/) {}
+    // Seen by both sides from now on (the fog's late lift).
+    virtual void RevealToAll() { fog_player = 3; }
     // The attack speech bubble, the hit-chance label over an enemy, and its removal.
     virtual void AttackTalk() {}
     virtual void ShowAccuracy(float /*percent*/) {}

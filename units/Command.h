@@ -90,6 +90,7 @@ public:
     // --- hits, healing, death and revival ---
     void Hit(Damage_Info damage_info, bool shared = false);
     void Hit_Lightning(float thunder_damage) override;
+    void RevealToAll() override;
     void RecorveryHP(float val);
     void RecorveryAmmo(int idx, float val);
     void Dead01();

@@ -25,10 +25,7 @@ std::vector<const ArmorySA_Info*> Command::SpecialAbilities(const char* id) cons
 void Command::Hit(Damage_Info hit, bool shared) {
     if (IsDead()) return;
     UnitView& view = UnitView::Get();
-    if (view.FogActive()) {
-        fog_player = 3;
-        view.Reveal(*this);
-    }
+    if (view.FogActive()) RevealToAll();
     if (hit.type == Damage_Info::Type::Miss) {
         view.MissText(*this);
         return;
@@ -96,13 +93,15 @@ void Command::QueueCounterAttack(battle::BattleUnit& attacker) {
     WillCA = true;
 }
 
+void Command::RevealToAll() {
+    fog_player = 3;
+    UnitView::Get().Reveal(*this);
+}
+
 void Command::Hit_Lightning(float thunder_damage) {
     if (IsDead()) return;
     UnitView& view = UnitView::Get();
-    if (view.FogActive()) {
-        fog_player = 3;
-        view.Reveal(*this);
-    }
+    if (view.FogActive()) RevealToAll();
     float damage = thunder_damage;
     for (const ArmorySA_Info* sa : SpecialAbilities("sa0024"))
         damage = std::max(0.0f, damage + Define::Amisc::CalcValue(2, sa->is_percent_1, sa->param1, damage));

@@ -33,6 +33,7 @@ protected:
         SignIn("u7");
         ServerData::Instance->User->current_fuel = 10;
         battle_test::FillStandardWorld(*ServerData::Instance);
+        battle_test::DistinctArmedTeam(*ServerData::Instance, 400);
         engine::Prefs::SetInt(Key::BattleAuto, 1);
         engine::Prefs::SetInt(Key::BattleType, 0);
         engine::Prefs::SetString(Key::SelectStage, "st0001");
