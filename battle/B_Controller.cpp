@@ -366,6 +366,7 @@ void B_Controller::StartBattle() {
 void B_Controller::EndBattle() { StartRoutine(DelayEndBattle(), "B_Controller.DelayEndBattle"); }
 
 engine::Routine B_Controller::DelayEndBattle() {
+    ApplyTurnEndEffects();
     for (HexTile* tile : _UIManager->_HexTileMap->GetAllHexTiles()) {
         if (tile->_command && tile->_command->IsDead()) tile->_command->Dead02();
     }

@@ -8,6 +8,7 @@
 // Next meeting a button's, cannot skip a step.
 #include "battle/BattleResult.h"
 #include "battle/Battle_Info.h"
+#include "battle/BroadCast.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Enemy_Info;
 struct UserCharInven_Info;
@@ -119,6 +121,12 @@ public:
     // A thunder weather's strikes of the turn: each unit, by the weather's chance, at a second
     // within the turn's orders.
     void SetThunderAttack();
+    // The turn's end: damaging weather (slots 1 to 3), healing and resupplying terrain, then the
+    // healing and resupplying armory abilities, on all tiles in map order.
+    void ApplyTurnEndEffects();
+    void ApplyWeaterTurnEffect(const std::vector<HexTile*>& tiles, std::string_view wt_id, int param);
+    void ApplyTerrainTurnEffect(const std::vector<HexTile*>& tiles);
+    void ApplySATurnEffect(const std::vector<HexTile*>& tiles);
 
     // The end tests of the current kind, first match wins; true when the battle is over (or, in
     // the arena, when the player already gave up).
@@ -148,6 +156,7 @@ public:
 
     // A line of the battle ticker, when the battle has its screen.
     void Ticker(std::string_view id);
+    void Ticker(std::string_view id, const std::vector<BroadCastParam>& params);
 
     // The start without the start screen.
     engine::Routine TempNext();

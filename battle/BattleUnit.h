@@ -116,6 +116,12 @@ public:
     // Runs the order's skill; false when the unit has no skill of that id to run.
     virtual bool ExecuteSkill(const std::shared_ptr<Battle_Info>& /*order*/) { return false; }
     virtual void Hit_Lightning(float /*damage*/) {}
+    // The turn's end: damage of the weather, healing and refills of terrain and abilities, and
+    // the ammunition text over the unit.
+    virtual void HitByTurn(float /*damage*/) {}
+    virtual void RecorveryHP(float /*val*/) {}
+    virtual void RecorveryAmmo(int /*idx*/, float /*val*/) {}
+    virtual void AmmoText() {}
     // Seen by both sides from now on (the fog's late lift).
     virtual void RevealToAll() { fog_player = 3; }
     // The attack speech bubble, the hit-chance label over an enemy, and its removal.

@@ -91,8 +91,10 @@ public:
     void Hit(Damage_Info damage_info, bool shared = false);
     void Hit_Lightning(float thunder_damage) override;
     void RevealToAll() override;
-    void RecorveryHP(float val);
-    void RecorveryAmmo(int idx, float val);
+    void RecorveryHP(float val) override;
+    void RecorveryAmmo(int idx, float val) override;
+    void HitByTurn(float damage) override;
+    void AmmoText() override;
     void Dead01();
     void Dead02() override;
     void Revival();

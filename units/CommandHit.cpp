@@ -93,6 +93,10 @@ void Command::QueueCounterAttack(battle::BattleUnit& attacker) {
     WillCA = true;
 }
 
+void Command::HitByTurn(float damage) { Hit(Damage_Info(Damage_Info::Type::Hit, nullptr, nullptr, damage)); }
+
+void Command::AmmoText() { UnitView::Get().BuffText(*this, BuffType1::Temp_Ammo, 0); }
+
 void Command::RevealToAll() {
     fog_player = 3;
     UnitView::Get().Reveal(*this);

@@ -1,5 +1,6 @@
-// A whole stage battle played headless from its seed with scripted orders: it ends in a win or a
-// loss with damage dealt on both sides, and the same seed gives the same final state.
+// A whole stage battle played headless from its seed by the automatic deployment and the automatic
+// orders of both sides: it ends in a win or a loss with damage dealt on both sides, the same seed
+// gives the same final state, and another seed another.
 #include "tests/units/HeadlessBattle.h"
 
 #include "battle/HexTile.h"
