@@ -47,18 +47,8 @@ engine::Ref<Character_Info> CharRow(const ServerData& store, std::string_view ch
     return nullptr;
 }
 
-B_BattleManager* Manager() {
-    B_Controller* c = B_Controller::instance();
-    return c ? c->_BattleManager : nullptr;
-}
-
-B_UIManager* Ui() {
-    B_Controller* c = B_Controller::instance();
-    return c ? c->_UIManager : nullptr;
-}
-
 bool FogOn() {
-    const B_UIManager* ui = Ui();
+    const B_UIManager* ui = BattleUI();
     return ui && ui->FogOfWarOn();
 }
 
@@ -207,8 +197,8 @@ void AutoSetter::SetAutoToTiles(const std::vector<HexTile*>& tiles,
 
 engine::Routine AutoSetter::DelaySetAutoToTiles(std::vector<HexTile*> tiles, std::vector<CharacterGroup> groups, bool given) {
     B_Controller* controller = B_Controller::instance();
-    B_BattleManager* bm = Manager();
-    B_UIManager* ui = Ui();
+    B_BattleManager* bm = BattleManager();
+    B_UIManager* ui = BattleUI();
     if (!controller || !bm || !ui || !ui->_HexTileMap) co_return;
     AutoFlag guard{given ? &isAuto : nullptr};
     int count = 0;
@@ -267,8 +257,8 @@ engine::Routine AutoSetter::DelaySetAutoToTiles(std::vector<HexTile*> tiles, std
 }
 
 void AutoSetter::SetDeploy(HexTile* tile, const engine::Ref<UserCharInven_Info>& char_inven) {
-    B_BattleManager* bm = Manager();
-    B_UIManager* ui = Ui();
+    B_BattleManager* bm = BattleManager();
+    B_UIManager* ui = BattleUI();
     if (!tile || !char_inven || !bm || !ui || !ui->_HexTileMap) return;
     HexTile* onMap = ui->_HexTileMap->GetHexTile(tile->X, tile->Y);
     if (!onMap) return;
@@ -290,7 +280,7 @@ engine::Ref<UserCharInven_Info> AutoSetter::GetCharInvenAutoToTile(
 
 const std::vector<BattleUnit*>& AutoSetter::TargetsOf(const BattleUnit& unit) {
     static const std::vector<BattleUnit*> none;
-    const B_BattleManager* bm = Manager();
+    const B_BattleManager* bm = BattleManager();
     if (!bm) return none;
     const bool own = unit.side == Side::Alians;
     // A spied unit turns on its own side, whichever side it stands on.
@@ -311,7 +301,7 @@ std::vector<BattleUnit*> Candidates(const std::vector<BattleUnit*>& targets) {
 
 // A random tile of the side the unit fights: under fog with nothing seen, orders go blind.
 HexTile* BlindTile(const BattleUnit& unit, engine::RandomGenerator& random) {
-    const B_UIManager* ui = Ui();
+    const B_UIManager* ui = BattleUI();
     if (!ui || !ui->_HexTileMap) return nullptr;
     const std::vector<HexTile*>& tiles = ui->_HexTileMap->GetHexTiles(unit.side == Side::Alians ? Side::Enemy : Side::Alians);
     if (tiles.empty()) return nullptr;
@@ -351,7 +341,7 @@ std::shared_ptr<Battle_Info> AutoSetter::SetAutoStandardToEnemy(BattleUnit& unit
 }
 
 std::shared_ptr<Battle_Info> AutoSetter::SetAutoSkill(BattleUnit& unit, const std::vector<BattleUnit*>& candidates) {
-    B_BattleManager* bm = Manager();
+    B_BattleManager* bm = BattleManager();
     B_Controller* c = B_Controller::instance();
     if (!bm || !c || !unit.skill_info || !unit.AvailableSkill()) return nullptr;
     engine::RandomGenerator& random = c->random();
@@ -396,7 +386,7 @@ std::shared_ptr<Battle_Info> AutoSetter::SetAutoSkill(BattleUnit& unit, const st
 }
 
 std::shared_ptr<Battle_Info> AutoSetter::SetAutoStandardAttack(BattleUnit& unit, const std::vector<BattleUnit*>& candidates) {
-    B_BattleManager* bm = Manager();
+    B_BattleManager* bm = BattleManager();
     B_Controller* c = B_Controller::instance();
     if (!bm || !c) return nullptr;
     engine::RandomGenerator& random = c->random();
@@ -438,8 +428,8 @@ std::shared_ptr<Battle_Info> AutoSetter::SetAutoStandardAttack(BattleUnit& unit,
 }
 
 void AutoSetter::AutoSkillStep(BattleUnit& unit, const std::vector<BattleUnit*>& targets) {
-    B_BattleManager& bm = *Manager();
-    B_UIManager* ui = Ui();
+    B_BattleManager& bm = *BattleManager();
+    B_UIManager* ui = BattleUI();
     if (const auto old = bm.GetBattleInfo(Battle_Info::Type::Skill, &unit)) {
         if (!old->is_auto) return;
         bm.list_battle.erase(std::remove(bm.list_battle.begin(), bm.list_battle.end(), old), bm.list_battle.end());
@@ -467,8 +457,8 @@ void AutoSetter::AutoSkillStep(BattleUnit& unit, const std::vector<BattleUnit*>&
 }
 
 void AutoSetter::AutoStandardStep(BattleUnit& unit, const std::vector<BattleUnit*>& targets) {
-    B_BattleManager& bm = *Manager();
-    B_UIManager* ui = Ui();
+    B_BattleManager& bm = *BattleManager();
+    B_UIManager* ui = BattleUI();
     auto order = SetAutoStandardToEnemy(unit, targets);
     if (!order) return;
     if (const auto old = bm.GetBattleInfo(Battle_Info::Type::Attack, &unit)) {
@@ -483,7 +473,7 @@ void AutoSetter::AutoStandardStep(BattleUnit& unit, const std::vector<BattleUnit
 }
 
 void AutoSetter::SetAutoAttack() {
-    B_BattleManager* bm = Manager();
+    B_BattleManager* bm = BattleManager();
     B_Controller* c = B_Controller::instance();
     if (!bm || !c) return;
     for (BattleUnit* unit : std::vector(bm->list_aliance_cmd)) {
@@ -491,7 +481,7 @@ void AutoSetter::SetAutoAttack() {
         AutoSkillStep(*unit, targets);
         AutoStandardStep(*unit, targets);
     }
-    if (B_UIManager* ui = Ui()) Reshow(ui->_BattleReadyPop);
+    if (B_UIManager* ui = BattleUI()) Reshow(ui->_BattleReadyPop);
     std::vector<BattleUnit*> ready;
     for (BattleUnit* u : bm->list_aliance_cmd)
         if (u->state == State::None) ready.push_back(u);
@@ -502,7 +492,7 @@ void AutoSetter::SetAutoAttack() {
 }
 
 void AutoSetter::SetEnemyAutoAttack() {
-    B_BattleManager* bm = Manager();
+    B_BattleManager* bm = BattleManager();
     if (!bm) return;
     for (BattleUnit* unit : std::vector(bm->list_enemy_cmd)) {
         const std::vector<BattleUnit*>& targets = TargetsOf(*unit);

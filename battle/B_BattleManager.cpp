@@ -63,6 +63,11 @@ float AbilityCut(const ArmorySA_Info& sa, float x) {
 
 }  // namespace
 
+B_BattleManager* BattleManager() {
+    B_Controller* c = B_Controller::instance();
+    return c ? c->_BattleManager : nullptr;
+}
+
 // ---------------------------------------------------------------- units and end tests
 
 void B_BattleManager::AddUnit(BattleUnit* unit) {

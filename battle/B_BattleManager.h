@@ -136,4 +136,7 @@ private:
     bool playing_ = false;
 };
 
+// The loaded battle's manager, none outside a battle.
+B_BattleManager* BattleManager();
+
 }  // namespace battle

@@ -47,11 +47,6 @@ engine::GameObject* Mark(engine::Transform* parent, const std::string& name, con
     return box->gameObject();
 }
 
-const B_BattleManager* BattleManager() {
-    const B_Controller* c = B_Controller::instance();
-    return c ? c->_BattleManager : nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- rules

@@ -25,11 +25,6 @@ B_UIManager* UIManager() {
     return c ? c->_UIManager : nullptr;
 }
 
-B_BattleManager* BattleManager() {
-    B_Controller* c = B_Controller::instance();
-    return c ? c->_BattleManager : nullptr;
-}
-
 // The deployment popup's count follows every placement and removal of an own unit.
 void ResetDeployPop() {
     B_UIManager* ui = UIManager();

@@ -117,9 +117,13 @@ TEST_F(BattleStandAloneTest, SignsUpLoadsTheStoreAndPlaysAStageOfTheFirstCountry
         EXPECT_EQ(command->tile->_command, unit);
     }
 
-    // Until the turn playback fires orders, nobody falls: the stage ends in a draw.
+    // Automatic orders on both sides fight it out before the turn limit.
     ASSERT_TRUE(h.RunUntil([&] { return battle()->outcome().has_value(); }, 400, "the outcome"));
-    EXPECT_EQ(battle()->outcome(), battle::IBattleResultPanel::STATE::draw);
+    EXPECT_NE(battle()->outcome(), battle::IBattleResultPanel::STATE::draw);
+    int fallen = 0;
+    for (const battle::BattleUnit* unit : bm->list_all_cmd) fallen += unit->IsDead() ? 1 : 0;
+    EXPECT_GT(fallen, 0);
+    EXPECT_LE(bm->battle_turn, battle::B_Controller::kTurnLimit);
 }
 
 }  // namespace

@@ -29,22 +29,7 @@ protected:
     // unless `armed` is false.
     engine::Ref<UserCharInven_Info> Commander(int seq, const std::string& kind, const std::string& rating, int level,
                                               bool armed = true, const std::string& branch = "ab0001") {
-        if (std::none_of(store->List_CharacterInfo.begin(), store->List_CharacterInfo.end(),
-                         [&](const auto& r) { return r->id == kind; })) {
-            Character_Info c;
-            c.id = kind;
-            c.property_id = branch;
-            c.rating_id = rating;
-            store->List_CharacterInfo.push_back(battle_test::Row(c));
-        }
-        UserCharInven_Info c;
-        c.seq = seq;
-        c.cha_id = kind;
-        c.level = level;
-        c.armory_seq = armed ? seq + 500 : 0;
-        auto row = battle_test::Row(c);
-        store->List_User_Character.push_back(row);
-        return row;
+        return battle_test::AddCommander(*store, seq, kind, branch, rating, level, armed ? seq + 500 : 0);
     }
     // The owned armory behind a commander, so that it has a combat power.
     engine::Ref<UserArmoryInven_Info> Armory(const UserCharInven_Info& c) {

@@ -135,6 +135,30 @@ inline void FillStandardWorld(ServerData& store) {
     store.List_User_Stage = engine::List<UserStage_Info>::Empty();
 }
 
+// An owned commander of the store, with the character row of its kind added when the store has
+// none yet.
+inline engine::Ref<UserCharInven_Info> AddCommander(ServerData& store, int seq, const std::string& kind,
+                                                    const std::string& branch, const std::string& rating, int level,
+                                                    int armory_seq) {
+    bool known = false;
+    for (const auto& r : store.List_CharacterInfo) known = known || r->id == kind;
+    if (!known) {
+        Character_Info info;
+        info.id = kind;
+        info.property_id = branch;
+        info.rating_id = rating;
+        store.List_CharacterInfo.push_back(Row(info));
+    }
+    UserCharInven_Info c;
+    c.seq = seq;
+    c.cha_id = kind;
+    c.level = level;
+    c.armory_seq = armory_seq;
+    auto row = Row(c);
+    store.List_User_Character.push_back(row);
+    return row;
+}
+
 // The player's two commanders as two army commanders of different kinds, each with an armory
 // equipped (its seq is the commander's plus `armorySeqOffset`): the automatic deployment places
 // only armed commanders and one copy of each kind.

@@ -36,17 +36,7 @@ protected:
     }
 
     void Add(int seq, const char* id, const char* branch, const char* rating, int level, float power) {
-        Character_Info info;
-        info.id = id;
-        info.property_id = branch;
-        info.rating_id = rating;
-        store->List_CharacterInfo.push_back(battle_test::Row(info));
-        UserCharInven_Info c;
-        c.seq = seq;
-        c.cha_id = id;
-        c.level = level;
-        c.armory_seq = seq * 10;
-        store->List_User_Character.push_back(battle_test::Row(c));
+        battle_test::AddCommander(*store, seq, id, branch, rating, level, seq * 10);
         powers[seq] = power;
     }
 
