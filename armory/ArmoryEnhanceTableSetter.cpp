@@ -48,7 +48,7 @@ ArmoryEnhanceTableSetter* ArmoryEnhanceTableSetter::Build(engine::Transform* par
         cell._Image_None = screenui::Panel("_Image_None", frame, {0.5f, 0.5f}, {0, 0}, {80, 52}, engine::Color::FromHex(0x3A4756))
                                ->gameObject()
                                ->GetComponent<engine::Image>();
-        cell._Text = screenui::Label("_Text", frame, {0, 0.5f}, {8, 0}, {72, 50}, 14);
+        cell._Text = screenui::Label("_Text", frame, {0, 0.5f}, {8, 0}, {72, 50}, 12);
     }
     return table;
 }

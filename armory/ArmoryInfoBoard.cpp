@@ -40,16 +40,22 @@ void ShowValues(const std::array<engine::Text*, 3>& texts, const float* values) 
         if (texts[i]) texts[i]->SetText(values ? engine::FormatValue(values[i], "N0") : std::string("-"));
 }
 
+std::array<engine::Text*, 3> StatRows(engine::Transform* board) {
+    std::array<engine::Text*, 3> values{};
+    const char* names[3] = {"HP", "DEF", "AVO"};
+    for (size_t i = 0; i < 3; ++i) {
+        const float y = -76.0f - 44.0f * static_cast<float>(i);
+        screenui::Label("Label", board, {0, 1}, {14, y}, {70, 30}, PopupLook::kSmallSize)->SetText(names[i]);
+        values[i] = screenui::Label("_TextValue", board, {0, 1}, {80, y}, {64, 30}, PopupLook::kSmallSize);
+    }
+    return values;
+}
+
 InfoBoard InfoBoard::Build(engine::Transform* parent, float top) {
     InfoBoard b;
     b.root = screenui::Panel("_InfoBoard", parent, {0.5f, 1}, {0, -top}, {700, 460}, engine::Color::FromHex(0x24303D));
     b._ArmoryInfo = ArmoryBaseInfo::Build(b.root);
-    const char* names[3] = {"HP", "DEF", "AVO"};
-    for (size_t i = 0; i < 3; ++i) {
-        const float y = -76.0f - 44.0f * static_cast<float>(i);
-        screenui::Label("Label", b.root, {0, 1}, {14, y}, {70, 30}, PopupLook::kSmallSize)->SetText(names[i]);
-        b._TextValue[i] = screenui::Label("_TextValue", b.root, {0, 1}, {84, y}, {100, 30}, PopupLook::kSmallSize);
-    }
+    b._TextValue = StatRows(b.root);
     b._WeaponTable = WeaponTableSetter::Build(b.root);
     engine::RectTransform::Of(b._WeaponTable->gameObject())->SetAnchoredPosition({0, -306});
     return b;

@@ -50,5 +50,7 @@ BackLine MakeBackLine(engine::Transform* screen, const std::string& titleKey);
 
 // "N0" texts of three values, or "-" each when `values` is null.
 void ShowValues(const std::array<engine::Text*, 3>& texts, const float* values);
+// The HP, DEF and AVO rows at the board's top left; their values end before the armory picture.
+std::array<engine::Text*, 3> StatRows(engine::Transform* board);
 
 }  // namespace armory

@@ -52,14 +52,9 @@ ArmoryPanel* ArmoryPanel::Create(engine::Transform* parent) {
     widgets._ArmoryInfo = ArmoryBaseInfo::Build(info);
     engine::RectTransform::Of(widgets._ArmoryInfo->gameObject())->SetSizeDelta({700, 260});
     widgets._ImageEquipChar = screenui::Picture("_ImageEquipChar", info, {1, 1}, {-76, -70}, {64, 64});
-    const char* stats[3] = {"HP", "DEF", "AVO"};
-    for (size_t i = 0; i < 3; ++i) {
-        // In the work modes the weapon table rises to 120 below the board's top: only the first
-        // row stays clear of it, the others go wholly under it.
-        const float y = -76.0f - 44.0f * static_cast<float>(i);
-        screenui::Label("Label", info, {0, 1}, {14, y}, {70, 30}, PopupLook::kSmallSize)->SetText(stats[i]);
-        widgets._TextValue[i] = screenui::Label("_TextValue", info, {0, 1}, {84, y}, {100, 30}, PopupLook::kSmallSize);
-    }
+    // In the work modes the weapon table rises to 120 below the board's top: only the first stat
+    // row stays clear of it, the others go wholly under it.
+    widgets._TextValue = armory::StatRows(info);
     widgets._WeaponTable = WeaponTableSetter::Build(info);
     director->_WeaponTable = engine::RectTransform::Of(widgets._WeaponTable->gameObject());
     director->_WeaponTable->SetAnchoredPosition({0, ArmoryPanelDirector::kWeaponMain});

@@ -114,17 +114,10 @@ void CharCompose::OnEnable() {
 void CharCompose::OnDisable() { ResetData(); }
 
 void CharCompose::SetInfo(Compose_Char& info) {
-    Show(info._Parent, true);
     info.user_Inven = panel_ ? panel_->Select_UserChar : nullptr;
     const ServerData* store = ServerData::Instance;
     info.char_Info = info.user_Inven && store ? commanders::CharacterOf(*store, info.user_Inven->cha_id) : nullptr;
-    if (info.user_Inven && info.char_Info) {
-        if (info._Image_Character) info._Image_Character->SetTexture(A::GetCharacterIlluTexture(info.user_Inven->cha_id.view()));
-        if (info._Image_Grade) info._Image_Grade->SetTexture(A::GetRatingTexture(info.char_Info->rating_id.view()));
-        if (info._Image_Property) info._Image_Property->SetTexture(A::GetPropertyTexture(info.char_Info->property_id.view()));
-        A::SetLocalizedText(info._Text_Name, Define::Localized::CHA, info.char_Info->id.view(), false);
-    }
-    if (info._Text_Lv) info._Text_Lv->SetText(info.user_Inven ? engine::Composite("Lv.{0}", {info.user_Inven->level}) : "-");
+    info.Fill(info.user_Inven.get(), info.char_Info);
     SetMoney();
 }
 

@@ -3,6 +3,7 @@
 // second one tapped in the compose list, the cost of their grade-letter pair, a yes/no question,
 // the money check, "game/cha_compose", the merge presentation and then the result panel on the
 // commander the server made.
+#include "commanders/CommanderCard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -32,15 +33,9 @@ public:
 
     static CharCompose* Build(engine::Transform* parent, CharacterPanel* panel);
 
-    struct Compose_Char {
+    struct Compose_Char : CommanderCard {
         engine::Ref<UserCharInven_Info> user_Inven;
         const Character_Info* char_Info = nullptr;
-        engine::GameObject* _Parent = nullptr;
-        engine::RawImage* _Image_Grade = nullptr;
-        engine::RawImage* _Image_Character = nullptr;
-        engine::RawImage* _Image_Property = nullptr;
-        engine::Text* _Text_Lv = nullptr;
-        engine::Text* _Text_Name = nullptr;
     };
     struct Widgets {
         Compose_Char _Main;

@@ -120,17 +120,10 @@ void CharGrowth::OnDisable() {
 }
 
 void CharGrowth::SetInfo() {
-    Show(widgets._Main._Parent, true);
     target_ = panel_ ? panel_->Select_UserChar : nullptr;
     const ServerData* store = ServerData::Instance;
     targetInfo_ = target_ && store ? commanders::CharacterOf(*store, target_->cha_id) : nullptr;
-    if (target_ && targetInfo_) {
-        if (widgets._Main._Image_Character) widgets._Main._Image_Character->SetTexture(A::GetCharacterIlluTexture(target_->cha_id));
-        if (widgets._Main._Image_Grade) widgets._Main._Image_Grade->SetTexture(A::GetRatingTexture(targetInfo_->rating_id));
-        if (widgets._Main._Image_Property) widgets._Main._Image_Property->SetTexture(A::GetPropertyTexture(targetInfo_->property_id));
-        A::SetLocalizedText(widgets._Main._Text_Name, Define::Localized::CHA, targetInfo_->id, false);
-    }
-    if (widgets._Main._Text_Lv) widgets._Main._Text_Lv->SetText(target_ ? engine::Composite("Lv.{0}", {target_->level}) : "-");
+    widgets._Main.Fill(target_.get(), targetInfo_);
     SetExpUI();
     if (widgets._Text_Money) widgets._Text_Money->SetText("0");
     SetReady(false);

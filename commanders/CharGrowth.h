@@ -4,6 +4,7 @@
 // (training mode). It previews EXP and cost, picks materials on request, confirms, sends
 // "game/cha_growth", plays the growth effect, applies the answer and opens the level-up popup.
 #include "commanders/CharRules.h"
+#include "commanders/CommanderCard.h"
 #include "ui/widgets/Char_Icon.h"
 
 #include "engine/core/Behaviour.h"
@@ -36,14 +37,7 @@ public:
 
     static CharGrowth* Build(engine::Transform* parent, CharacterPanel* panel);
 
-    struct Growth_Char {
-        engine::GameObject* _Parent = nullptr;
-        engine::RawImage* _Image_Grade = nullptr;
-        engine::RawImage* _Image_Character = nullptr;
-        engine::RawImage* _Image_Property = nullptr;
-        engine::Text* _Text_Lv = nullptr;
-        engine::Text* _Text_Name = nullptr;
-    };
+    using Growth_Char = CommanderCard;
     struct MaterialIcon {
         engine::GameObject* _Parent = nullptr;
         engine::RectTransform* rect = nullptr;

@@ -37,7 +37,7 @@ engine::Button* Button(const std::string& name, engine::Transform* parent, engin
 // The help page, once the help popup has a screen (a later screen builds it); until then the
 // request is dropped quietly rather than logged as an error on every visit.
 void OpenHelp(const std::string& page, bool isClick);
-// Whether the popup has a screen yet (the medal and armory detail popups come with later screens);
+// Whether the popup has a screen yet (some popups come with later screens);
 // a button that opens one does nothing until then.
 bool PopupBuilt(int popup);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "commanders/CharCompose.h"
 #include "commanders/CharComposeResultPanel.h"
@@ -54,6 +55,17 @@ protected:
             }
         }
         ADD_FAILURE() << "no shown cell of " << seq;
+    }
+    // The commanders whose shown cells carry the compose mark.
+    std::vector<int> MarkedCells() {
+        std::vector<int> out;
+        CharListScrollView* view = List().widgets.scrollView;
+        for (int i = 0; i < view->cellCount(); ++i) {
+            auto* cell = static_cast<CharListScrollViewCell*>(view->CellAt(i));
+            if (cell && cell->gameObject()->activeSelf() && cell->widgets._Image_Select->activeSelf() && cell->Inven_Data())
+                out.push_back(cell->Inven_Data()->seq);
+        }
+        return out;
     }
     static bool ComposeOn(CharCompose* board) { return board->widgets._Button_Compose->interactable(); }
     static CharComposeResultPanel* Result() {
@@ -119,6 +131,7 @@ TEST_F(Compose, TheSecondCommanderIsSwappedAndDroppedAndTheCostTextKeepsTheLastC
     ASSERT_NE(board, nullptr);
     TapCell(2000111);
     EXPECT_EQ(board->widgets._Text_Money->text(), "2,000");
+    EXPECT_EQ(MarkedCells(), (std::vector<int>{2000111})) << "the list marks the second commander";
     TapCell(2000107);
     EXPECT_EQ(board->widgets._Sub.user_Inven->seq, 2000107);
     EXPECT_EQ(board->widgets._Text_Money->text(), "3,000") << "B with B";
@@ -128,6 +141,7 @@ TEST_F(Compose, TheSecondCommanderIsSwappedAndDroppedAndTheCostTextKeepsTheLastC
     EXPECT_FALSE(board->widgets._Sub._Parent->activeSelf());
     EXPECT_FALSE(ComposeOn(board));
     EXPECT_EQ(board->widgets._Text_Money->text(), "3,000");
+    EXPECT_TRUE(MarkedCells().empty());
 }
 
 TEST_F(Compose, MoneyIsComparedWithTheCostAsANumberAndEqualIsEnough) {

@@ -12,6 +12,7 @@
 #include "data/Envelopes.h"
 #include "data/ServerData.h"
 #include "engine/json/Json.h"
+#include "tests/data/EnvelopeRecordChecks.h"
 
 namespace {
 
@@ -22,80 +23,18 @@ std::string ReadFixture(const std::string& family) {
     return text.str();
 }
 
-// Where two JSON values first differ, or empty when they are the same (numbers by value).
-std::string Difference(simdjson::dom::element a, simdjson::dom::element b, const std::string& path) {
-    using simdjson::dom::element_type;
-    const auto isNumber = [](element_type t) {
-        return t == element_type::INT64 || t == element_type::UINT64 || t == element_type::DOUBLE;
-    };
-    if (isNumber(a.type()) && isNumber(b.type())) {
-        const double x = a.get_double().value(), y = b.get_double().value();
-        return x == y ? "" : path + ": " + std::to_string(x) + " vs " + std::to_string(y);
-    }
-    if (a.type() != b.type()) return path + ": a value of another kind";
-    switch (a.type()) {
-        case element_type::OBJECT: {
-            simdjson::dom::object x, y;
-            if (a.get_object().get(x) || b.get_object().get(y)) return path + ": not an object";
-            std::set<std::string> keys;
-            for (auto field : x) keys.insert(std::string(field.key));
-            for (auto field : y) {
-                if (!keys.count(std::string(field.key)))
-                    return path + "." + std::string(field.key) + ": not in the answer";
-            }
-            for (auto field : x) {
-                const std::string at = path + "." + std::string(field.key);
-                simdjson::dom::element other;
-                if (y[field.key].get(other)) return at + ": lost on the way through the record";
-                auto inner = Difference(field.value, other, at);
-                if (!inner.empty()) return inner;
-            }
-            return "";
-        }
-        case element_type::ARRAY: {
-            simdjson::dom::array x, y;
-            if (a.get_array().get(x) || b.get_array().get(y)) return path + ": not an array";
-            if (x.size() != y.size()) return path + ": arrays of other lengths";
-            for (size_t i = 0; i < x.size(); ++i) {
-                simdjson::dom::element xi, yi;
-                if (x.at(i).get(xi) || y.at(i).get(yi)) return path + ": unreadable array";
-                auto inner = Difference(xi, yi, path + "[" + std::to_string(i) + "]");
-                if (!inner.empty()) return inner;
-            }
-            return "";
-        }
-        case element_type::STRING:
-            return a.get_string().value() == b.get_string().value() ? "" : path + ": another text";
-        case element_type::BOOL:
-            return a.get_bool().value() == b.get_bool().value() ? "" : path + ": another flag";
-        default:
-            return "";
-    }
-}
+using envelopetest::Checks;
+using envelopetest::ThroughRecord;
 
-// Decodes one answer into its record and writes it back; any key the record does not declare is
-// lost on the way and any declared key the answer lacks appears, so both show as a difference.
-template <class T>
-std::string ThroughRecord(const std::string& answer) {
-    T record;
-    const auto status = engine::json::Decode(answer, record);
-    if (!status) return "does not decode at " + status.error().path + ": " + status.error().message;
-    const std::string written = engine::json::Encode(record);
-    simdjson::dom::parser original, rewritten;
-    simdjson::dom::element before, after;
-    if (original.parse(answer).get(before) || rewritten.parse(written).get(after)) return "unreadable JSON";
-    return Difference(before, after, "");
-}
-
-using Check = std::string (*)(const std::string&);
-
-const std::map<std::string, Check>& Records() {
-    static const std::map<std::string, Check> records = {
-#define GC_ENTRY(T) {#T, &ThroughRecord<T>},
-        GC_ENVELOPES(GC_ENTRY)
-#undef GC_ENTRY
-        {"string", &ThroughRecord<std::string>},
-    };
+const Checks& Records() {
+    static const Checks records = [] {
+        Checks all = {{"string", &ThroughRecord<std::string>}};
+        envelopetest::AddRecordChecks0(all);
+        envelopetest::AddRecordChecks1(all);
+        envelopetest::AddRecordChecks2(all);
+        envelopetest::AddRecordChecks3(all);
+        return all;
+    }();
     return records;
 }
 

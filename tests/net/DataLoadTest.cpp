@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,11 +47,13 @@ protected:
 
 TEST_F(DataLoadTest, CountsEachAnswerAsItArrivesAndAsksForThePlayerOnlyAfterTheStaticTables) {
     // The first request answers last of its group. The delay is long enough that the other 52
-    // are stored first even on a loaded machine running the sanitizer build.
+    // are stored first even on a loaded machine running the sanitizer build, and the frames wait
+    // long enough in real time that the delay stays well inside the requests' game-time limits.
     tools::Fault late;
-    late.delayMs = 3000;
+    late.delayMs = 1000;
     rs.SetFault("common/info_character", late);
     NetWorld w;
+    w.h.SetWallTimePerFrame(std::chrono::milliseconds(10));
     net::DataLoad(Store());
     EXPECT_EQ(Store().dataListNum, 70);
     EXPECT_EQ(Store().commonDataListNum, 53);

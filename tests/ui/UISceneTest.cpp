@@ -50,18 +50,20 @@ TEST_F(Scene, AButtonWhoseScreenIsMissingOpensNothing) {
     });
     ASSERT_NE(home, nullptr);
     engine::testing::UiDriver driver(h());
-    // The screen's list is asked for first; its wait takes every tap until the answer is in.
-    EXPECT_TRUE(driver.Tap(home->widgets._Button_Formation));
-    Settle();
-    EXPECT_TRUE(driver.Tap(home->widgets._Button_Formation));
-    Settle();
+    const auto missing = [&] {
+        return std::count_if(warnings.begin(), warnings.end(),
+                             [](const std::string& l) { return l.find("has no screen yet") != std::string::npos; });
+    };
+    // The screen's list is asked for first; its wait takes every tap until the answer is in, which
+    // on a loaded machine can take longer than a settle, so tap again until one gets through.
+    for (int tap = 0; tap < 20 && missing() == 0; ++tap) {
+        EXPECT_TRUE(driver.Tap(home->widgets._Button_Formation));
+        Settle();
+    }
     EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Main));
     EXPECT_TRUE(Shown(home));
     engine::Log::SetSink({});
-    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
-                            [](const std::string& l) { return l.find("has no screen yet") != std::string::npos; }),
-              1)
-        << "logged once";
+    EXPECT_EQ(missing(), 1) << "logged once";
 }
 
 TEST_F(Scene, TheStorageOpensOnlyFromTheMaterialAnswer) {

@@ -2,6 +2,7 @@
 // turn, going through every active skill id in turn: each skill holds and hands back its turn, the
 // battle reaches its outcome, and the same seed replays it exactly.
 #include "tests/units/HeadlessBattle.h"
+#include "tests/units/SkillRig.h"
 
 #include "battle/HexTile.h"
 #include "engine/testing/Harness.h"
@@ -24,26 +25,17 @@ void OrderSkills(battle::B_BattleManager& bm, int& next) {
     for (battle::BattleUnit* u : std::vector(bm.list_aliance_cmd)) {
         if (u->IsDead() || !u->tile) continue;
         battle::BattleUnit* enemy = battle_sim::Nearest(*u, bm.list_enemy_cmd);
-        Skill_Info row;
-        row.id = fmt::format("sk{:04}", next % 29 + 1);
+        const std::string id = fmt::format("sk{:04}", next % 29 + 1);
         ++next;
-        row.param1 = 2;
-        row.param2 = 20;
-        row.is_percent_2 = 1;
-        row.param3 = 10;
-        row.is_percent_3 = 1;
-        row.param4 = 10;
-        row.is_percent_4 = 1;
-        row.speed = 2;
-        row.turn = 0;
-        u->skill_info = battle_test::Row(row);
+        u->skill_info = units_test::MakeSkillRow({id, 2, 0, 20, 1, 10, 1, 10, 1});
+        const battle::SkillTargetType aimed = battle::Battle_Info::GetSkillTargetType(id);
         battle::HexTile* aim = nullptr;
-        switch (battle::Battle_Info::GetSkillTargetType(row.id.str())) {
+        switch (aimed) {
             case battle::SkillTargetType::Enemy: aim = enemy ? enemy->tile : nullptr; break;
             case battle::SkillTargetType::Aliance: aim = u->tile; break;
             case battle::SkillTargetType::NoTarget: break;
         }
-        if (battle::Battle_Info::GetSkillTargetType(row.id.str()) == battle::SkillTargetType::Enemy && !aim) continue;
+        if (aimed == battle::SkillTargetType::Enemy && !aim) continue;
         // This turn's skill takes the place of one the automatic orders gave the unit.
         if (const auto automatic = bm.GetBattleInfo(battle::Battle_Info::Type::Skill, u))
             bm.list_battle.erase(std::find(bm.list_battle.begin(), bm.list_battle.end(), automatic));

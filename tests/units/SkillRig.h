@@ -20,6 +20,23 @@ struct SkillParams {
     int p1 = 0, pc1 = 0, p2 = 0, pc2 = 0, p3 = 0, pc3 = 0, p4 = 0, pc4 = 0;
 };
 
+// The row of a skill: its parameters, due at second 4, two turns of cooldown.
+inline engine::Ref<Skill_Info> MakeSkillRow(const SkillParams& p) {
+    Skill_Info s;
+    s.id = p.id;
+    s.param1 = p.p1;
+    s.is_percent_1 = p.pc1;
+    s.param2 = p.p2;
+    s.is_percent_2 = p.pc2;
+    s.param3 = p.p3;
+    s.is_percent_3 = p.pc3;
+    s.param4 = p.p4;
+    s.is_percent_4 = p.pc4;
+    s.speed = 4;
+    s.turn = 2;
+    return battle_test::Row(s);
+}
+
 // The numbers of a unit a skill may change, hp apart.
 struct StatSnapshot {
     float def = 0, avoid = 0;
@@ -85,21 +102,7 @@ protected:
     }
     static float Power(const Command& u) { return Define::Amisc::CalcPower(u.command_info.get()); }
 
-    engine::Ref<Skill_Info> Row(const SkillParams& p) {
-        Skill_Info s;
-        s.id = p.id;
-        s.param1 = p.p1;
-        s.is_percent_1 = p.pc1;
-        s.param2 = p.p2;
-        s.is_percent_2 = p.pc2;
-        s.param3 = p.p3;
-        s.is_percent_3 = p.pc3;
-        s.param4 = p.p4;
-        s.is_percent_4 = p.pc4;
-        s.speed = 4;
-        s.turn = 2;
-        return battle_test::Row(s);
-    }
+    static engine::Ref<Skill_Info> Row(const SkillParams& p) { return MakeSkillRow(p); }
 
     // The order the player would give: aimed at the target for a skill on an enemy, at the
     // companion for one on an own unit, at no tile otherwise.

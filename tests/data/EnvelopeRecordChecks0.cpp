@@ -1,0 +1,6 @@
+// Share 0 of the records' round trips (see EnvelopeRecordChecks.h).
+#include "tests/data/EnvelopeRecordChecks.h"
+
+namespace envelopetest {
+GC_RECORD_CHECKS_SHARE(0)
+}  // namespace envelopetest
