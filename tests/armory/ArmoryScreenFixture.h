@@ -35,6 +35,13 @@ public:
     using SampleMenuTest::Settle;
     using SampleMenuTest::Store;
     using SampleMenuTest::w;
+    using SampleMenuTest::Answer;
+    using SampleMenuTest::AlertText;
+    using SampleMenuTest::InputOn;
+    using SampleMenuTest::Key;
+    using SampleMenuTest::Routes;
+    using SampleMenuTest::Top;
+    using SampleMenuTest::YesNoText;
 
     void RegisterScreens() override {
         ui::RegisterWidgetPopupTemplates();
@@ -63,37 +70,7 @@ public:
         ADD_FAILURE() << "no cell of " << seq;
     }
 
-    void Answer(bool yes) {
-        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
-        ASSERT_TRUE(alert && alert->gameObject()->activeSelf()) << "the yes/no question";
-        ASSERT_TRUE(d->Tap(yes ? alert->widgets._Button_OK : alert->widgets._Button_NO));
-        w->h.StepFrames(2);
-    }
-
-    static bool InputOn() {
-        engine::GameObject* events = PanelManager::Instance->EventSystem();
-        return events && events->activeSelf();
-    }
-    static std::string YesNoText() {
-        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
-        return alert && alert->gameObject()->activeSelf() ? alert->widgets._Text->text() : "<none>";
-    }
-    static std::string AlertText() {
-        engine::GameObject* alert = PopupManager::Instance->_Obj_Alert;
-        return alert && alert->activeSelf() ? alert->GetComponentInChildren<engine::Text>()->text() : "<none>";
-    }
-    static std::string Key(const char* key) { return Define::Localizing::GetText(key); }
-    template <class P>
-    static P* Top() {
-        engine::GameObject* top = PopupManager::Instance->GetPopup();
-        return top ? top->GetComponent<P>() : nullptr;
-    }
     static int64_t Money() { return Store().User->money; }
-    std::vector<std::string> Routes() const {
-        std::vector<std::string> out;
-        for (const auto& r : rs.requests()) out.push_back(r.route);
-        return out;
-    }
 };
 
 }  // namespace armorytest

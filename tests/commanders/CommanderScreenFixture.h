@@ -52,28 +52,7 @@ protected:
         ADD_FAILURE() << "no cell of " << seq;
     }
 
-    void Answer(bool yes) {
-        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
-        ASSERT_TRUE(alert && alert->gameObject()->activeSelf()) << "the yes/no question";
-        ASSERT_TRUE(d->Tap(yes ? alert->widgets._Button_OK : alert->widgets._Button_NO));
-        w->h.StepFrames(2);
-    }
 
-    static std::string YesNoText() {
-        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
-        return alert && alert->gameObject()->activeSelf() ? alert->widgets._Text->text() : "<none>";
-    }
-    static std::string AlertText() {
-        engine::GameObject* alert = PopupManager::Instance->_Obj_Alert;
-        return alert && alert->activeSelf() ? alert->GetComponentInChildren<engine::Text>()->text() : "<none>";
-    }
-    static std::string Key(const char* key) { return Define::Localizing::GetText(key); }
-
-    std::vector<std::string> Routes() const {
-        std::vector<std::string> out;
-        for (const auto& r : rs.requests()) out.push_back(r.route);
-        return out;
-    }
 
 };
 

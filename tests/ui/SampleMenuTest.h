@@ -6,14 +6,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "data/Localizing.h"
 #include "data/PlayerPrefsKey.h"
+#include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/Text.h"
 #include "net/DataLoad.h"
 #include "tests/net/NetTestSupport.h"
+#include "ui/ButtonAlert.h"
 #include "ui/MainPanel.h"
 #include "ui/PanelManager.h"
+#include "ui/PopupManager.h"
 #include "ui/UIScene.h"
 
 namespace menutest {
@@ -91,6 +97,39 @@ protected:
         Settle();
         EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(panel));
         return PanelManager::Instance->GetPanel(static_cast<int>(panel));
+    }
+
+    // The yes/no question answered as the player taps it.
+    void Answer(bool yes) {
+        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
+        ASSERT_TRUE(alert && alert->gameObject()->activeSelf()) << "the yes/no question";
+        ASSERT_TRUE(d->Tap(yes ? alert->widgets._Button_OK : alert->widgets._Button_NO));
+        w->h.StepFrames(2);
+    }
+    static std::string YesNoText() {
+        ButtonAlert* alert = PopupManager::Instance->GetButtonAlert();
+        return alert && alert->gameObject()->activeSelf() ? alert->widgets._Text->text() : "<none>";
+    }
+    static std::string AlertText() {
+        engine::GameObject* alert = PopupManager::Instance->_Obj_Alert;
+        return alert && alert->activeSelf() ? alert->GetComponentInChildren<engine::Text>()->text() : "<none>";
+    }
+    static std::string Key(const char* key) { return Define::Localizing::GetText(key); }
+    static bool InputOn() {
+        engine::GameObject* events = PanelManager::Instance->EventSystem();
+        return events && events->activeSelf();
+    }
+    // The popup on top, as the type the test expects, or none.
+    template <class P>
+    static P* Top() {
+        engine::GameObject* top = PopupManager::Instance->GetPopup();
+        return top ? top->GetComponent<P>() : nullptr;
+    }
+    // The routes sent since the set-up, in order.
+    std::vector<std::string> Routes() const {
+        std::vector<std::string> out;
+        for (const auto& r : rs.requests()) out.push_back(r.route);
+        return out;
     }
 
     tools::RecordedServer rs{SampleGame()};
