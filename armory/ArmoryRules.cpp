@@ -1,5 +1,6 @@
 #include "armory/ArmoryRules.h"
 
+#include "data/ArmoryCalcStat.h"
 #include "data/ServerData.h"
 #include "data/TableRows.h"
 #include "engine/format/Format.h"
@@ -16,10 +17,7 @@ int RatingNumber(const std::string& rating_id) {
     return std::atoi(rating_id.c_str() + 2);
 }
 
-std::string FoldedRating(const std::string& rating_id) {
-    if (rating_id.compare(0, 3, "rt1") == 0) return "rt0" + rating_id.substr(3);
-    return rating_id;
-}
+std::string FoldedRating(const std::string& rating_id) { return Define::ArmoryCalcStat::GetRating(rating_id); }
 
 const Armory_Info* RowOf(const ServerData& store, const UserArmoryInven_Info& owned) {
     const Armory_Info* row = TableRows::Find(store.List_Armory, [&](const Armory_Info& a) { return a.id == owned.armory_id; });
