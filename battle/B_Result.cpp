@@ -37,8 +37,10 @@ constexpr engine::Color kWinColor = engine::Color::FromHex(0x3CB371);
 constexpr engine::Vec2 kIconSize{84, 84};
 constexpr float kRowWidth = 108;
 constexpr float kRowHeight = 340;
+// At its resting half size the banner keeps clear of the screen's right edge.
+constexpr float kBannerWidth = 520;
 // The bars stand on this line of the row, above the icon and its share.
-constexpr float kBarBase = 128;
+constexpr float kBarBase = 120;
 
 void Show(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
@@ -94,12 +96,16 @@ B_Result_GChar* B_Result_GChar::Build(engine::Transform* parent) {
     engine::RectTransform* row = screenui::Box("B_Result_GChar", parent, {0.5f, 0.5f}, {0, 0}, {kRowWidth, kRowHeight});
     auto* g = row->gameObject()->AddComponent<B_Result_GChar>();
     g->_Text_Percent = screenui::Label("_Text_Percent", row, {0.5f, 0}, {0, 0}, {kRowWidth, 24}, PopupLook::kSmallSize);
-    g->_Icon_Parent = screenui::Box("_Icon_Parent", row, {0.5f, 0}, {0, 30}, kIconSize);
+    engine::RectTransform* iconParent = screenui::Box("_Icon_Parent", row, {0.5f, 0}, {0, 30}, kIconSize);
+    // Icons are placed at the parent's origin: its centre.
+    iconParent->SetPivot({0.5f, 0.5f});
+    iconParent->SetAnchoredPosition({0, 30 + kIconSize.y / 2});
+    g->_Icon_Parent = iconParent;
     g->_ATK_Bar = Bar("_ATK_Bar", row, -9, kAtkColor);
     g->_DAM_Bar = Bar("_DAM_Bar", row, 9, kDamColor);
-    g->_Text_ATK = screenui::Label("_Text_ATK", row, {0.5f, 1}, {0, -2}, {kRowWidth, 20}, 15);
+    g->_Text_ATK = screenui::Label("_Text_ATK", row, {0.5f, 1}, {0, 0}, {kRowWidth, 20}, 15);
     g->_Text_ATK->SetColor(kAtkColor);
-    g->_Text_DAM = screenui::Label("_Text_DAM", row, {0.5f, 1}, {0, -22}, {kRowWidth, 20}, 15);
+    g->_Text_DAM = screenui::Label("_Text_DAM", row, {0.5f, 1}, {0, -20}, {kRowWidth, 20}, 15);
     g->_Text_DAM->SetColor(kDamColor);
     for (engine::Text* t : {g->_Text_ATK, g->_Text_DAM, g->_Text_Percent}) t->SetText("0");
     return g;
@@ -140,15 +146,15 @@ namespace {
 // A banner group: a decoration band behind two lines of text.
 engine::RectTransform* Banner(const char* name, engine::Transform* parent, engine::Color color, const char* title,
                               const char* subtitleKey, engine::Image*& deco, engine::Text*& text01, engine::Text*& text02) {
-    engine::RectTransform* group = screenui::Box(name, parent, {0.5f, 0.5f}, {0, 0}, {600, 220});
-    deco = screenui::Panel("_Deco", group, {0.5f, 0.5f}, {0, 0}, {600, 220}, PopupLook::kPanel)
+    engine::RectTransform* group = screenui::Box(name, parent, {0.5f, 0.5f}, {0, 0}, {kBannerWidth, 220});
+    deco = screenui::Panel("_Deco", group, {0.5f, 0.5f}, {0, 0}, {kBannerWidth, 220}, PopupLook::kPanel)
                ->gameObject()
                ->GetComponent<engine::Image>();
-    screenui::Panel("_Band", group, {0.5f, 0.5f}, {0, -96}, {600, 12}, color);
-    text01 = screenui::Label("_Text01", group, {0.5f, 0.5f}, {0, 30}, {580, 110}, 88);
+    screenui::Panel("_Band", group, {0.5f, 0.5f}, {0, -96}, {kBannerWidth, 12}, color);
+    text01 = screenui::Label("_Text01", group, {0.5f, 0.5f}, {0, 30}, {kBannerWidth - 20, 110}, 88);
     text01->SetText(title);
     text01->SetColor(color);
-    text02 = screenui::Label("_Text02", group, {0.5f, 0.5f}, {0, -52}, {580, 50}, PopupLook::kTitleSize);
+    text02 = screenui::Label("_Text02", group, {0.5f, 0.5f}, {0, -52}, {kBannerWidth - 20, 50}, PopupLook::kTitleSize);
     text02->SetText(ui::LabelText(subtitleKey));
     group->gameObject()->SetActive(false);
     return group;
@@ -173,13 +179,13 @@ B_Result* B_Result::Build(engine::Transform* parent) {
 
     engine::RectTransform* info = screenui::Box("_Info_Parent", root, {0.5f, 0.5f}, {0, 0}, {720, 1280});
     w._Info_Parent = info->gameObject()->AddComponent<engine::CanvasGroup>();
-    w._Info_CharacterBack = screenui::Picture("_Info_CharacterBack", info, {0.5f, 0.5f}, {-150, 170}, {280, 400});
-    w._Info_Character = screenui::Picture("_Info_Character", info, {0.5f, 0.5f}, {-150, 170}, {280, 400});
+    w._Info_CharacterBack = screenui::Picture("_Info_CharacterBack", info, {0.5f, 0.5f}, {-96.5f, 170}, {280, 400});
+    w._Info_Character = screenui::Picture("_Info_Character", info, {0.5f, 0.5f}, {-96.5f, 170}, {280, 400});
     w._Info_UnionName = screenui::Label("_Info_UnionName", info, {0.5f, 0.5f}, {209.5f, 40}, {300, 30}, PopupLook::kSmallSize);
     w._Info_UnionName->SetColor(PopupLook::kMuted);
     w._Info_UnionName->SetText("");
     w._Info_UserName = screenui::Label("_Info_UserName", info, {0.5f, 0.5f}, {209.5f, 4}, {300, 40}, PopupLook::kTitleSize);
-    engine::RectTransform* graph = screenui::Panel("_Graph_Parent", info, {0.5f, 0.5f}, {0, -360}, {700, 360}, PopupLook::kPanel);
+    engine::RectTransform* graph = screenui::Panel("_Graph_Parent", info, {0.5f, 0.5f}, {0, -325}, {700, kRowHeight + 10}, PopupLook::kPanel);
     auto* rows = graph->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     rows->SetSpacing(6);
     rows->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -193,7 +199,7 @@ B_Result* B_Result::Build(engine::Transform* parent) {
     info->gameObject()->SetActive(false);
 
     w._SuccessEff_Parent = Banner("_SuccessEff_Parent", root, kWinColor, "VICTORY", "승리", w._SE_Deco01, w._SE_Text01, w._SE_Text02);
-    w._SE_Deco02 = screenui::Panel("_SE_Deco02", w._SuccessEff_Parent, {0.5f, 0.5f}, {0, 96}, {600, 12}, kWinColor)
+    w._SE_Deco02 = screenui::Panel("_SE_Deco02", w._SuccessEff_Parent, {0.5f, 0.5f}, {0, 96}, {kBannerWidth, 12}, kWinColor)
                        ->gameObject()
                        ->GetComponent<engine::Image>();
     w._FailEff_Parent = Banner("_FailEff_Parent", root, kDamColor, "DEFEAT", "패배", w._FE_Deco, w._FE_Text01, w._FE_Text02);
