@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/BattleRig.h"
+#include "tests/data/FakeLocalizing.h"
 
 #include <memory>
 #include <string>
@@ -158,6 +159,22 @@ TEST_F(TalkTest, AUnitSaysNothingNewWhileItsBubbleIsShownAndAHiddenEnemyNothingA
     enemy->fog_player = 3;
     controller->SetTalk(*enemy, Define::SpeechType::Attack);
     EXPECT_EQ(Bubbles(), 1);
+}
+
+TEST_F(TalkTest, AJapanesePlayerReadsTheJapaneseFaceWithWiderLineSpacing) {
+    amisc_test::FakeLocalizing texts;
+    struct Case {
+        const char* language;
+        bool japaneseFace;
+        float spacing;
+    } cases[] = {{"Japanese", true, 1.1f}, {"Korean", false, 1.0f}, {"English", false, 1.0f}};
+    battle::BattleUnit* unit = Speaker(Side::Alians);
+    for (const Case& c : cases) {
+        texts.languageName = c.language;
+        Talk* talk = ui->MakeTalk(unit, "a");
+        EXPECT_EQ(talk->_Text->font(), c.japaneseFace ? texts.ttg : texts.nanum) << c.language;
+        EXPECT_FLOAT_EQ(talk->_Text->lineSpacing(), c.spacing) << c.language;
+    }
 }
 
 TEST_F(TalkTest, TheTypingAndTheBubblesLifeStopWhileTheBattleIsPaused) {
