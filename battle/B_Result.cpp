@@ -4,6 +4,7 @@
 #include "data/AmiscAssets.h"
 #include "data/EnvelopesActions.h"
 #include "data/ServerData.h"
+#include "data/TableRows.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Service.h"
@@ -112,13 +113,8 @@ B_Result_GChar* B_Result_GChar::Build(engine::Transform* parent) {
 }
 
 void B_Result_GChar::SetInfo(const std::string& cha_id, int cha_level) {
-    const Character_Info* row = nullptr;
-    if (const ServerData* store = ServerData::Instance)
-        for (const auto& c : store->List_CharacterInfo)
-            if (c && c->id == cha_id) {
-                row = c.get();
-                break;
-            }
+    const Character_Info* row = Define::TableRows::Find(Define::TableRows::Store().List_CharacterInfo,
+                                                        [&](const Character_Info& c) { return c.id == cha_id; });
     Icon = {};
     _Button = MakeIcon(_Icon_Parent, Icon);
     if (Icon._Image_Char) {

@@ -93,13 +93,8 @@ void B_TacticalTraining::SetDetail() {
     const std::string_view skill_id = TTAInfo->skill_id.view();
     A::SetLocalizedText(_Text_Name, Define::Localized::CHA_SKILL, skill_id, false);
     const std::string explain = A::GetLocalizedString(Define::Localized::CHA_SKILL, skill_id, true);
-    const Skill_Info* skill = nullptr;
-    if (const ServerData* store = ServerData::Instance)
-        for (const auto& s : store->List_Skill)
-            if (s && s->id == skill_id) {
-                skill = s.get();
-                break;
-            }
+    const Skill_Info* skill =
+        Define::TableRows::Find(Define::TableRows::Store().List_Skill, [&](const Skill_Info& s) { return s.id == skill_id; });
     // A skill missing from the store's list keeps its explanation as written.
     A::SetLocalizedText(_Text_Explain, skill ? InsertSkillParam(*skill, explain) : explain);
     Show(_Text_Lv, false);
