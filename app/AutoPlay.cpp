@@ -9,9 +9,12 @@
 #include "commanders/CharTacticalTraining.h"
 #include "commanders/CharacterPanel.h"
 #include "commanders/TTAInfo.h"
+#include "data/EnvelopesActions.h"
 #include "data/ServerData.h"
 
+#include "battle/B_BattleManager.h"
 #include "battle/B_Controller.h"
+#include "battle/B_Result.h"
 #include "battle/B_UIManager.h"
 #include "battle/DeployPanel.h"
 #include "battle/DeployPop.h"
@@ -40,6 +43,7 @@
 #include "ui/PanelManager.h"
 #include "ui/PopupManager.h"
 #include "ui/TopGoods.h"
+#include "units/Command.h"
 
 #include <chrono>
 
@@ -175,6 +179,42 @@ void AutoPlay::OpenDeployPanel(double now) {
     if (own.size() > 2) Touch(own[2]->gameObject());
 }
 
+void AutoPlay::OpenBattleResult(double now) {
+    battle::B_Controller* c = battle::B_Controller::instance();
+    battle::B_UIManager* ui = c ? c->_UIManager : nullptr;
+    if (!ui || !ui->_Result || !c->_BattleManager) return;
+    if (workStep_ == 0) {
+        if (!c->outcome()) return;
+        // The screen takes the outcome's place: without the result panel the battle scene stays
+        // for the picture instead of going back to the menus.
+        c->_ResultPanel = nullptr;
+        std::vector<ResultData> rows;
+        for (battle::BattleUnit* unit : c->_BattleManager->list_aliance_cmd) {
+            auto* command = dynamic_cast<units::Command*>(unit);
+            if (!command || !command->command_info || !command->command_info->char_inven) continue;
+            const auto& inven = command->command_info->char_inven;
+            rows.push_back({inven->seq, inven->cha_id.str(), inven->level, static_cast<float>(command->attack_Amount),
+                            static_cast<float>(command->hit_Amount)});
+        }
+        const bool won = *c->outcome() == battle::B_Controller::Outcome::win;
+        ui->_Result->SetResult(won, std::move(rows), StageClear_Rp{});
+        if (won) {
+            ui->_Result->SetSuccess();
+        } else {
+            ui->_Result->SetFail();
+        }
+        workStep_ = 1;
+        openedAt_ = now;
+        return;
+    }
+    // The banner, the fade, the bars and the illustration take some four seconds of game time.
+    if (now - openedAt_ < 4.5) return;
+    engine::Log::Info("opened: battle result with {} rows", ui->_Result->list_gchar.size());
+    g_reachedHome = true;
+    engine::Application::Quit();
+    SetEnabled(false);
+}
+
 void AutoPlay::ArmoryGrowth(double now) {
     auto* panel = dynamic_cast<ArmoryPanel*>(PanelManager::Instance->GetPanel());
     if (!panel) return;
@@ -286,6 +326,10 @@ void AutoPlay::Update() {
     wait_ = kPause;
     if (engine::Settings::Global().GetString(kOpenSetting) == "deploy") {
         OpenDeployPanel(engine::Time::unscaledTimeAsDouble());
+        return;
+    }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "battle-result") {
+        OpenBattleResult(engine::Time::unscaledTimeAsDouble());
         return;
     }
     // Once the commander screen is up the home screen is hidden: the wait runs here.

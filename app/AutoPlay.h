@@ -44,7 +44,9 @@ public:
     // that can gain levels and takes the automatic choice; "armory-enhance" goes on to the
     // enhancement screen of the armory shown first; "formation" the formation button;
     // "deploy", in a battle started on its own by hand, taps an own tile and its popup's deploy
-    // button and quits once the deployment panel is up.
+    // button and quits once the deployment panel is up; "battle-result", in a battle started on
+    // its own and played to its end, shows the battle scene's own result screen with that battle's
+    // damage dealt and taken, in place of the result panel, and quits once it has settled.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -59,6 +61,8 @@ private:
     // Touches the widget's centre when nothing covers it; false when something does.
     bool Touch(const engine::GameObject* widget);
     void OpenDeployPanel(double now);
+    // At the battle's outcome, the scene's own result screen with the battle's figures.
+    void OpenBattleResult(double now);
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
     // One step of the way to the growth board with materials chosen, then the quit.

@@ -9,6 +9,7 @@
 #include "battle/BattleResult.h"
 #include "battle/Battle_Info.h"
 #include "battle/BroadCast.h"
+#include "data/AmiscVoices.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -35,6 +36,7 @@ class B_BattleManager;
 class B_DataManager;
 class B_UIManager;
 class AutoSetter;
+class BattleUnit;
 class HexTile;
 
 class B_Controller : public engine::Behaviour {
@@ -153,6 +155,9 @@ public:
     void ClearBattleInfoUI();
     void RefreshCommandUI();
     void PlaySetAttackVoice(const std::string& char_id);
+    // A unit's speech bubble for the moment, unless the fog hides it from the player, its last
+    // bubble is still shown or the commander says nothing this time.
+    void SetTalk(BattleUnit& unit, Define::SpeechType type);
 
     // A line of the battle ticker, when the battle has its screen.
     void Ticker(std::string_view id);

@@ -169,4 +169,17 @@ void B_Controller::PlaySetAttackVoice(const std::string& char_id) {
                                    : Define::VoiceType::SetAttack3);
 }
 
+// ---------------------------------------------------------------- speech
+
+void B_Controller::SetTalk(BattleUnit& unit, Define::SpeechType type) {
+    B_UIManager* ui = _UIManager;
+    if (!ui) return;
+    // Under the fog an enemy not yet revealed (seen by its own side only) keeps quiet.
+    if (ui->FogOfWarOn() && unit.fog_player % 2 == 0) return;
+    if (engine::GameObject::Find(B_UIManager::TalkName(unit))) return;
+    const std::string text = Define::Amisc::GetSpeech(unit.CharId().view(), type);
+    if (text.empty() || text == Define::Amisc::kNoSpeech) return;
+    ui->MakeTalk(&unit, text);
+}
+
 }  // namespace battle

@@ -9,6 +9,7 @@
 #include "battle/DeployPop.h"
 #include "battle/HexTile.h"
 #include "battle/TileSelectPop.h"
+#include "battle/Talk.h"
 #include "battle/fog/VisionSystem.h"
 #include "boot/SceneLoader.h"
 #include "data/ServerData.h"
@@ -16,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -662,6 +664,25 @@ void B_UIManager::HandleBackKey() {
             }
             break;
     }
+}
+
+// ---------------------------------------------------------------- speech bubbles
+
+std::string B_UIManager::TalkName(const BattleUnit& unit) {
+    return std::to_string(unit.gameObject()->GetInstanceID()) + "_talk";
+}
+
+Talk* B_UIManager::MakeTalk(BattleUnit* unit, const std::string& text) {
+    if (!unit || !_Talk_Layer) return nullptr;
+    Talk::RegisterTemplate();
+    engine::GameObject* made = engine::Templates::Instantiate(Talk::kTemplate, _Talk_Layer);
+    Talk* talk = made ? made->GetComponent<Talk>() : nullptr;
+    if (!talk) return nullptr;
+    made->SetName(TalkName(*unit));
+    made->transform()->SetPosition(unit->transform()->position());
+    made->SetActive(true);
+    talk->SetInfo(unit->side, text);
+    return talk;
 }
 
 }  // namespace battle

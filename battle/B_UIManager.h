@@ -43,6 +43,9 @@ class BattleUnit;
 class BottomInfo;
 class SideEnemyInfo;
 class BroadCast;
+class Talk;
+class B_Result;
+class B_Log;
 class DeployPanel;
 class DeployPop;
 class DeployTilePop;
@@ -134,6 +137,18 @@ public:
     Fog::Vision::VisionSystem* _VisionSystem = nullptr;
     // The battle ticker; none in a battle built without its screen.
     BroadCast* _BroadCast = nullptr;
+
+    // --- speech bubbles ---
+    // Their layer over the field; none in a battle built without its screen (no bubble is made).
+    engine::Transform* _Talk_Layer = nullptr;
+    // The name of a unit's bubble while it is shown: "{0}_talk" with the unit object's identity.
+    static std::string TalkName(const BattleUnit& unit);
+    // A bubble at the unit saying the line, framed by the unit's side; none without the layer.
+    Talk* MakeTalk(BattleUnit* unit, const std::string& text);
+    // The scene's own result screen and log window: built hidden, opened by nothing in the
+    // battle's flow (the outcome goes to the result panel; nothing writes to the log).
+    B_Result* _Result = nullptr;
+    B_Log* _Log = nullptr;
 
     // --- map and weather ---
     void SetWeather(const engine::Ref<Weather_Info>& weather_info);

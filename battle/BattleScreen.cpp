@@ -1,9 +1,12 @@
 #include "battle/BattleScreen.h"
 
+#include "battle/B_Log.h"
+#include "battle/B_Result.h"
 #include "battle/B_UIManager.h"
 #include "battle/BattleHud.h"
 #include "battle/DeployPanel.h"
 #include "battle/DeployPop.h"
+#include "battle/Talk.h"
 #include "battle/TileSelectPop.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -88,6 +91,16 @@ void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas) {
     B_UIManager* manager = &ui;
     item->onBattleClose.AddListener([manager] { manager->SetEffectActive(true); });
     ui._Obj_Alert.button->onClick.AddListener([manager] { manager->AlertButtonClick(); });
+
+    // --- speech bubbles, the scene's own result screen and log window ---
+    // The bubbles float over the field and its weather but under every popup.
+    engine::RectTransform* talkLayer = engine::RectTransform::Create("_Talk_Layer", canvas);
+    talkLayer->StretchToParent();
+    talkLayer->SetSiblingIndex(block02->GetSiblingIndex());
+    ui._Talk_Layer = talkLayer;
+    Talk::RegisterTemplate();
+    ui._Log = B_Log::Build(canvas);
+    ui._Result = B_Result::Build(canvas);
 }
 
 }  // namespace battle

@@ -2,6 +2,7 @@
 
 #include "commanders/CharLook.h"
 #include "commanders/CharRules.h"
+#include "commanders/TrainingIcon.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PopupLook.h"
 #include "ui/PopupManager.h"
@@ -263,28 +264,13 @@ void CharBotInfo::SetTTAImage(const engine::Ref<UserCharInven_Info>& char_inven)
     for (auto& t : widgets.TT) t.TTAInfo = nullptr;
     const ServerData* store = ServerData::Instance;
     const TrainingCells cells = store && char_inven ? ComputeTraining(*store, *char_inven) : TrainingCells{};
-    static const char* kLevels[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ"};
     for (size_t i = 0; i < widgets.TT.size(); ++i) {
         TacticalTraining& t = widgets.TT[i];
         if (i < cells.learnt.size()) {
             t.TTAInfo = cells.learnt[i];
             Show(t._None, false);
             Show(t._Info, true);
-            if (TableRows::IsNone(t.TTAInfo->skill_id)) {
-                if (t._Image_TTA) t._Image_TTA->SetTexture(A::GetTacticalTrainingIcon(t.TTAInfo->icon_name));
-                const int level = t.TTAInfo->level;
-                if (t._Text_Lv) {
-                    if (level == 0) {
-                        Show(t._Text_Lv, false);
-                    } else if (level >= 1 && level <= 5) {
-                        Show(t._Text_Lv, true);
-                        t._Text_Lv->SetText(kLevels[level - 1]);
-                    }
-                }
-            } else {
-                if (t._Image_TTA) t._Image_TTA->SetTexture(A::GetSkillIcon(std::string_view(t.TTAInfo->skill_id)));
-                Show(t._Text_Lv, false);
-            }
+            trainingui::ShowTrainingIcon(t._Image_TTA, t._Text_Lv, *t.TTAInfo);
         } else if (static_cast<int>(i) < cells.open) {
             Show(t._None, false);
             Show(t._Info, false);

@@ -1,5 +1,6 @@
 #include "units/effects/BattleDisplay.h"
 
+#include "battle/B_Controller.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -145,6 +146,11 @@ void BattleDisplay::Revived(Command& unit) {
         for (engine::RawImage* img : {armory->_Image_Base, armory->_Image_Head})
             if (img) img->SetColor({1, 1, 1, 1});
     }
+}
+
+void BattleDisplay::Talk(Command& unit, SpeechType type) {
+    if (battle::B_Controller* c = battle::B_Controller::instance())
+        c->SetTalk(unit, static_cast<Define::SpeechType>(static_cast<int>(type)));
 }
 
 }  // namespace units

@@ -35,6 +35,8 @@ public:
                     float seconds, std::string_view impact) override;
     void Dead(Command&) override;
     void Revived(Command&) override;
+    // The controller's speech call: one bubble per unit at a time, none for an enemy the fog hides.
+    void Talk(Command&, SpeechType) override;
 
     static Command_CharIcon* Badge(Command&);
     static Command_Accuracy* Accuracy(Command&);
