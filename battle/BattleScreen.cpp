@@ -2,9 +2,11 @@
 
 #include "battle/B_UIManager.h"
 #include "battle/BattleHud.h"
+#include "battle/BattlePopups.h"
 #include "battle/DeployPanel.h"
 #include "battle/DeployPop.h"
 #include "battle/TileSelectPop.h"
+#include "battle/TopInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/tween/UiTweens.h"
@@ -63,6 +65,10 @@ void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas) {
     block02->gameObject()->SetActive(false);
     ui._Block02 = block02->gameObject();
 
+    // The top bar, under every popup and alert.
+    ui._HSBCMat = std::make_shared<ColorAdjustMaterial>();
+    ui._TopInfo = TopInfo::Build(canvas);
+
     ui._DeployTilePop = DeployTilePop::Build(canvas);
     ui._TileSelectPop = TileSelectPop::Build(canvas);
     ui._DeployPop = DeployPop::Build(canvas);
@@ -88,6 +94,10 @@ void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas) {
     B_UIManager* manager = &ui;
     item->onBattleClose.AddListener([manager] { manager->SetEffectActive(true); });
     ui._Obj_Alert.button->onClick.AddListener([manager] { manager->AlertButtonClick(); });
+
+    // The popups that frame the whole battle, over everything else.
+    ui._AutoPop = AutoPop::Build(canvas);
+    ui._PausePop = PausePop::Build(canvas);
 }
 
 }  // namespace battle
