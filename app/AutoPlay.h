@@ -44,7 +44,9 @@ public:
     // that can gain levels and takes the automatic choice; "armory-enhance" goes on to the
     // enhancement screen of the armory shown first; "formation" the formation button;
     // "deploy", in a battle started on its own by hand, taps an own tile and its popup's deploy
-    // button and quits once the deployment panel is up.
+    // button and quits once the deployment panel is up; "pause", in a battle started on its own
+    // with automatic play, presses the top bar's pause button once the first turn plays and quits
+    // once the pause popup has settled.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -59,6 +61,7 @@ private:
     // Touches the widget's centre when nothing covers it; false when something does.
     bool Touch(const engine::GameObject* widget);
     void OpenDeployPanel(double now);
+    void OpenPausePopup(double now);
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
     // One step of the way to the growth board with materials chosen, then the quit.

@@ -26,7 +26,7 @@ using engine::RectTransform;
 
 namespace {
 
-constexpr float kPauseHeight = 640;
+constexpr float kPauseHeight = 600;
 constexpr float kRowWidth = 540;
 constexpr float kRowHeight = 64;
 constexpr float kRowGap = 12;
