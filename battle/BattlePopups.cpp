@@ -70,14 +70,29 @@ void SetFromStore(const OnOffToggle& t, bool on) {
     if (t._toggle) t._toggle->SetIsOn(on);
 }
 
-int StoredBGM() {
-    if (B_SoundManager* sound = B_SoundManager::Instance) return sound->BGM();
-    return engine::Prefs::GetInt(Key::BGM, 1);
+// Music and effects are read and stored through the sound manager, which also stops or resumes
+// them; without one, the preference alone.
+using SoundGetter = int (B_SoundManager::*)() const;
+using SoundSetter = void (B_SoundManager::*)(int);
+
+int StoredSound(SoundGetter get, std::string_view key) {
+    if (B_SoundManager* sound = B_SoundManager::Instance) return (sound->*get)();
+    return engine::Prefs::GetInt(key, 1);
 }
 
-int StoredSE() {
-    if (B_SoundManager* sound = B_SoundManager::Instance) return sound->SE();
-    return engine::Prefs::GetInt(Key::SE, 1);
+void StoreSound(SoundSetter set, std::string_view key, int value) {
+    if (B_SoundManager* sound = B_SoundManager::Instance) {
+        (sound->*set)(value);
+    } else {
+        engine::Prefs::SetInt(key, value);
+    }
+}
+
+// A switch's handler: the click first (silent when effects were off), the value, then its marks.
+void Switched(const OnOffToggle& t, bool on, const std::function<void(int)>& store) {
+    B_SoundManager::PlayClick();
+    store(on ? 1 : 0);
+    t.ShowState(on);
 }
 
 }  // namespace
@@ -131,8 +146,8 @@ void PausePop::UISetting() {
     Bind(w._Toggle_SkillSkip, [this](bool on) { SkillCutSkipClick(on); });
     Bind(w._Toggle_AutoDeploy, [this](bool on) { AutoDeployClick(on); });
     // The tile-art switch is bound and set by its own setter.
-    SetFromStore(w._Toggle_bgm, StoredBGM() == 1);
-    SetFromStore(w._Toggle_se, StoredSE() == 1);
+    SetFromStore(w._Toggle_bgm, StoredSound(&B_SoundManager::BGM, Key::BGM) == 1);
+    SetFromStore(w._Toggle_se, StoredSound(&B_SoundManager::SE, Key::SE) == 1);
     SetFromStore(w._Toggle_SkillSkip, engine::Prefs::GetInt(Key::SkillSkip, 0) == 1);
     SetFromStore(w._Toggle_AutoDeploy, engine::Prefs::GetInt(Key::AutoDeploy, 0) == 1);
     if (w._Button_Resume) w._Button_Resume->onClick.AddListener([this] { ResumeClick(); });
@@ -154,36 +169,19 @@ void PausePop::OnDisable() {
 }
 
 void PausePop::BGMClick(bool on) {
-    B_SoundManager::PlayClick();
-    if (B_SoundManager* sound = B_SoundManager::Instance) {
-        sound->SetBGM(on ? 1 : 0);
-    } else {
-        engine::Prefs::SetInt(Key::BGM, on ? 1 : 0);
-    }
-    widgets._Toggle_bgm.ShowState(on);
+    Switched(widgets._Toggle_bgm, on, [](int v) { StoreSound(&B_SoundManager::SetBGM, Key::BGM, v); });
 }
 
 void PausePop::SEClick(bool on) {
-    // Played before the switch: silent when the effects were off.
-    B_SoundManager::PlayClick();
-    if (B_SoundManager* sound = B_SoundManager::Instance) {
-        sound->SetSE(on ? 1 : 0);
-    } else {
-        engine::Prefs::SetInt(Key::SE, on ? 1 : 0);
-    }
-    widgets._Toggle_se.ShowState(on);
+    Switched(widgets._Toggle_se, on, [](int v) { StoreSound(&B_SoundManager::SetSE, Key::SE, v); });
 }
 
 void PausePop::SkillCutSkipClick(bool on) {
-    B_SoundManager::PlayClick();
-    engine::Prefs::SetInt(Key::SkillSkip, on ? 1 : 0);
-    widgets._Toggle_SkillSkip.ShowState(on);
+    Switched(widgets._Toggle_SkillSkip, on, [](int v) { engine::Prefs::SetInt(Key::SkillSkip, v); });
 }
 
 void PausePop::AutoDeployClick(bool on) {
-    B_SoundManager::PlayClick();
-    engine::Prefs::SetInt(Key::AutoDeploy, on ? 1 : 0);
-    widgets._Toggle_AutoDeploy.ShowState(on);
+    Switched(widgets._Toggle_AutoDeploy, on, [](int v) { engine::Prefs::SetInt(Key::AutoDeploy, v); });
 }
 
 void PausePop::EffectiveClick(bool on) {
