@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -183,6 +184,29 @@ TEST_F(TopInfoTest, InTheArenaTheToggleIsOnCoveredAndItsCoverAlerts) {
     top->SetAutoUnAble();
     EXPECT_FALSE(ui->_Obj_Alert.root->activeSelf());
     EXPECT_FALSE(top->widgets._ButtonAutoUnAble->gameObject()->activeSelf());
+}
+
+TEST_F(TopInfoTest, TheToggleShowsItsOnLookWithAPulseThatStopsWhenSwitchedOff) {
+    controller->cur_step = Step::None;
+    auto* look = top->widgets._Toggle_Auto->gameObject()->GetComponent<battle::AutoToggleUI>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->_OffParent->activeSelf());
+    EXPECT_FALSE(look->_OnParent->activeSelf());
+    top->SetAuto(true);
+    EXPECT_FALSE(look->_OffParent->activeSelf());
+    EXPECT_TRUE(look->_OnParent->activeSelf());
+    h.StepSeconds(0.25);
+    const float rising = Saturation(look->_Image_On);
+    EXPECT_GT(rising, 0.5f);
+    EXPECT_LT(rising, 1.0f);
+    h.StepSeconds(0.5);
+    EXPECT_LT(Saturation(look->_Image_On), 1.0f) << "back and forth, for ever";
+    EXPECT_GT(Saturation(look->_Image_On), 0.5f);
+    top->SetAuto(false);
+    EXPECT_TRUE(look->_OffParent->activeSelf());
+    EXPECT_EQ(Saturation(look->_Image_On), -1) << "the copy is taken off";
+    EXPECT_TRUE(look->_Image_On->materialName().empty());
+    EXPECT_FALSE(engine::tween::IsTweening(look->_Image_On));
 }
 
 TEST_F(TopInfoTest, TheTurnReadsTurnNAndPopsFromTheSecondTurnOn) {
