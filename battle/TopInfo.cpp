@@ -132,7 +132,7 @@ void TopInfo::SetInfo(const engine::Ref<StageMap_Info>& map_info) {
     SetTurn(1);
     SetSpeedWithImage(engine::Prefs::GetInt(Key::BattleSpeed, 0));
     SetAutoUnAble();
-    block_ = StartRoutine(DelayBlock(), "TopInfo.DelayBlock");
+    if (gameObject()->activeInHierarchy()) block_ = StartRoutine(DelayBlock(), "TopInfo.DelayBlock");
 }
 
 void TopInfo::SetWeatherInfo(const StageMap_Info& map_info) {
@@ -229,9 +229,9 @@ void TopInfo::AutoClick(bool active) {
     B_Controller* c = Controller();
     // In the arena play is always automatic.
     if (!c || c->cur_type == B_Controller::Type::PVP) return;
-    // A newer change keeps the toggle blocked for its own full time.
+    // A newer change keeps the toggle blocked for its own full time (a hidden bar needs none).
     if (IsRunning(block_)) StopRoutine(block_);
-    block_ = StartRoutine(DelayBlock(), "TopInfo.DelayBlock");
+    if (gameObject()->activeInHierarchy()) block_ = StartRoutine(DelayBlock(), "TopInfo.DelayBlock");
     B_SoundManager::PlayClick();
     c->is_auto = active;
     engine::Prefs::SetInt(Key::BattleAuto, active ? 1 : 0);
