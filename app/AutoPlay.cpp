@@ -21,6 +21,8 @@
 #include "battle/HexTile.h"
 #include "battle/HexTileMap.h"
 #include "battle/TileSelectPop.h"
+#include "battle/BattlePopups.h"
+#include "battle/TopInfo.h"
 #include "boot/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -215,6 +217,19 @@ void AutoPlay::OpenBattleResult(double now) {
     SetEnabled(false);
 }
 
+void AutoPlay::OpenPausePopup(double now) {
+    const battle::B_Controller* c = battle::B_Controller::instance();
+    const battle::B_UIManager* ui = c ? c->_UIManager : nullptr;
+    if (!ui || !ui->_TopInfo || !ui->_PausePop) return;
+    if (ui->_PausePop->gameObject()->activeInHierarchy()) {
+        OpenFromHome(nullptr, nullptr, true, "pause", now);
+        return;
+    }
+    // Paused in the middle of the first turn's playback, with the field full.
+    if (c->cur_step != battle::B_Controller::Step::StartBattle) return;
+    Touch(ui->_TopInfo->widgets._Button_Pause->gameObject());
+}
+
 void AutoPlay::ArmoryGrowth(double now) {
     auto* panel = dynamic_cast<ArmoryPanel*>(PanelManager::Instance->GetPanel());
     if (!panel) return;
@@ -330,6 +345,10 @@ void AutoPlay::Update() {
     }
     if (engine::Settings::Global().GetString(kOpenSetting) == "battle-result") {
         OpenBattleResult(engine::Time::unscaledTimeAsDouble());
+        return;
+    }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "pause") {
+        OpenPausePopup(engine::Time::unscaledTimeAsDouble());
         return;
     }
     // Once the commander screen is up the home screen is hidden: the wait runs here.

@@ -46,7 +46,9 @@ public:
     // "deploy", in a battle started on its own by hand, taps an own tile and its popup's deploy
     // button and quits once the deployment panel is up; "battle-result", in a battle started on
     // its own and played to its end, shows the battle scene's own result screen with that battle's
-    // damage dealt and taken, in place of the result panel, and quits once it has settled.
+    // damage dealt and taken, in place of the result panel, and quits once it has settled;
+    // "pause", in a battle started on its own with automatic play, presses the top bar's pause
+    // button once the first turn plays and quits once the pause popup has settled.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -63,6 +65,8 @@ private:
     void OpenDeployPanel(double now);
     // At the battle's outcome, the scene's own result screen with the battle's figures.
     void OpenBattleResult(double now);
+    // In the first turn's playback, the top bar's pause button.
+    void OpenPausePopup(double now);
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
     // One step of the way to the growth board with materials chosen, then the quit.

@@ -9,6 +9,8 @@
 #include "battle/HexTile.h"
 #include "battle/HexTileMap.h"
 #include "battle/SideEnemyInfo.h"
+#include "battle/BattlePopups.h"
+#include "battle/TopInfo.h"
 #include "boot/AnalyticsLogger.h"
 #include "boot/SceneLoader.h"
 #include "data/PlayerPrefsKey.h"
@@ -60,6 +62,7 @@ void B_Controller::OnDestroy() {
 void B_Controller::Start() {
     stage_start_time = std::chrono::system_clock::now();
     is_auto = engine::Prefs::GetInt(Key::BattleAuto, 0) != 0;
+    if (_UIManager && _UIManager->_TopInfo) _UIManager->_TopInfo->SetAuto(is_auto);
     engine::Log::Info("battle random seed {}", random_.seed());
     if (standAlone) {
         StartRoutine(StandAloneStart(), "B_Controller.StandAloneStart");
@@ -123,6 +126,7 @@ void B_Controller::GetData() {
         }
         _DataManager->SetPVPInfo(store->List_PvpEnemyInfo[static_cast<size_t>(index)]);
         is_auto = true;
+        if (_UIManager->_TopInfo) _UIManager->_TopInfo->SetAuto(true);
     } else {
         _DataManager->SetStageInfo(engine::Prefs::GetString(Key::SelectStage, kDefaultStage));
     }
@@ -219,8 +223,25 @@ void B_Controller::SetCharacter() {
 
 engine::Routine B_Controller::DelayAutoPopup() {
     co_await engine::WaitForSeconds(2);
-    // The auto-deployment question comes with the battle popups; until then the placement stands.
-    Next(kAutoDelay, Step::SetCharacter);
+    // A battle without its screen has nobody to ask: the placement stands.
+    if (engine::Prefs::GetInt(Key::AutoDeploy, 0) != 0 || !_UIManager->_AutoPop) {
+        Next(kAutoDelay, Step::SetCharacter);
+        co_return;
+    }
+    engine::Handle<B_Controller> self(this);
+    _UIManager->_AutoPop->Open(
+        [self] {
+            if (B_Controller* c = self.Get()) c->Next(kAutoDelay, Step::SetCharacter);
+        },
+        [self] {
+            B_Controller* c = self.Get();
+            if (!c) return;
+            // The placed units stay for the player to finish by hand.
+            c->is_auto = false;
+            engine::Prefs::SetInt(Key::BattleAuto, 0);
+            if (c->_UIManager->_TopInfo) c->_UIManager->_TopInfo->SetAuto(false);
+            c->_UIManager->DeselectTile();
+        });
 }
 
 void B_Controller::CalcStat() {
@@ -316,6 +337,7 @@ engine::Routine B_Controller::BattleStartComplete() {
 // ---------------------------------------------------------------- the turn loop
 
 void B_Controller::Targeting() {
+    if (_UIManager->_TopInfo) _UIManager->_TopInfo->SetTurn(_BattleManager->battle_turn);
     if (cur_type == Type::Stage) TurnEnemyDeploy();
     if (_UIManager->FogOfWarOn()) SetVisionOpen(kFogLiftTurn);
     if (_BattleManager->IsEnemyAllDead()) {
@@ -339,9 +361,7 @@ engine::Routine B_Controller::DelayTurnUp() {
 }
 
 void B_Controller::StartBattle() {
-    static constexpr float kSpeeds[] = {1.0f, 1.5f, 2.0f};
-    const int speed = std::clamp(engine::Prefs::GetInt(Key::BattleSpeed, 0), 0, 2);
-    engine::Time::SetTimeScale(kSpeeds[speed]);
+    TopInfo::SetSpeed(engine::Prefs::GetInt(Key::BattleSpeed, 0));
     Ticker("no0009");
     _AutoSetter->SetEnemyAutoAttack();
     SetThunderAttack();

@@ -3,6 +3,7 @@
 #include "battle/B_BattleManager.h"
 #include "battle/B_Controller.h"
 #include "battle/BattleHud.h"
+#include "battle/BattlePopups.h"
 #include "battle/BattleUnit.h"
 #include "battle/Battle_Info.h"
 #include "battle/DeployPanel.h"
@@ -10,6 +11,7 @@
 #include "battle/HexTile.h"
 #include "battle/TileSelectPop.h"
 #include "battle/Talk.h"
+#include "battle/TopInfo.h"
 #include "battle/fog/VisionSystem.h"
 #include "boot/SceneLoader.h"
 #include "data/ServerData.h"
@@ -174,6 +176,7 @@ void B_UIManager::SetTileMap(const engine::Ref<StageMap_Info>& map_info) {
     for (engine::CanvasGroup* g : {_EnemyTileBottom, _AlianceTileBottom}) {
         if (g) engine::tween::Fade(g, 1, 0.1f);
     }
+    if (_TopInfo) _TopInfo->SetInfo(map_info);
 }
 
 void B_UIManager::RefreshAllTile() {
@@ -307,7 +310,7 @@ void B_UIManager::HideBattleReadyPop() {
 }
 
 void B_UIManager::OpenDeployPanel(HexTile* tile) {
-    if (_TopInfo) _TopInfo->SetActive(false);
+    if (_TopInfo) _TopInfo->gameObject()->SetActive(false);
     if (!_DeployPanel) return;
     _DeployPanel->gameObject()->SetActive(true);
     _DeployPanel->SetInfo(tile);
@@ -638,30 +641,26 @@ bool B_UIManager::BackKeyAllowed() {
 }
 
 B_UIManager::BackCase B_UIManager::CurrentBackCase() const {
-    if (Shown(_AutoPop)) return BackCase::AutoPop;
+    if (_AutoPop && Shown(_AutoPop->gameObject())) return BackCase::AutoPop;
     if (Shown(_Obj_Alert.root)) return BackCase::PlainAlert;
     if (_OneButtonAlert && Shown(_OneButtonAlert->gameObject())) return BackCase::OneButtonAlert;
     if (_ItemExplainPopup && Shown(_ItemExplainPopup->gameObject())) return BackCase::ItemPopup;
     if (_DeployPanel && Shown(_DeployPanel->gameObject())) return BackCase::DeployPanel;
-    if (Shown(_PausePop)) return BackCase::PausePop;
+    if (_PausePop && Shown(_PausePop->gameObject())) return BackCase::PausePop;
     return BackCase::Pause;
 }
 
 void B_UIManager::HandleBackKey() {
     switch (CurrentBackCase()) {
-        case BackCase::AutoPop: _AutoPop->SendMessage("CancelClick"); break;
+        case BackCase::AutoPop: _AutoPop->gameObject()->SendMessage("CancelClick"); break;
         case BackCase::PlainAlert: _Obj_Alert.root->SetActive(false); break;
         case BackCase::OneButtonAlert: _OneButtonAlert->gameObject()->SendMessage("OKClick"); break;
         case BackCase::ItemPopup: _ItemExplainPopup->gameObject()->SendMessage("CloseClick"); break;
         case BackCase::DeployPanel: _DeployPanel->gameObject()->SendMessage("BackClick"); break;
-        case BackCase::PausePop: _PausePop->SendMessage("ResumeClick"); break;
+        case BackCase::PausePop: _PausePop->gameObject()->SendMessage("ResumeClick"); break;
         case BackCase::Pause:
             // Showing the pause popup pauses the battle (its own show does that).
-            if (_PausePop) {
-                _PausePop->SetActive(true);
-            } else {
-                engine::Log::Info("the back key would pause the battle; the pause popup is not in this build");
-            }
+            if (_PausePop) _PausePop->gameObject()->SetActive(true);
             break;
     }
 }

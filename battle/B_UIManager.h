@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class VisionSystem;
 namespace battle {
 
 class AttackCheckPop;
+class AutoPop;
 class BattleReadyPop;
 class BattleUnit;
 class BottomInfo;
@@ -50,8 +52,11 @@ class DeployPanel;
 class DeployPop;
 class DeployTilePop;
 class HexTile;
+class PausePop;
 class TileSelectPop;
+class TopInfo;
 struct Battle_Info;
+struct ColorAdjustMaterial;
 
 // The battle's plain alert: one text and one button.
 struct PlainAlert {
@@ -116,13 +121,12 @@ public:
     AttackCheckPop* _AttackCheckPop = nullptr;
     BattleReadyPop* _BattleReadyPop = nullptr;
     BottomInfo* _BottomInfo = nullptr;
-    engine::GameObject* _TopInfo = nullptr;
+    TopInfo* _TopInfo = nullptr;
     // The enemy counter of stage battles; none until the screen has its top bar.
     SideEnemyInfo* _SideEnemyInfo = nullptr;
-    // The automatic-deployment question and the pause popup come with the battle's popups; the
-    // back key reaches them by their handlers' names while they are shown.
-    engine::GameObject* _AutoPop = nullptr;
-    engine::GameObject* _PausePop = nullptr;
+    // The back key reaches these two by their handlers' names while they are shown.
+    AutoPop* _AutoPop = nullptr;
+    PausePop* _PausePop = nullptr;
     ItemExplainPopup* _ItemExplainPopup = nullptr;
     PlainAlert _Obj_Alert;
     OneButtonAlert* _OneButtonAlert = nullptr;
@@ -132,6 +136,8 @@ public:
     // Particle groups hidden while popups cover the field, with the count of nested requests.
     std::vector<engine::GameObject*> _EffectGroup;
     int m_StackCount = 0;
+    // The colour-adjust material the HUD's marks pulse with (a copy each); none: no pulse.
+    std::shared_ptr<ColorAdjustMaterial> _HSBCMat;
 
     // The fog of war: in force exactly while its object is shown (fog and night weathers).
     Fog::Vision::VisionSystem* _VisionSystem = nullptr;

@@ -4,10 +4,12 @@
 #include "battle/B_Result.h"
 #include "battle/B_UIManager.h"
 #include "battle/BattleHud.h"
+#include "battle/BattlePopups.h"
 #include "battle/DeployPanel.h"
 #include "battle/DeployPop.h"
 #include "battle/Talk.h"
 #include "battle/TileSelectPop.h"
+#include "battle/TopInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/tween/UiTweens.h"
@@ -66,6 +68,10 @@ void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas) {
     block02->gameObject()->SetActive(false);
     ui._Block02 = block02->gameObject();
 
+    // The top bar, under every popup and alert.
+    ui._HSBCMat = std::make_shared<ColorAdjustMaterial>();
+    ui._TopInfo = TopInfo::Build(canvas);
+
     ui._DeployTilePop = DeployTilePop::Build(canvas);
     ui._TileSelectPop = TileSelectPop::Build(canvas);
     ui._DeployPop = DeployPop::Build(canvas);
@@ -101,6 +107,9 @@ void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas) {
     Talk::RegisterTemplate();
     ui._Log = B_Log::Build(canvas);
     ui._Result = B_Result::Build(canvas);
+    // The popups that frame the whole battle, over everything else.
+    ui._AutoPop = AutoPop::Build(canvas);
+    ui._PausePop = PausePop::Build(canvas);
 }
 
 }  // namespace battle

@@ -9,6 +9,7 @@
 #include "battle/CharDeployScroll.h"
 #include "battle/HexTile.h"
 #include "battle/HexTileMap.h"
+#include "battle/TopInfo.h"
 #include "commanders/CharBotInfo.h"
 #include "commanders/CharRules.h"
 #include "data/AmiscAssets.h"
@@ -58,7 +59,7 @@ std::vector<HexTile*> OwnTiles() {
 }
 
 void ShowTopBar() {
-    if (B_UIManager* ui = BattleUI(); ui && ui->_TopInfo) ui->_TopInfo->SetActive(true);
+    if (B_UIManager* ui = BattleUI(); ui && ui->_TopInfo) ui->_TopInfo->gameObject()->SetActive(true);
 }
 
 engine::Text* Left(engine::Text* t) {

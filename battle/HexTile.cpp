@@ -5,6 +5,7 @@
 #include "battle/B_UIManager.h"
 #include "battle/BattleUnit.h"
 #include "battle/DeployPop.h"
+#include "battle/EffectiveTile.h"
 #include "battle/HexTileMap.h"
 #include "data/AmiscAssets.h"
 #include "data/Command_Info.h"
@@ -256,23 +257,15 @@ void HexTile::RefreshColor() {
 void HexTile::SetImageToOrigin() {
     if (!info) return;
     if (_Image) _Image->SetSprite(Define::Amisc::GetTileSprite(info->tile_img_name));
-    if (_Effective) _Effective->SetActive(false);
+    if (_Effective) _Effective->gameObject()->SetActive(false);
 }
 
 void HexTile::SetImageToEffective() {
     if (info && _Image) _Image->SetSprite(Define::Amisc::GetTileSprite(info->tile_img_name));
     if (!effect_info || effect_info->is_add_type == 0 || effect_info->st_id.empty() || effect_info->st_id == "0") return;
     const bool positive = effect_info->is_add_type == 1 || effect_info->is_add_type == 3;
-    if (!_Effective) {
-        engine::RectTransform* rect = engine::RectTransform::Create("EffectiveTile", transform());
-        rect->SetSizeDelta({96, 96});
-        _Effective = rect->gameObject();
-        _Effective->AddComponent<engine::Image>()->SetRaycastTarget(false);
-    }
-    if (auto* image = _Effective->GetComponent<engine::Image>()) {
-        image->SetSprite(Define::Amisc::GetTileEffectiveSprite(effect_info->st_id, positive));
-    }
-    _Effective->SetActive(true);
+    if (!_Effective) _Effective = EffectiveTile::Build(transform(), kEffectiveSize);
+    _Effective->SetInfo(effect_info.get(), positive);
 }
 
 void HexTile::MoveParent(engine::Transform* to, engine::Transform* unitParent) {

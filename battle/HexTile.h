@@ -29,6 +29,8 @@ class Transform;
 
 namespace battle {
 
+class EffectiveTile;
+
 class BattleUnit;
 class HexTileMap;
 
@@ -75,6 +77,8 @@ class HexTile : public BaseHexTile {
 public:
     // Seconds after the first activation at which the neighbours are linked.
     static constexpr float kLinkDelay = 1.0f;
+    // Across the terrain-effect marker, in map units.
+    static constexpr float kEffectiveSize = 96;
 
     int X = 0;
     int Y = 0;
@@ -92,7 +96,7 @@ public:
     HexTile* fwd_right_tile = nullptr;
     std::vector<HexTile*> row_list_tile;
     // The terrain-effect marker, made on first need.
-    engine::GameObject* _Effective = nullptr;
+    EffectiveTile* _Effective = nullptr;
     BattleUnit* _command = nullptr;
     engine::Transform* parent = nullptr;
     int siblingindex = 0;

@@ -6,6 +6,7 @@
 #include "battle/B_UIManager.h"
 #include "battle/BattleUnit.h"
 #include "battle/Battle_Info.h"
+#include "battle/EffectiveTile.h"
 #include "battle/HexTile.h"
 #include "battle/HexTileMap.h"
 #include "data/AmiscAssets.h"
@@ -78,10 +79,7 @@ TileSelectPop* TileSelectPop::Build(engine::Transform* parent) {
     engine::RectTransform* tile = screenui::Box("_ImageTile", root, {0, 1}, {12, -12}, {84, 84});
     w._ImageTile = tile->gameObject()->AddComponent<engine::Image>();
     w._ImageTile->SetRaycastTarget(false);
-    engine::RectTransform* eff = screenui::Box("_EffectiveTile", tile, {0.5f, 0.5f}, {0, 0}, {40, 40});
-    w._EffectiveTile = eff->gameObject();
-    w._EffectiveImage = eff->gameObject()->AddComponent<engine::Image>();
-    w._EffectiveImage->SetRaycastTarget(false);
+    w._EffectiveTile = EffectiveTile::Build(tile, 40);
     const auto left = [](engine::Text* t) {
         t->SetAlignment(engine::TextAnchor::MiddleLeft);
         return t;
@@ -215,10 +213,12 @@ void TileSelectPop::SetTileImage() {
     if (widgets._ImageTile) widgets._ImageTile->SetSprite(A::GetTileSprite(m_Tile->info->tile_img_name));
     const auto& effect = m_Tile->effect_info;
     const bool marked = CurStep() == Step::SetCharacter && effect && !effect->st_id.empty() && effect->st_id != "0";
-    if (marked && widgets._EffectiveImage) {
-        widgets._EffectiveImage->SetSprite(A::GetTileEffectiveSprite(effect->st_id, effect->is_add_type == 1 || effect->is_add_type == 3));
+    if (!widgets._EffectiveTile) return;
+    if (marked) {
+        widgets._EffectiveTile->SetInfo(effect.get(), effect->is_add_type == 1 || effect->is_add_type == 3);
+    } else {
+        widgets._EffectiveTile->gameObject()->SetActive(false);
     }
-    Show(widgets._EffectiveTile, marked);
 }
 
 void TileSelectPop::ResetArmoryPicture() {

@@ -23,6 +23,7 @@ class Transform;
 namespace battle {
 
 class BattleUnit;
+class EffectiveTile;
 class HexTile;
 
 class TileSelectPop : public engine::Behaviour {
@@ -35,8 +36,7 @@ public:
 
     struct Widgets {
         engine::Image* _ImageTile = nullptr;
-        engine::GameObject* _EffectiveTile = nullptr;
-        engine::Image* _EffectiveImage = nullptr;
+        EffectiveTile* _EffectiveTile = nullptr;
         engine::Text* _TileName = nullptr;
         engine::Text* _TileDeploy = nullptr;
         engine::Text* _TileEffect = nullptr;

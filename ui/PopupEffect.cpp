@@ -6,7 +6,7 @@
 void PopupEffect::OpenEffect() {
     if (!_Popup) return;
     _Popup->SetLocalScale({1, 0, 1});
-    engine::tween::ScaleY(_Popup, 1, kSeconds);
+    engine::tween::ScaleY(_Popup, 1, kSeconds).SetUpdate(_IgnoreTimeScale);
 }
 
 void PopupEffect::ResetEffect() {

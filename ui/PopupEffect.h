@@ -11,6 +11,8 @@ public:
     static constexpr float kSeconds = 0.08f;
 
     engine::RectTransform* _Popup = nullptr;
+    // A popup that stops the game's time pops on unscaled time, or it would never open.
+    bool _IgnoreTimeScale = false;
 
     void OpenEffect();
     void ResetEffect();

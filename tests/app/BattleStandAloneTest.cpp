@@ -81,6 +81,8 @@ TEST_F(BattleStandAloneTest, SignsUpLoadsTheStoreAndPlaysAStageOfTheFirstCountry
     engine::testing::Harness h(options);
     h.SetWallTimePerFrame(std::chrono::microseconds(500));
     engine::Prefs::SetInt(Key::BattleAuto, 1);
+    // The automatic placement is taken without the question.
+    engine::Prefs::SetInt(Key::AutoDeploy, 1);
     engine::Prefs::SetString(Key::SelectStage, "st0002");
     app::RegisterGame();
     engine::SceneManager::LoadScene("TestBattle2");

@@ -281,6 +281,27 @@ TEST_F(Window, TheFormationScreenOpensFromTheHomeScreen) {
     EXPECT_EQ(shot.Count(second, orange), 0);
 }
 
+// A battle started on its own with automatic play: the scripted player presses the top bar's pause
+// button during the first turn's playback, and the pause popup stands open over the stopped field.
+TEST_F(Window, ThePausePopupOpensOverAnAutomaticBattle) {
+    const auto file = folder / "pause.png";
+    std::filesystem::create_directories(folder / "home-data");
+    std::ofstream(folder / "home-data" / "prefs")
+        << "gameclient-prefs 1\ni 13:PP_BATTLEAUTO 1\ni 13:PP_AUTODEPLOY 1\ns 14:PP_SELECTSTAGE 6:st0001\n";
+    const RunResult r = PlaySampleGame(x, folder, file, {"--scene", "TestBattle2", "--set", "autoplay.open=pause"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
+    EXPECT_NE(r.output.find("opened: pause"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    // The orange resume button at the bottom right of the 600-high box, the dimmed field beside it.
+    auto orange = [](Color c) { return NearColor(c, kOrange); };
+    const Rect resume{390, 374, 200, 60};
+    EXPECT_GT(shot.Count(resume, orange), resume.width * resume.height * shot.scale() * shot.scale() / 2);
+    const Rect margin{0, 400, 40, 400};
+    EXPECT_EQ(shot.Count(margin, orange), 0);
+}
+
 }  // namespace
 
 namespace {

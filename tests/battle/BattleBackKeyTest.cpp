@@ -2,7 +2,9 @@
 // popup's own handler, called by name, and with none open it pauses; the tutorial holds it back.
 #include "tests/battle/BattleRig.h"
 
+#include "battle/BattlePopups.h"
 #include "battle/BattleScreen.h"
+#include "battle/TopInfo.h"
 #include "battle/DeployPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/UiDriver.h"
@@ -25,25 +27,17 @@ protected:
         engine::RectTransform* canvas = engine::RectTransform::Create("Canvas", root->transform());
         canvas->SetSizeDelta({720, 1280});
         battle::BuildBattleScreen(*ui, canvas);
-        // The automatic-deployment and pause popups come with the battle's popups; here they are
-        // objects answering to their handlers' names.
-        ui->_AutoPop = Recorder("AutoPop", "CancelClick", canvas);
-        ui->_PausePop = Recorder("PausePop", "ResumeClick", canvas);
-        ui->_TopInfo = engine::GameObject::Create("TopInfo", canvas);
         h.Step();
     }
 
-    engine::GameObject* Recorder(const char* name, const char* handler, engine::Transform* parent) {
-        engine::GameObject* o = engine::GameObject::Create(name, parent);
-        auto* b = o->AddComponent<engine::Behaviour>();
-        const std::string called = std::string(name) + "." + handler;
-        b->RegisterHandler(handler, [this, called] { calls.push_back(called); });
-        o->SetActive(false);
-        return o;
+    // The automatic-deployment question, its answers recorded.
+    void AskAuto() {
+        ui->_AutoPop->Open([this] { calls.push_back("AutoPop.OK"); }, [this] { calls.push_back("AutoPop.Cancel"); });
     }
-
     static void Open(engine::GameObject* o) { o->SetActive(true); }
-    bool Shown(const engine::GameObject* o) const { return o->activeSelf(); }
+    static void Open(engine::Component* c) { c->gameObject()->SetActive(true); }
+    static bool Shown(const engine::GameObject* o) { return o->activeSelf(); }
+    static bool Shown(const engine::Component* c) { return c->gameObject()->activeSelf(); }
 
     std::vector<std::string> calls;
 };
@@ -57,8 +51,8 @@ TEST_F(BattleBackKeyTest, TheFirstOpenPopupOfTheListIsClosedByItsHandlerElseTheP
     };
     const std::vector<Case> cases = {
         {"the auto-deployment question over the pause popup",
-         [&] { Open(ui->_AutoPop), Open(ui->_PausePop); }, BackCase::AutoPop,
-         [&] { return calls == std::vector<std::string>{"AutoPop.CancelClick"}; }},
+         [&] { AskAuto(), Open(ui->_PausePop); }, BackCase::AutoPop,
+         [&] { return calls == std::vector<std::string>{"AutoPop.Cancel"} && !Shown(ui->_AutoPop) && Shown(ui->_PausePop); }},
         {"the plain alert", [&] { ui->OpenAlert("", "x"); }, BackCase::PlainAlert,
          [&] { return !Shown(ui->_Obj_Alert.root) && calls.empty(); }},
         {"the one-button alert", [&] { ui->OpenOneButtonAlert("", "x"); }, BackCase::OneButtonAlert,
@@ -69,16 +63,16 @@ TEST_F(BattleBackKeyTest, TheFirstOpenPopupOfTheListIsClosedByItsHandlerElseTheP
          // pause popup behind it must be left alone.
          [&] { return Shown(ui->_PausePop) && calls.empty(); }},
         {"the deployment panel",
-         [&] { ui->_TopInfo->SetActive(false), Open(ui->_DeployPanel->gameObject()); }, BackCase::DeployPanel,
+         [&] { ui->_TopInfo->gameObject()->SetActive(false), Open(ui->_DeployPanel->gameObject()); }, BackCase::DeployPanel,
          [&] { return !Shown(ui->_DeployPanel->gameObject()) && Shown(ui->_TopInfo); }},
         {"the pause popup", [&] { Open(ui->_PausePop); }, BackCase::PausePop,
-         [&] { return calls == std::vector<std::string>{"PausePop.ResumeClick"}; }},
+         [&] { return !Shown(ui->_PausePop) && calls.empty(); }},
         {"nothing open", [] {}, BackCase::Pause, [&] { return Shown(ui->_PausePop) && calls.empty(); }},
     };
     engine::testing::UiDriver driver(h);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (engine::GameObject* o : {ui->_AutoPop, ui->_PausePop, ui->_Obj_Alert.root, ui->_OneButtonAlert->gameObject(),
+        for (engine::GameObject* o : {ui->_AutoPop->gameObject(), ui->_PausePop->gameObject(), ui->_Obj_Alert.root, ui->_OneButtonAlert->gameObject(),
                                       ui->_ItemExplainPopup->gameObject(), ui->_DeployPanel->gameObject()})
             o->SetActive(false);
         calls.clear();
@@ -97,7 +91,7 @@ TEST_F(BattleBackKeyTest, TheTutorialHoldsTheKeyBackUntilItsEighthStep) {
         SCOPED_TRACE(testing::Message() << is_tuto << "/" << tuto_num);
         store->User->is_tuto = is_tuto;
         store->User->tuto_num = tuto_num;
-        ui->_PausePop->SetActive(false);
+        ui->_PausePop->gameObject()->SetActive(false);
         driver.PressBack();
         EXPECT_EQ(Shown(ui->_PausePop), acts);
     }

@@ -1,11 +1,15 @@
 // Whole battles in the battle scene, entered from the scene loader's sequence 1 with a stepped
 // clock and the stage start answered by a recorded server: the steps in order, the request and its
-// deduction, the outcome handed to the result panel, and bad tables that never become a battle.
+// deduction, the outcome handed to the result panel, bad tables that never become a battle, and the
+// popups that frame a battle (the automatic-deployment question, leaving through the pause popup).
 #include "battle/B_BattleManager.h"
 #include "battle/B_Controller.h"
 #include "battle/B_DataManager.h"
 #include "battle/BattleScene.h"
+#include "battle/BattlePopups.h"
 #include "battle/BattleUnit.h"
+#include "battle/DeployPop.h"
+#include "battle/TopInfo.h"
 #include "battle/B_UIManager.h"
 #include "battle/BroadCast.h"
 #include "battle/HexTile.h"
@@ -16,6 +20,7 @@
 #include "ui/OneButtonAlert.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 #include <algorithm>
 #include <fstream>
@@ -39,6 +44,8 @@ protected:
         battle_test::FillStandardWorld(*ServerData::Instance);
         battle_test::DistinctArmedTeam(*ServerData::Instance, 400);
         engine::Prefs::SetInt(Key::BattleAuto, 1);
+        // The automatic placement is taken without the question.
+        engine::Prefs::SetInt(Key::AutoDeploy, 1);
         engine::Prefs::SetInt(Key::BattleType, 0);
         engine::Prefs::SetString(Key::SelectStage, "st0001");
         server.SetAnswer("game/stage_start", R"({"ErrorCode":100,"msg":"success"})");
@@ -274,6 +281,96 @@ TEST_F(BattleSceneTest, ALostSessionInBattleShowsTheBattlesPlainAlertWhoseButton
     ASSERT_TRUE(ui.Tap(Battle()->_UIManager->_Obj_Alert.button));
     h.Step();
     EXPECT_FALSE(old) << "the server object went with the restart";
+}
+
+// The popups that frame the battle: the automatic-deployment question after the automatic
+// placement, and leaving a stage battle through the pause popup.
+class BattlePopupsSceneTest : public BattleSceneTest {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        engine::Prefs::SetInt(Key::AutoDeploy, 0);
+        // Far enough in the tutorial for the back key.
+        ServerData::Instance->User->is_tuto = 1;
+        ServerData::Instance->User->tuto_num = 8;
+    }
+    // From the entry to the automatic placement of the team.
+    void ReachDeployment() {
+        EnterBattle();
+        ASSERT_TRUE(h.RunUntil([&] { return Battle() && Battle()->cur_step == Step::SetCharacter; }, 30, "the deployment"));
+    }
+    battle::B_UIManager* UI() const { return Battle()->_UIManager; }
+    static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    bool Asked() const { return Shown(UI()->_AutoPop); }
+};
+
+TEST_F(BattlePopupsSceneTest, TheQuestionComesTwoSecondsAfterTheAutomaticPlacementAndOkGoesOn) {
+    ReachDeployment();
+    h.StepSeconds(1.9);
+    EXPECT_FALSE(Asked());
+    h.StepSeconds(0.2);
+    ASSERT_TRUE(Asked());
+    h.StepSeconds(0.2);  // the box pops open
+    EXPECT_EQ(Battle()->_BattleManager->list_aliance_cmd.size(), 2u);
+    h.StepSeconds(5);
+    EXPECT_EQ(Battle()->cur_step, Step::SetCharacter) << "the battle waits for the answer";
+    ASSERT_TRUE(ui.Tap(UI()->_AutoPop->widgets._Button_OK));
+    EXPECT_FALSE(Asked());
+    h.StepSeconds(0.9);
+    EXPECT_EQ(Battle()->cur_step, Step::SetCharacter);
+    ASSERT_TRUE(h.RunUntil([&] { return Battle()->cur_step == Step::Targeting; }, 10, "the first turn"));
+    EXPECT_TRUE(Battle()->is_auto);
+    EXPECT_EQ(engine::Prefs::GetInt(Key::BattleAuto, 0), 1);
+}
+
+TEST_F(BattlePopupsSceneTest, CancelSwitchesAutomaticPlayOffAndLeavesThePlacedTeamForTheDeploymentByHand) {
+    ReachDeployment();
+    ASSERT_TRUE(h.RunUntil([&] { return Asked(); }, 5, "the question"));
+    h.StepSeconds(0.2);  // the box pops open
+    ASSERT_TRUE(ui.Tap(UI()->_AutoPop->widgets._Button_Cancel));
+    EXPECT_FALSE(Asked());
+    EXPECT_FALSE(Battle()->is_auto);
+    EXPECT_EQ(engine::Prefs::GetInt(Key::BattleAuto, 1), 0);
+    EXPECT_FALSE(UI()->_TopInfo->widgets._Toggle_Auto->isOn());
+    h.StepSeconds(3);
+    EXPECT_EQ(Battle()->cur_step, Step::SetCharacter);
+    EXPECT_EQ(Battle()->_BattleManager->list_aliance_cmd.size(), 2u) << "the placement stays";
+    EXPECT_TRUE(Shown(UI()->_DeployPop)) << "the deployment by hand goes on";
+}
+
+TEST_F(BattlePopupsSceneTest, AStoredYesToAutomaticDeploymentNeverAsks) {
+    engine::Prefs::SetInt(Key::AutoDeploy, 1);
+    ReachDeployment();
+    bool asked = false;
+    ASSERT_TRUE(h.RunUntil([&] {
+        asked = asked || Asked();
+        return Battle()->cur_step == Step::Targeting;
+    }, 10, "the first turn"));
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(BattlePopupsSceneTest, LeavingAStageBattleThroughThePauseGoesBackToTheMenusAndSendsNothing) {
+    engine::Prefs::SetInt(Key::AutoDeploy, 1);
+    ReachDeployment();
+    const size_t before = server.requests().size();
+    ASSERT_TRUE(h.RunUntil([&] { return Battle()->cur_step == Step::StartBattle; }, 15, "the first playback"));
+    ui.PressBack();
+    battle::PausePop* pause = UI()->_PausePop;
+    ASSERT_TRUE(Shown(pause));
+    h.StepSeconds(0.2);  // the box pops open on unscaled time
+    ASSERT_TRUE(ui.Tap(pause->widgets._Button_Quit));
+    ASSERT_TRUE(ui.Tap(pause->widgets._Button_Yes));
+    // A second press while the way back is loading changes nothing.
+    ui.Tap(pause->widgets._Button_Yes);
+    ASSERT_TRUE(h.RunUntil([&] { return BackInTheMenus(); }, 30, "back in the menus"));
+    // Of the game's routes only the stage start: leaving settles nothing. The way back refreshes
+    // the fuel once, however often "yes" was pressed.
+    std::vector<std::string> game;
+    for (size_t i = before; i < server.requests().size(); ++i) {
+        if (server.requests()[i].route.rfind("game/", 0) == 0) game.push_back(server.requests()[i].route);
+    }
+    EXPECT_EQ(game, std::vector<std::string>{"game/stage_start"});
+    EXPECT_EQ(RequestCount("user/user_fuel_info"), 1);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ protected:
             c->armory_seq = tank.seq;
         }
         engine::Prefs::SetInt(Key::BattleAuto, 1);
+        // The automatic placement is taken without the question.
+        engine::Prefs::SetInt(Key::AutoDeploy, 1);
         engine::Prefs::SetInt(Key::BattleType, 0);
         engine::Prefs::SetString(Key::SelectStage, "st0001");
         server.SetAnswer("game/stage_start", R"({"ErrorCode":100,"msg":"success"})");
