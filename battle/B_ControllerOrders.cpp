@@ -136,12 +136,17 @@ void B_Controller::SetSkill(SkillTargetType target_type) {
     }
     _BattleManager->list_battle.push_back(order);
     if (target) ui->AddBattleLine(*order, target);
-    if (ui->_BottomInfo && ui->_BottomInfo->gameObject()->activeSelf()) ui->_BottomInfo->SetInfo(acting);
+    BottomInfo* bar = ui->_BottomInfo && ui->_BottomInfo->gameObject()->activeSelf() ? ui->_BottomInfo : nullptr;
+    if (bar) bar->SetInfo(acting);
     ui->DeselectTargetTile();
     acting->RefreshColor();
     ui->ColorTargetTile(unit);
     ui->select_skill = nullptr;
     _BattleManager->DownSkillPoint(Side::Alians, skill->need_gage);
+    if (bar) {
+        bar->battle_info = order;
+        bar->SetSkillGauge(_BattleManager->SkillPoint_Aliance);
+    }
     Ticker("no0007");
 }
 

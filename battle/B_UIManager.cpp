@@ -297,7 +297,11 @@ void B_UIManager::HideTileSelectPop() {
 }
 
 void B_UIManager::ShowBattleReadyPop(float delay) {
-    if (_BattleReadyPop) Slide(_BattleReadyPop->gameObject(), true, kBattleReadyPopX, delay);
+    if (!_BattleReadyPop) return;
+    // Showing it wakes it, which recounts; one still sliding out is awake and recounts here.
+    const bool awake = _BattleReadyPop->gameObject()->activeSelf();
+    Slide(_BattleReadyPop->gameObject(), true, kBattleReadyPopX, delay);
+    if (awake) _BattleReadyPop->SetInfo();
 }
 
 void B_UIManager::HideBattleReadyPop() {

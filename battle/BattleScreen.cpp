@@ -4,6 +4,7 @@
 #include "battle/BattleHud.h"
 #include "battle/DeployPanel.h"
 #include "battle/DeployPop.h"
+#include "battle/SideEnemyInfo.h"
 #include "battle/TileSelectPop.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -68,6 +69,7 @@ void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas) {
     ui._DeployPop = DeployPop::Build(canvas);
     ui._BottomInfo = BottomInfo::Build(canvas);
     ui._BattleReadyPop = BattleReadyPop::Build(canvas);
+    ui._SideEnemyInfo = SideEnemyInfo::Build(canvas);
     ui._DeployPanel = DeployPanel::Build(canvas);
     ui._AttackCheckPop = AttackCheckPop::Build(canvas);
     ui._ItemExplainPopup = ItemExplainPopup::Build(canvas);

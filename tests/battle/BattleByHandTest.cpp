@@ -180,7 +180,7 @@ TEST_F(BattleByHandTest, TheTeamIsDeployedOrderedAndTheTurnStartedByTouches) {
     TapTile(1, 2);
     battle::BottomInfo* bar = UI()->_BottomInfo;
     ASSERT_TRUE(Shown(bar));
-    battle::WeaponScrollController* weapons = bar->widgets._WeaponScroll;
+    battle::WeaponScrollController* weapons = bar->widgets._scroll;
     ASSERT_EQ(weapons->list_cell_data.size(), 2u);
     EXPECT_EQ(UI()->select_weapon_idx, 0) << "the first weapon that can fire";
     battle::WeaponScrollViewCell* rocket = weapons->scrollView->CellOf(1);
@@ -242,14 +242,24 @@ TEST_F(BattleByHandTest, TheTeamIsDeployedOrderedAndTheTurnStartedByTouches) {
     ui.PressBack();
     EXPECT_FALSE(Shown(UI()->_ItemExplainPopup));
 
-    // --- the turn started: a unit without an attack order is asked about first ---
-    TapAndSettle(UI()->_BattleReadyPop->widgets._Button_Start);
-    ASSERT_TRUE(Shown(UI()->_AttackCheckPop)) << "the second unit has only a skill";
+    // --- the skill order cancelled from the unit bar: its points come back ---
+    TapTile(2, 2);
+    ASSERT_EQ(bar->battle_info, skill) << "the bar shows the unit's queued skill";
+    TapAndSettle(bar->widgets._Button_Skill);
+    EXPECT_EQ(Orders(Battle_Info::Type::Skill), 0);
+    EXPECT_EQ(Battle()->_BattleManager->SkillPoint_Aliance, 100);
+    EXPECT_EQ(UI()->list_Battleline.count(skill->idx), 0u);
+    EXPECT_EQ(bar->battle_info, nullptr);
+    TapAndSettle(decoration);
+
+    // --- the turn started: a unit without any order is asked about first ---
+    TapAndSettle(UI()->_BattleReadyPop->widgets._Button_BattleStart);
+    ASSERT_TRUE(Shown(UI()->_AttackCheckPop)) << "the second unit has no order left";
     EXPECT_EQ(Battle()->cur_step, Step::Targeting);
     TapAndSettle(UI()->_AttackCheckPop->widgets._Button_Cancel);
     EXPECT_FALSE(Shown(UI()->_AttackCheckPop));
     EXPECT_EQ(Battle()->cur_step, Step::Targeting);
-    TapAndSettle(UI()->_BattleReadyPop->widgets._Button_Start);
+    TapAndSettle(UI()->_BattleReadyPop->widgets._Button_BattleStart);
     TapAndSettle(UI()->_AttackCheckPop->widgets._Button_Confirm);
     EXPECT_NE(std::find(steps.begin(), steps.end(), Step::StartBattle), steps.end()) << "the turn is played";
     EXPECT_TRUE(UI()->list_Battleline.empty()) << "the lines go when the playback starts";
