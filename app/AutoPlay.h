@@ -45,6 +45,10 @@ public:
     // enhancement screen of the armory shown first; "formation" the formation button;
     // "deploy", in a battle started on its own by hand, taps an own tile and its popup's deploy
     // button and quits once the deployment panel is up.
+    // "ready" and "orders", in a battle started on its own by hand, deploy automatically through
+    // the deployment popup and its panel, complete the deployment and give the first own unit an
+    // attack on the first enemy; "ready" quits with the ready popup back, "orders" once a second
+    // own unit is selected and the unit bar shows it.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -59,6 +63,8 @@ private:
     // Touches the widget's centre when nothing covers it; false when something does.
     bool Touch(const engine::GameObject* widget);
     void OpenDeployPanel(double now);
+    // One step of the way from the deployment to an order given (and another unit selected).
+    void BattleOrders(double now, bool selectAnother);
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
     // One step of the way to the growth board with materials chosen, then the quit.
@@ -73,6 +79,8 @@ private:
     double homeSeen_ = -1;
     double idleSince_ = -1;
     double openedAt_ = -1;
+    // When the battle step the scripted player waits in was first seen.
+    double battleStepSeen_ = -1;
     bool describedHome_ = false;
     bool fingerDown_ = false;
     engine::Vec2 point_;

@@ -37,7 +37,7 @@ std::span<const engine::SettingRule> SettingRules() {
         of("battle.dev_os", K::Text),
         of("support.mail_japanese", K::Text),
         of("support.mail_korean", K::Text),
-        {"autoplay.open", K::Text, -kAny, kAny, "a screen to open from the home screen: settings, commanders, tactical-training, armory, armory-growth, armory-enhance, formation; deploy: the deployment panel of a battle started on its own"},
+        {"autoplay.open", K::Text, -kAny, kAny, "a screen to open from the home screen: settings, commanders, tactical-training, armory, armory-growth, armory-enhance, formation; deploy: the deployment panel of a battle started on its own; ready, orders: a battle started on its own by hand, deployed automatically, with the first unit ordered (orders: and a second one selected)"},
         of(LocalSocialClients::kGoogleAccount, K::Text),
         of(LocalSocialClients::kGoogleWebClientId, K::Text),
         of(LocalSocialClients::kFacebookAccount, K::Text),

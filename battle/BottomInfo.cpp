@@ -74,7 +74,7 @@ BottomInfo* BottomInfo::Build(engine::Transform* parent) {
     w._Text_Name = screenui::Label("_Text_Name", root, {0, 1}, {108, -8}, {300, 32}, PopupLook::kSmallSize);
     w._Text_Name->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._Image_Armory = screenui::Picture("_Image_Armory", root, {0, 1}, {108, -44}, {96, 56});
-    w._Image_ArmoryGrade = screenui::Picture("_Image_ArmoryGrade", root, {0, 1}, {104, -40}, {30, 30});
+    w._Image_ArmoryGrade = screenui::Picture("_Image_ArmoryGrade", root, {0, 1}, {180, -40}, {30, 30});
     engine::RectTransform* type = screenui::Panel("_Image_ArmoryType_Parent", root, {0, 1}, {212, -52}, {190, 40}, kWhite);
     w._Image_ArmoryType_Parent = type->gameObject()->GetComponent<engine::Image>();
     w._Image_ArmoryIcon = screenui::Picture("_Image_ArmoryIcon", type, {0, 0.5f}, {4, 0}, {32, 32});

@@ -18,8 +18,8 @@
 namespace battle {
 
 SideEnemyInfo* SideEnemyInfo::Build(engine::Transform* parent) {
-    // Right under the top bar (the full width, 60 high), at the right edge.
-    engine::RectTransform* root = screenui::Panel("_SideEnemyInfo", parent, {1, 1}, {-8, -68}, {236, 48},
+    // At the right edge, under the top bar (the full width, 60 high) and the ticker strip below it.
+    engine::RectTransform* root = screenui::Panel("_SideEnemyInfo", parent, {1, 1}, {-8, -128}, {236, 48},
                                                   {PopupLook::kPanel.r, PopupLook::kPanel.g, PopupLook::kPanel.b, 0.85f});
     root->gameObject()->SetActive(false);
     auto* counter = root->gameObject()->AddComponent<SideEnemyInfo>();
