@@ -7,7 +7,6 @@
 #include "battle/BattleUnit.h"
 #include "battle/Battle_Info.h"
 #include "battle/HexTile.h"
-#include "battle/PlaybackView.h"
 #include "battle/SkillParamText.h"
 #include "battle/TileSelectPop.h"
 #include "battle/WeaponScroll.h"
@@ -253,17 +252,9 @@ void BottomInfo::SkillClick() {
     if (!ui || !bm || !command) return;
     if (battle_info) {
         // A queued skill order is cancelled and its points go back to the gauge.
-        std::shared_ptr<Battle_Info> order = battle_info;
         if (widgets._Skill_Select) widgets._Skill_Select->SetActive(false);
         ui->select_skill = nullptr;
-        if (order->skill_info) bm->SkillPoint_Aliance += order->skill_info->need_gage;
-        if (order->SkillSelectEff) {
-            PlaybackView::Get().ReleaseSkillMarker(*order);
-            order->SkillSelectEff = nullptr;
-        }
-        auto& queue = bm->list_battle;
-        queue.erase(std::remove(queue.begin(), queue.end(), order), queue.end());
-        ui->RemoveBattleLine(*order);
+        c->WithdrawOrder(battle_info);
         SetSkillGauge(bm->SkillPoint_Aliance);
         battle_info = nullptr;
         ui->RefreshAllTile();

@@ -8,14 +8,13 @@
 #include "battle/BattleUnit.h"
 #include "battle/Battle_Info.h"
 #include "battle/HexTile.h"
-#include "battle/PlaybackView.h"
 #include "data/AmiscStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace battle {
 
@@ -142,23 +141,10 @@ void LongPressManager::OnLongPress() {
         return;
     }
     if (c->cur_step != Step::Targeting || !c->_BattleManager) return;
-    B_BattleManager& bm = *c->_BattleManager;
-    auto& queue = bm.list_battle;
-    for (size_t i = 0; i < queue.size();) {
-        const std::shared_ptr<Battle_Info> order = queue[i];
-        if (!order || order->Attacker != unit) {
-            ++i;
-            continue;
-        }
-        if (order->type == Battle_Info::Type::Skill) {
-            if (order->skill_info) bm.SkillPoint_Aliance += order->skill_info->need_gage;
-            if (order->SkillSelectEff) {
-                PlaybackView::Get().ReleaseSkillMarker(*order);
-                order->SkillSelectEff = nullptr;
-            }
-        }
-        ui->RemoveBattleLine(*order);
-        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+    // From the front of the queue, a copy: each withdrawal takes its order out of the queue.
+    for (const std::shared_ptr<Battle_Info>& order : std::vector(c->_BattleManager->list_battle)) {
+        if (!order || order->Attacker != unit) continue;
+        c->WithdrawOrder(order);
         tile->RefreshColor();
     }
     c->ClearBattleInfoUI();
