@@ -315,9 +315,19 @@ TEST_F(ReadyPopTest, ShownAgainWhileSlidingOutItStillRecounts) {
     ShowAndSettle();
     ASSERT_EQ(CountText(), "(0/2)");
     ui->HideBattleReadyPop();
+    h.StepSeconds(0.04);
+    ASSERT_TRUE(Shown(pop)) << "still sliding out";
     Order(a, Battle_Info::Type::Attack);
     ui->ShowBattleReadyPop(0);
     EXPECT_EQ(CountText(), "(1/2)");
+}
+
+TEST_F(ReadyPopTest, AskedToShowWhileStandingShownIsNoNewShowing) {
+    Order(Armed(false), Battle_Info::Type::Attack);
+    ShowAndSettle();
+    ASSERT_EQ(TickerLines("ALL READY"), 1);
+    ShowAndSettle();
+    EXPECT_EQ(TickerLines("ALL READY"), 1);
 }
 
 TEST_F(ReadyPopTest, StartAsksOnlyWhenAnOrdinaryUnitWithoutOrdersCouldFire) {
