@@ -202,6 +202,7 @@ TEST_F(BattleByHandTest, TheTeamIsDeployedOrderedAndTheTurnStartedByTouches) {
     EXPECT_EQ(UI()->list_Battleline.count(attack->idx), 1u) << "its order line is drawn";
     EXPECT_EQ(UI()->select_tile, nullptr);
     EXPECT_TRUE(Shown(UI()->_BattleReadyPop));
+    EXPECT_EQ(UI()->_BattleReadyPop->widgets._Text_Count->text(), "(1/2)") << "one of the two has its order";
 
     // --- a skill aimed at an enemy through the unit bar's skill button ---
     Skill_Info strike;
@@ -243,6 +244,8 @@ TEST_F(BattleByHandTest, TheTeamIsDeployedOrderedAndTheTurnStartedByTouches) {
     UI()->_ItemExplainPopup->Open();
     ui.PressBack();
     EXPECT_FALSE(Shown(UI()->_ItemExplainPopup));
+
+    EXPECT_EQ(UI()->_BattleReadyPop->widgets._Text_Count->text(), "(2/2)");
 
     // --- the skill order cancelled from the unit bar: its points come back ---
     TapTile(2, 2);
