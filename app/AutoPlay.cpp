@@ -16,6 +16,8 @@
 #include "battle/B_Controller.h"
 #include "battle/B_Result.h"
 #include "battle/B_UIManager.h"
+#include "battle/BattleHud.h"
+#include "battle/BattleUnit.h"
 #include "battle/DeployPanel.h"
 #include "battle/DeployPop.h"
 #include "battle/HexTile.h"
@@ -230,6 +232,66 @@ void AutoPlay::OpenPausePopup(double now) {
     Touch(ui->_TopInfo->widgets._Button_Pause->gameObject());
 }
 
+void AutoPlay::BattleOrders(double now, bool selectAnother) {
+    using Step = battle::B_Controller::Step;
+    const battle::B_Controller* c = battle::B_Controller::instance();
+    const battle::B_UIManager* ui = c ? c->_UIManager : nullptr;
+    if (!ui || !ui->_HexTileMap || !c->_BattleManager) return;
+    auto shown = [](const engine::Component* w) { return w && w->gameObject()->activeInHierarchy(); };
+    if (c->cur_step == Step::SetCharacter) {
+        const battle::DeployPop* pop = ui->_DeployPop;
+        const battle::DeployPanel* panel = ui->_DeployPanel;
+        if (battleStepSeen_ < 0) battleStepSeen_ = now;
+        // The deployment popup slides in and the enemies arrive first.
+        if (now - battleStepSeen_ < 1) return;
+        const bool placed = !c->_BattleManager->list_aliance_cmd.empty();
+        if (shown(panel)) {
+            if (!placed) Touch(panel->widgets._Button_AutoMulti->gameObject());
+            return;
+        }
+        if (!shown(pop)) return;
+        Touch(placed ? pop->widgets._Button_Complete->gameObject() : pop->widgets._Button_Auto->gameObject());
+        return;
+    }
+    if (c->cur_step != Step::Targeting) {
+        battleStepSeen_ = -1;
+        return;
+    }
+    if (battleStepSeen_ < 0) battleStepSeen_ = now;
+    // The ready popup slides in half a second into the step.
+    if (now - battleStepSeen_ < 1.5) return;
+    const auto& own = c->_BattleManager->list_aliance_cmd;
+    battle::BattleUnit* enemy = nullptr;
+    for (battle::BattleUnit* u : c->_BattleManager->list_enemy_cmd)
+        if (!enemy && u && !u->IsDead() && u->tile) enemy = u;
+    if (own.empty() || !own.front()->tile || !enemy) return;
+    battle::HexTile* first = own.front()->tile;
+    switch (workStep_) {
+        case 0:
+            if (Touch(first->gameObject())) workStep_ = 1;
+            return;
+        case 1:
+            // The unit is selected: the first tap on the enemy previews the attack, the second
+            // one confirms it.
+            if (ui->select_tile == first && Touch(enemy->tile->gameObject())) workStep_ = 2;
+            return;
+        case 2:
+            if (ui->target_tile == enemy->tile && Touch(enemy->tile->gameObject())) workStep_ = 3;
+            return;
+        case 3:
+            if (ui->select_tile || !shown(ui->_BattleReadyPop)) return;
+            if (!selectAnother || own.size() < 2 || !own[1]->tile) {
+                OpenFromHome(nullptr, nullptr, true, "ready", now);
+                return;
+            }
+            if (Touch(own[1]->tile->gameObject())) workStep_ = 4;
+            return;
+        default:
+            OpenFromHome(nullptr, nullptr, shown(ui->_BottomInfo), "orders", now);
+            return;
+    }
+}
+
 void AutoPlay::ArmoryGrowth(double now) {
     auto* panel = dynamic_cast<ArmoryPanel*>(PanelManager::Instance->GetPanel());
     if (!panel) return;
@@ -349,6 +411,10 @@ void AutoPlay::Update() {
     }
     if (engine::Settings::Global().GetString(kOpenSetting) == "pause") {
         OpenPausePopup(engine::Time::unscaledTimeAsDouble());
+        return;
+    }
+    if (const std::string open = engine::Settings::Global().GetString(kOpenSetting); open == "ready" || open == "orders") {
+        BattleOrders(engine::Time::unscaledTimeAsDouble(), open == "orders");
         return;
     }
     // Once the commander screen is up the home screen is hidden: the wait runs here.

@@ -49,6 +49,10 @@ public:
     // damage dealt and taken, in place of the result panel, and quits once it has settled;
     // "pause", in a battle started on its own with automatic play, presses the top bar's pause
     // button once the first turn plays and quits once the pause popup has settled.
+    // "ready" and "orders", in a battle started on its own by hand, deploy automatically through
+    // the deployment popup and its panel, complete the deployment and give the first own unit an
+    // attack on the first enemy; "ready" quits with the ready popup back, "orders" once a second
+    // own unit is selected and the unit bar shows it.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -67,6 +71,8 @@ private:
     void OpenBattleResult(double now);
     // In the first turn's playback, the top bar's pause button.
     void OpenPausePopup(double now);
+    // One step of the way from the deployment to an order given (and another unit selected).
+    void BattleOrders(double now, bool selectAnother);
     // The next thing a player would touch, as a screen point; false when there is nothing.
     static bool NextTouch(engine::Vec2* point);
     // One step of the way to the growth board with materials chosen, then the quit.
@@ -81,6 +87,8 @@ private:
     double homeSeen_ = -1;
     double idleSince_ = -1;
     double openedAt_ = -1;
+    // When the battle step the scripted player waits in was first seen.
+    double battleStepSeen_ = -1;
     bool describedHome_ = false;
     bool fingerDown_ = false;
     engine::Vec2 point_;

@@ -162,6 +162,7 @@ void B_Controller::SetMap() {
     _UIManager->SetWeather(_DataManager->weather_info);
     _UIManager->SetTileMap(_DataManager->map_info);
     if (cur_type == Type::PVP) {
+        if (_UIManager->_SideEnemyInfo) _UIManager->_SideEnemyInfo->gameObject()->SetActive(false);
         RandBGM(false);
         Next(Step::SetMap);
         return;
@@ -169,6 +170,7 @@ void B_Controller::SetMap() {
     RandBGM(GetBoss(_DataManager->stage_info->id) != nullptr);
     if (_UIManager->_SideEnemyInfo) {
         _UIManager->_SideEnemyInfo->SetInit(*_DataManager);
+        _UIManager->_SideEnemyInfo->gameObject()->SetActive(true);
         _UIManager->_SideEnemyInfo->SetInfo();
     }
     // The tutorial's battle page and the pre-battle speech hold this step when their scenes are

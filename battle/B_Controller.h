@@ -154,6 +154,9 @@ public:
     void SetSkill(SkillTargetType target_type);
     void ClearBattleInfoUI();
     void RefreshCommandUI();
+    // Takes a queued order of the own side back: out of the queue, its line gone, and for a
+    // skill its cost back on the gauge (without the bound of 100) and its marker to the pool.
+    void WithdrawOrder(const std::shared_ptr<Battle_Info>& order);
     void PlaySetAttackVoice(const std::string& char_id);
     // A unit's speech bubble for the moment, unless the fog hides it from the player, its last
     // bubble is still shown or the commander says nothing this time.

@@ -117,17 +117,8 @@ void B_Controller::SetSkill(SkillTargetType target_type) {
     HexTile* target = target_type == SkillTargetType::NoTarget ? nullptr : ui->target_tile;
     PlaySetAttackVoice(unit->CharId());
     if (cur_battle_info) ClearBattleInfoUI();
-    if (const auto old = _BattleManager->GetBattleInfo(Battle_Info::Type::Skill, unit)) {
-        // Back first, unbounded for a moment: the new cost is taken off below, within 0..100.
-        if (old->skill_info) _BattleManager->SkillPoint_Aliance += old->skill_info->need_gage;
-        auto& queue = _BattleManager->list_battle;
-        queue.erase(std::remove(queue.begin(), queue.end(), old), queue.end());
-        if (old->SkillSelectEff) {
-            PlaybackView::Get().ReleaseSkillMarker(*old);
-            old->SkillSelectEff = nullptr;
-        }
-        ui->RemoveBattleLine(*old);
-    }
+    // Back first, unbounded for a moment: the new cost is taken off below, within 0..100.
+    if (const auto old = _BattleManager->GetBattleInfo(Battle_Info::Type::Skill, unit)) WithdrawOrder(old);
     auto order = _BattleManager->MakeBattleSkillInfo(acting, skill, target, false);
     if (engine::GameObject* marker = PlaybackView::Get().TakeSkillMarker(*acting)) {
         marker->transform()->SetPosition(acting->transform()->position());
@@ -136,13 +127,32 @@ void B_Controller::SetSkill(SkillTargetType target_type) {
     }
     _BattleManager->list_battle.push_back(order);
     if (target) ui->AddBattleLine(*order, target);
-    if (ui->_BottomInfo && ui->_BottomInfo->gameObject()->activeSelf()) ui->_BottomInfo->SetInfo(acting);
+    BottomInfo* bar = ui->_BottomInfo && ui->_BottomInfo->gameObject()->activeSelf() ? ui->_BottomInfo : nullptr;
+    if (bar) bar->SetInfo(acting);
     ui->DeselectTargetTile();
     acting->RefreshColor();
     ui->ColorTargetTile(unit);
     ui->select_skill = nullptr;
     _BattleManager->DownSkillPoint(Side::Alians, skill->need_gage);
+    if (bar) {
+        bar->battle_info = order;
+        bar->SetSkillGauge(_BattleManager->SkillPoint_Aliance);
+    }
     Ticker("no0007");
+}
+
+void B_Controller::WithdrawOrder(const std::shared_ptr<Battle_Info>& order) {
+    if (!order || !_BattleManager) return;
+    if (order->type == Battle_Info::Type::Skill) {
+        if (order->skill_info) _BattleManager->SkillPoint_Aliance += order->skill_info->need_gage;
+        if (order->SkillSelectEff) {
+            PlaybackView::Get().ReleaseSkillMarker(*order);
+            order->SkillSelectEff = nullptr;
+        }
+    }
+    auto& queue = _BattleManager->list_battle;
+    queue.erase(std::remove(queue.begin(), queue.end(), order), queue.end());
+    if (_UIManager) _UIManager->RemoveBattleLine(*order);
 }
 
 void B_Controller::ClearBattleInfoUI() {

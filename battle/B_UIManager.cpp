@@ -302,7 +302,14 @@ void B_UIManager::HideTileSelectPop() {
 }
 
 void B_UIManager::ShowBattleReadyPop(float delay) {
-    if (_BattleReadyPop) Slide(_BattleReadyPop->gameObject(), true, kBattleReadyPopX, delay);
+    if (!_BattleReadyPop) return;
+    // Showing it wakes it, which recounts; one still sliding out is awake and recounts here, and
+    // one already standing shown is no new showing.
+    engine::GameObject* pop = _BattleReadyPop->gameObject();
+    const engine::RectTransform* rt = engine::RectTransform::Of(pop);
+    const bool leaving = pop->activeSelf() && rt && rt->anchoredPosition().x != kBattleReadyPopX;
+    Slide(pop, true, kBattleReadyPopX, delay);
+    if (leaving) _BattleReadyPop->SetInfo();
 }
 
 void B_UIManager::HideBattleReadyPop() {

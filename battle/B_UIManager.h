@@ -99,6 +99,8 @@ public:
     engine::Transform* _TopTileLayer = nullptr;
     engine::GameObject* _Block02 = nullptr;
     engine::Transform* _Line_Layer = nullptr;
+    // Where a unit carried by a long press draws, over the rest of the field.
+    engine::Transform* _Accuracy_Layer = nullptr;
     // One drawn line per queued order, by the order's idx.
     std::map<int, engine::GameObject*> list_Battleline;
 

@@ -5,6 +5,7 @@
 #include "battle/B_Controller.h"
 #include "battle/B_DataManager.h"
 #include "battle/B_UIManager.h"
+#include "battle/LongPressManager.h"
 #include "battle/BattleResult.h"
 #include "battle/BroadCast.h"
 #include "battle/HexTileMap.h"
@@ -71,6 +72,7 @@ void BattleScene::Build(engine::Scene&) {
     engine::RectTransform* topTiles = Layer("_TopTileLayer", field);
     engine::RectTransform* units = Layer("_UnitLayer", field);
     engine::RectTransform* lines = Layer("_Line_Layer", field);
+    engine::RectTransform* carried = Layer("_Accuracy_Layer", field);
 
     auto* controller = root->AddComponent<B_Controller>();
     controller->UI_Obj = canvas->gameObject();
@@ -86,6 +88,8 @@ void BattleScene::Build(engine::Scene&) {
     ui->_Block01 = overlay;
     ui->_TopTileLayer = topTiles;
     ui->_Line_Layer = lines;
+    ui->_Accuracy_Layer = carried;
+    canvas->gameObject()->AddComponent<LongPressManager>();
     // The grid covers the field, which is centred on the canvas, in canvas units.
     ui->_VisionSystem = Fog::Vision::BuildFogOfWar(canvas);
     ui->_BroadCast = BroadCast::Build(canvas);

@@ -25,6 +25,19 @@ bool BattleUnit::SetInfo(HexTile* onTile, std::shared_ptr<Command_Info> info, Si
     return true;
 }
 
+void BattleUnit::MoveParent(engine::Transform* to) {
+    liftedFrom_ = transform()->parent();
+    liftedIndex_ = transform()->GetSiblingIndex();
+    transform()->SetParent(to);
+}
+
+void BattleUnit::Back() {
+    if (!liftedFrom_) return;
+    transform()->SetParent(liftedFrom_);
+    transform()->SetSiblingIndex(liftedIndex_);
+    liftedFrom_ = nullptr;
+}
+
 void BattleUnit::Remove() {
     if (!tile) return;
     if (tile->_command == this) {

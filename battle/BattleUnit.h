@@ -72,8 +72,12 @@ public:
     virtual bool AvailableSkill() const;
     // The expected damage of the queued attacks that reach this unit, on its badge.
     virtual void SetPreDamage() {}
-    // Back from the lifted layer of a selection to the unit's own place.
-    virtual void Back() {}
+    // Lifted under another layer (a unit carried by a long press) and back from it, or from the
+    // lifted layer of a selection, to the unit's own place.
+    virtual void MoveParent(engine::Transform* to);
+    virtual void Back();
+    // The armory picture drawn apart from the unit object; none for the plain unit.
+    virtual engine::GameObject* ArmoryObject() const { return nullptr; }
     // The weapon row and the live stats of a slot; none for an empty slot or one outside 0..2.
     engine::Ref<Weapon_Info> GetWeaponInfo(int idx) const;
     Weapon_Stat* GetWeaponStat(int idx);
@@ -133,6 +137,10 @@ public:
     using Maker = std::function<BattleUnit*(Side, engine::Transform* parent)>;
     static void SetMaker(Maker maker);
     static BattleUnit* Make(Side unitSide, engine::Transform* parent);
+
+private:
+    engine::Transform* liftedFrom_ = nullptr;
+    int liftedIndex_ = 0;
 };
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 #include "battle/DeployPop.h"
 #include "battle/EffectiveTile.h"
 #include "battle/HexTileMap.h"
+#include "battle/LongPressManager.h"
 #include "data/AmiscAssets.h"
 #include "data/Command_Info.h"
 #include "data/PlayerPrefsKey.h"
@@ -52,10 +53,19 @@ void BaseHexTile::Click(engine::PointerEventData&) {
 }
 
 // The long press on tiles owns these; until it is built they change nothing.
-void BaseHexTile::OnPointerEnter(engine::PointerEventData&) {}
-void BaseHexTile::OnPointerExit(engine::PointerEventData&) {}
-void BaseHexTile::OnPointerDown(engine::PointerEventData&) {}
-void BaseHexTile::OnPointerUp(engine::PointerEventData&) {}
+// Presses, releases and the finger passing over cells belong to the long-press handler.
+void BaseHexTile::OnPointerEnter(engine::PointerEventData&) {
+    if (LongPressManager* m = LongPressManager::Instance()) m->PointerEnter(this);
+}
+void BaseHexTile::OnPointerExit(engine::PointerEventData&) {
+    if (LongPressManager* m = LongPressManager::Instance()) m->PointerExit(this);
+}
+void BaseHexTile::OnPointerDown(engine::PointerEventData&) {
+    if (LongPressManager* m = LongPressManager::Instance()) m->PointerDown(this);
+}
+void BaseHexTile::OnPointerUp(engine::PointerEventData&) {
+    if (LongPressManager* m = LongPressManager::Instance()) m->PointerUp(this);
+}
 
 // ---------------------------------------------------------------- HexTile
 

@@ -71,8 +71,9 @@ public:
     // --- set-up and display ---
     bool SetInfo(battle::HexTile* tile, std::shared_ptr<Command_Info> info, Side side, bool isSelect) override;
     void SetFogOfWar(Side side);
-    void MoveParent(engine::Transform* to);
-    void Back();
+    void MoveParent(engine::Transform* to) override;
+    void Back() override;
+    engine::GameObject* ArmoryObject() const override { return _Armory_Obj; }
     void Remove() override;
 
     // --- readiness and queries ---

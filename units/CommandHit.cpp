@@ -1,5 +1,8 @@
 // Hits, healing, ammunition, death and revival of a unit.
 #include "battle/B_BattleManager.h"
+#include "battle/B_Controller.h"
+#include "battle/B_UIManager.h"
+#include "battle/SideEnemyInfo.h"
 #include "battle/HexTile.h"
 #include "data/AmiscStats.h"
 #include "data/AmiscTexts.h"
@@ -144,6 +147,13 @@ void Command::RecorveryAmmo(int idx, float val) {
 }
 
 void Command::Dead01() {
+    if (side == Side::Enemy) {
+        battle::B_Controller* c = battle::B_Controller::instance();
+        if (battle::SideEnemyInfo* counter = c && c->_UIManager ? c->_UIManager->_SideEnemyInfo : nullptr) {
+            counter->InCreaseDeath();
+            counter->SetInfo();
+        }
+    }
     UnitView::Get().Dead(*this);
     UnitView::Get().Ticker(SideId("no0019", "no0020"), {CharId()});
 }

@@ -4,7 +4,9 @@
 #include "app/GameSetup.h"
 #include "battle/B_BattleManager.h"
 #include "battle/B_Controller.h"
+#include "battle/B_UIManager.h"
 #include "battle/HexTile.h"
+#include "battle/SideEnemyInfo.h"
 #include "data/PlayerPrefsKey.h"
 #include "data/ServerData.h"
 #include "engine/core/Scene.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -126,6 +129,16 @@ TEST_F(BattleStandAloneTest, SignsUpLoadsTheStoreAndPlaysAStageOfTheFirstCountry
     for (const battle::BattleUnit* unit : bm->list_all_cmd) fallen += unit->IsDead() ? 1 : 0;
     EXPECT_GT(fallen, 0);
     EXPECT_LE(bm->battle_turn, battle::B_Controller::kTurnLimit);
+
+    // The enemy counter on the screen counted the stage's enemies and those that fell.
+    const battle::SideEnemyInfo* counter = battle()->_UIManager->_SideEnemyInfo;
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->gameObject()->activeInHierarchy());
+    EXPECT_GE(counter->_TotalCount, 3);
+    int enemiesDown = 0;
+    for (const battle::BattleUnit* unit : bm->list_enemy_cmd) enemiesDown += unit->IsDead() ? 1 : 0;
+    EXPECT_GE(counter->_DeathCount, std::min(enemiesDown, counter->_TotalCount));
+    EXPECT_LE(counter->_DeathCount, counter->_TotalCount);
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "battle/DeployPanel.h"
 #include "battle/DeployPop.h"
 #include "battle/HexTile.h"
+#include "battle/LongPressManager.h"
 #include "battle/TileSelectPop.h"
 #include "battle/WeaponScroll.h"
 #include "data/PlayerPrefsKey.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/BattleTables.h"
@@ -180,7 +182,7 @@ TEST_F(BattleByHandTest, TheTeamIsDeployedOrderedAndTheTurnStartedByTouches) {
     TapTile(1, 2);
     battle::BottomInfo* bar = UI()->_BottomInfo;
     ASSERT_TRUE(Shown(bar));
-    battle::WeaponScrollController* weapons = bar->widgets._WeaponScroll;
+    battle::WeaponScrollController* weapons = bar->widgets._scroll;
     ASSERT_EQ(weapons->list_cell_data.size(), 2u);
     EXPECT_EQ(UI()->select_weapon_idx, 0) << "the first weapon that can fire";
     battle::WeaponScrollViewCell* rocket = weapons->scrollView->CellOf(1);
@@ -200,6 +202,7 @@ TEST_F(BattleByHandTest, TheTeamIsDeployedOrderedAndTheTurnStartedByTouches) {
     EXPECT_EQ(UI()->list_Battleline.count(attack->idx), 1u) << "its order line is drawn";
     EXPECT_EQ(UI()->select_tile, nullptr);
     EXPECT_TRUE(Shown(UI()->_BattleReadyPop));
+    EXPECT_EQ(UI()->_BattleReadyPop->widgets._Text_Count->text(), "(1/2)") << "one of the two has its order";
 
     // --- a skill aimed at an enemy through the unit bar's skill button ---
     Skill_Info strike;
@@ -242,17 +245,73 @@ TEST_F(BattleByHandTest, TheTeamIsDeployedOrderedAndTheTurnStartedByTouches) {
     ui.PressBack();
     EXPECT_FALSE(Shown(UI()->_ItemExplainPopup));
 
-    // --- the turn started: a unit without an attack order is asked about first ---
-    TapAndSettle(UI()->_BattleReadyPop->widgets._Button_Start);
-    ASSERT_TRUE(Shown(UI()->_AttackCheckPop)) << "the second unit has only a skill";
+    EXPECT_EQ(UI()->_BattleReadyPop->widgets._Text_Count->text(), "(2/2)");
+
+    // --- the skill order cancelled from the unit bar: its points come back ---
+    TapTile(2, 2);
+    ASSERT_EQ(bar->battle_info, skill) << "the bar shows the unit's queued skill";
+    TapAndSettle(bar->widgets._Button_Skill);
+    EXPECT_EQ(Orders(Battle_Info::Type::Skill), 0);
+    EXPECT_EQ(Battle()->_BattleManager->SkillPoint_Aliance, 100);
+    EXPECT_EQ(UI()->list_Battleline.count(skill->idx), 0u);
+    EXPECT_EQ(bar->battle_info, nullptr);
+    TapAndSettle(decoration);
+
+    // --- the turn started: a unit without any order is asked about first ---
+    TapAndSettle(UI()->_BattleReadyPop->widgets._Button_BattleStart);
+    ASSERT_TRUE(Shown(UI()->_AttackCheckPop)) << "the second unit has no order left";
     EXPECT_EQ(Battle()->cur_step, Step::Targeting);
     TapAndSettle(UI()->_AttackCheckPop->widgets._Button_Cancel);
     EXPECT_FALSE(Shown(UI()->_AttackCheckPop));
     EXPECT_EQ(Battle()->cur_step, Step::Targeting);
-    TapAndSettle(UI()->_BattleReadyPop->widgets._Button_Start);
+    TapAndSettle(UI()->_BattleReadyPop->widgets._Button_BattleStart);
     TapAndSettle(UI()->_AttackCheckPop->widgets._Button_Confirm);
     EXPECT_NE(std::find(steps.begin(), steps.end(), Step::StartBattle), steps.end()) << "the turn is played";
     EXPECT_TRUE(UI()->list_Battleline.empty()) << "the lines go when the playback starts";
+}
+
+
+TEST_F(BattleByHandTest, ALongPressCarriesADeployedCommanderToAnotherTile) {
+    auto* caller = engine::GameObject::Create("caller")->AddComponent<engine::Behaviour>();
+    caller->StartRoutine(SceneLoader::Transition(1));
+    ASSERT_TRUE(h.RunUntil([&] { return Battle() && Battle()->cur_step == Step::SetCharacter && Shown(UI()->_DeployPop); }, 30,
+                           "the deployment popup"));
+    h.StepSeconds(1);
+    TapTile(1, 2);
+    TapAndSettle(UI()->_TileSelectPop->widgets._ButtonDeploy);
+    TapAndSettle(UI()->_DeployPanel->widgets._Button_Deploy);
+    battle::BattleUnit* unit = Tile(1, 2)->_command;
+    ASSERT_NE(unit, nullptr);
+    const int seq = unit->command_info->char_inven->seq;
+    const auto power = Battle()->_BattleManager->list_aliance_power;
+
+    // Held still past the long press, then moved over two tiles and lifted on the second.
+    const engine::Vec2 from = engine::testing::UiDriver::CenterOf(Tile(1, 2)->gameObject());
+    const engine::Vec2 over = engine::testing::UiDriver::CenterOf(Tile(2, 2)->gameObject());
+    const engine::Vec2 to = engine::testing::UiDriver::CenterOf(Tile(3, 2)->gameObject());
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+    h.StepSeconds(0.4);
+    ASSERT_TRUE(battle::LongPressManager::Instance()->Dragging());
+    for (int i = 1; i <= 6; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, engine::Vec2::Lerp(from, over, i / 6.0f));
+        h.Step();
+    }
+    EXPECT_GT(Tile(2, 2)->tintFactor, 0) << "the free tile under the finger is tinted";
+    EXPECT_NEAR(unit->transform()->position().x, over.x, 1) << "the unit follows the finger";
+    for (int i = 1; i <= 6; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, engine::Vec2::Lerp(over, to, i / 6.0f));
+        h.Step();
+    }
+    EXPECT_EQ(Tile(2, 2)->tintFactor, 0) << "a tile left behind loses its tint";
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
+    h.StepSeconds(0.3);
+
+    EXPECT_EQ(Tile(1, 2)->_command, nullptr);
+    ASSERT_NE(Tile(3, 2)->_command, nullptr);
+    EXPECT_EQ(Tile(3, 2)->_command->command_info->char_inven->seq, seq);
+    EXPECT_EQ(Battle()->_BattleManager->list_aliance_power, power);
+    EXPECT_EQ(UI()->select_tile, nullptr) << "the release selects nothing";
+    EXPECT_EQ(Tile(3, 2)->tintFactor, 0);
 }
 
 }  // namespace

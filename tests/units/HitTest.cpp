@@ -2,11 +2,30 @@
 #include "tests/units/UnitRig.h"
 
 #include "battle/HexTile.h"
+#include "battle/SideEnemyInfo.h"
+#include "engine/ui/Text.h"
 
 namespace units_test {
 namespace {
 
 class HitTest : public UnitRig {};
+
+TEST_F(HitTest, AKilledEnemyCountsOnTheEnemyCounterAndAFallenOwnUnitDoesNot) {
+    auto* counter = engine::GameObject::Create("SideEnemyInfo", root->transform())->AddComponent<battle::SideEnemyInfo>();
+    counter->widgets._TextTotalCount = engine::GameObject::Create("Total", root->transform())->AddComponent<engine::Text>();
+    counter->widgets._TextTotalCount->SetFontSize(20);
+    ui->_SideEnemyInfo = counter;
+    counter->_TotalCount = 2;
+    Command* own = Unit(Side::Alians, "ch0001");
+    Command* enemy = Unit(Side::Enemy, "ch0002");
+    own->Hit(HitOf(5000));
+    EXPECT_EQ(counter->_DeathCount, 0);
+    enemy->Hit(HitOf(10));
+    EXPECT_EQ(counter->_DeathCount, 0) << "still alive";
+    enemy->Hit(HitOf(5000));
+    EXPECT_EQ(counter->_DeathCount, 1);
+    EXPECT_EQ(counter->widgets._TextTotalCount->text(), "<size=22><i>1</i></size>/2");
+}
 
 TEST_F(HitTest, HitsAsATable) {
     struct Case {
