@@ -149,8 +149,8 @@ engine::GameObject* BattleFlowItem::MakeTemplate(engine::Transform* parent) {
     go->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
     auto* item = go->AddComponent<BattleFlowItem>();
     item->_Char_Icon = OutlinedIcon("_Char_Icon", root, {0.5f, 0.5f}, {0, 0}, 60, &item->_Char_Outline);
-    item->_Weapon_Type = OutlinedIcon("_Weapon_Type", root, {1, 0}, {-4, 4}, 26, &item->_Weapon_Outline);
-    item->_Skill_Icon = OutlinedIcon("_Skill_Icon", root, {1, 0}, {-4, 4}, 26, &item->_Skill_Outline);
+    item->_Weapon_Type = OutlinedIcon("_Weapon_Type", root, {1, 0}, {-2, 14}, 26, &item->_Weapon_Outline);
+    item->_Skill_Icon = OutlinedIcon("_Skill_Icon", root, {1, 0}, {-2, 14}, 26, &item->_Skill_Outline);
     // A counterattack shows its commander alone.
     ShowIcon(item->_Weapon_Type, false);
     ShowIcon(item->_Skill_Icon, false);
@@ -245,11 +245,13 @@ BattleFlow* BattleFlow::Build(engine::Transform* canvas) {
     auto* back = strip->gameObject()->AddComponent<engine::Image>();
     back->SetColor({0.18f, 0.23f, 0.29f, 0.78f});
     back->SetRaycastTarget(false);
-    // The end the items arrive at.
+    // The end the items arrive at: a lit slot under the arriving item.
     engine::RectTransform* goal = engine::RectTransform::Create("_Goal", strip);
-    goal->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {BattleFlowItem::kEndX, 0}, {76, kStripHeight - 8});
+    goal->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {BattleFlowItem::kEndX, 0}, {80, kStripHeight - 8});
     auto* goalImage = goal->gameObject()->AddComponent<engine::Image>();
-    goalImage->SetColor(engine::Color::FromHex(0xF28C28));
+    engine::Color lit = engine::Color::FromHex(0xF28C28);
+    lit.a = 0.45f;
+    goalImage->SetColor(lit);
     goalImage->SetRaycastTarget(false);
     engine::RectTransform* viewport = engine::RectTransform::Create("_Viewport", strip);
     viewport->StretchToParent();

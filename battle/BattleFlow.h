@@ -33,7 +33,7 @@ public:
     static constexpr float kLast = 0.999f;
     static constexpr float kOutDelay = 0.5f;
     // Where along the strip (its viewport's local x) the items start and arrive.
-    static constexpr float kStartX = -300, kEndX = 300;
+    static constexpr float kStartX = -290, kEndX = 290;
 
     engine::Animator* _Animator = nullptr;
     engine::RawImage* _Char_Icon = nullptr;

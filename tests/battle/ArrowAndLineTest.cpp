@@ -279,4 +279,30 @@ TEST_F(ArrowAndLineTest, OrderLinesAreLinesFromTheAttackerToTheTargetOneByOrder)
     EXPECT_TRUE(ui->list_Battleline.empty());
 }
 
+TEST_F(ArrowAndLineTest, TheAimingArrowRunsFromTheSelectedUnitToTheEnemyAimedAtUntilDeselected) {
+    BuildStage();
+    battle::HexTile* own = Tile(1, 2);
+    battle::HexTile* enemy = Tile(1, 0);
+    ASSERT_NE(own->Deploy(store->List_User_Character[0], false), nullptr);
+    ASSERT_NE(enemy->DeployEnemy(store->List_Enemy[0]), nullptr);
+    ui->_ArrowRenderer = arrow;
+    controller->cur_step = Step::Targeting;
+
+    ui->FixedSelectTile_Battle(enemy);
+    EXPECT_FALSE(arrow->isPlay) << "no unit selected";
+    ui->FixedSelectTile_Battle(own);
+    ui->FixedSelectTile_Battle(enemy);
+    EXPECT_TRUE(arrow->isPlay);
+    EXPECT_EQ(arrow->start, space->InverseTransformPoint(own->transform()->position()));
+    ui->DeselectTile_Battle();
+    EXPECT_FALSE(arrow->isPlay);
+
+    // Choosing another unit to command drops the target and its arrow.
+    ui->FixedSelectTile_Battle(own);
+    ui->FixedSelectTile_Battle(enemy);
+    ASSERT_TRUE(arrow->isPlay);
+    ui->FixedSelectTile_Battle(own);
+    EXPECT_FALSE(arrow->isPlay);
+}
+
 }  // namespace
