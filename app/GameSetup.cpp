@@ -45,8 +45,9 @@
 //   battle::BattleUnit maker   units::Command, the battle unit with its live stats
 //   units::UnitView            units::BattleDisplay: badges, labels, effects, sounds, the ticker
 //   battle::PlaybackView       units::BattlePlaybackView: the skill cut-in (SkillCut on the battle
-//                              screen); the critical cut-in, lightning, timeline strip and skill
-//                              markers are still those of the silent view
+//                              screen), the critical cut-in (AttackCutscene) and the timeline strip
+//                              (BattleFlow); lightning and skill markers are still those of the
+//                              silent view
 //   battle::IBattleResultPanel the plain result panel, until the campaign registers its own
 // Provided by a scene's objects while they exist:
 //   boot::IEffectPool          units::EffectPool of the battle scene (made with its first unit)

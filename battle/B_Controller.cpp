@@ -4,6 +4,7 @@
 #include "battle/B_BattleManager.h"
 #include "battle/B_DataManager.h"
 #include "battle/B_UIManager.h"
+#include "battle/BattleFlow.h"
 #include "battle/BattleUnit.h"
 #include "battle/BroadCast.h"
 #include "battle/HexTile.h"
@@ -383,9 +384,14 @@ void B_Controller::StartBattle() {
     _UIManager->ClearBattleLine();
     _BattleManager->StartBattle();
     _UIManager->RefreshAllTile();
+    // The flow strip of the turn's orders (the enemy's included); none without the screen.
+    if (_UIManager->_BattleFlow) _UIManager->_BattleFlow->Show();
 }
 
-void B_Controller::EndBattle() { StartRoutine(DelayEndBattle(), "B_Controller.DelayEndBattle"); }
+void B_Controller::EndBattle() {
+    if (_UIManager && _UIManager->_BattleFlow) _UIManager->_BattleFlow->Dismiss();
+    StartRoutine(DelayEndBattle(), "B_Controller.DelayEndBattle");
+}
 
 engine::Routine B_Controller::DelayEndBattle() {
     ApplyTurnEndEffects();

@@ -1,5 +1,6 @@
 #include "battle/B_UIManager.h"
 
+#include "battle/ArrowRenderer.h"
 #include "battle/B_BattleManager.h"
 #include "battle/B_Controller.h"
 #include "battle/BattleHud.h"
@@ -9,6 +10,7 @@
 #include "battle/DeployPanel.h"
 #include "battle/DeployPop.h"
 #include "battle/HexTile.h"
+#include "battle/Line.h"
 #include "battle/TileSelectPop.h"
 #include "battle/Talk.h"
 #include "battle/TopInfo.h"
@@ -42,7 +44,6 @@ namespace battle {
 namespace {
 
 constexpr float kOverlayAlpha = 0.55f;
-constexpr float kLineWidth = 10;
 constexpr engine::Color kYellow{1, 1, 0, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
 
@@ -416,6 +417,7 @@ void B_UIManager::FixedSelectTile_Battle(HexTile* tile) {
             target_tile = nullptr;
             Deselect(old);
             ActiveBlock01(false, kOverlaySeconds);
+            DismissAimArrow();
         }
         if (c) c->ClearBattleInfoUI();
         select_skill = nullptr;
@@ -446,6 +448,7 @@ void B_UIManager::FixedSelectTile_Battle(HexTile* tile) {
         }
     }
     if (selected) {
+        DrawAimArrow(select_tile, tile);
         if (tile == target_tile && selected->AvailableWeapon(select_weapon_idx)) {
             B_SoundManager::PlayClick();
             if (c) c->ApplyAttack();
@@ -498,6 +501,7 @@ void B_UIManager::DeselectTile_Battle() {
     select_skill = nullptr;
     HideTileSelectPop();
     if (c) c->ClearBattleInfoUI();
+    DismissAimArrow();
     if (formerly) formerly->RefreshColor();
     if (!IsAuto()) ShowBattleReadyPop(0);
 }
@@ -531,6 +535,19 @@ void B_UIManager::ColorTargetTile(BattleUnit* unit) {
 
 // ---------------------------------------------------------------- order lines
 
+void B_UIManager::DrawAimArrow(HexTile* from, HexTile* to) {
+    if (!_ArrowRenderer || !from || !to) return;
+    engine::Transform* space = _ArrowRenderer->transform()->parent();
+    const auto at = [space](HexTile* t) {
+        return space ? space->InverseTransformPoint(t->transform()->position()) : t->transform()->position();
+    };
+    _ArrowRenderer->Draw(at(from), at(to));
+}
+
+void B_UIManager::DismissAimArrow() {
+    if (_ArrowRenderer) _ArrowRenderer->Dismiss();
+}
+
 void B_UIManager::AddBattleLine(const Battle_Info& order) { AddBattleLine(order, target_tile); }
 
 void B_UIManager::AddBattleLine(const Battle_Info& order, HexTile* target) {
@@ -538,17 +555,15 @@ void B_UIManager::AddBattleLine(const Battle_Info& order, HexTile* target) {
     if (!from || !target) return;
     RemoveBattleLine(order);
     engine::Transform* layer = _Line_Layer ? _Line_Layer : transform();
-    engine::RectTransform* line = engine::RectTransform::Create("line_" + std::to_string(order.idx), layer);
-    const engine::Vec3 a = layer->InverseTransformPoint(from->transform()->position());
-    const engine::Vec3 b = layer->InverseTransformPoint(target->transform()->position());
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    line->SetSizeDelta({std::sqrt(dx * dx + dy * dy), kLineWidth});
-    line->SetLocalPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
-    line->SetLocalEulerAngles({0, 0, std::atan2(dy, dx) * 180.0f / 3.14159265f});
-    auto* image = line->gameObject()->AddComponent<engine::Image>();
-    image->SetRaycastTarget(false);
-    image->SetColor(order.type == Battle_Info::Type::Skill ? engine::Color{1, 0.92f, 0.1f, 0.85f}
-                                                           : engine::Color{1, 0.3f, 0.2f, 0.85f});
+    const bool skill = order.type == Battle_Info::Type::Skill;
+    const engine::TemplateBuilder& maker = skill ? _YellowLineTemplate : _LineTemplate;
+    engine::GameObject* made = maker ? maker(layer) : nullptr;
+    Line* line = made ? made->GetComponent<Line>() : Line::Build(layer, skill ? Line::kYellow : Line::kRed);
+    if (!line) return;
+    line->gameObject()->SetName("line_" + std::to_string(order.idx));
+    line->gameObject()->SetActive(true);
+    line->SetLine(layer->InverseTransformPoint(from->transform()->position()),
+                  layer->InverseTransformPoint(target->transform()->position()));
     list_Battleline[order.idx] = line->gameObject();
 }
 

@@ -7,6 +7,7 @@
 #include "battle/Side.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/json/Types.h"
 #include "net/Services.h"
 
@@ -38,8 +39,11 @@ class VisionSystem;
 
 namespace battle {
 
+class ArrowRenderer;
 class AttackCheckPop;
 class AutoPop;
+class AttackCutscene;
+class BattleFlow;
 class BattleReadyPop;
 class BattleUnit;
 class BottomInfo;
@@ -157,6 +161,20 @@ public:
     // battle's flow (the outcome goes to the result panel; nothing writes to the log).
     B_Result* _Result = nullptr;
     B_Log* _Log = nullptr;
+
+    // --- cut-ins, the aiming arrow, order lines and the flow strip (none without the screen) ---
+    AttackCutscene* _AttackCutscene = nullptr;
+    // Lies in its own space under the line layer, whose unit is kArrowUnit field units.
+    ArrowRenderer* _ArrowRenderer = nullptr;
+    BattleFlow* _BattleFlow = nullptr;
+    // The order lines' templates: the standard one and the yellow one of skill orders. Without
+    // them a plain line of the same look is made.
+    engine::TemplateBuilder _LineTemplate;
+    engine::TemplateBuilder _YellowLineTemplate;
+    static constexpr float kArrowUnit = 100;
+    // Grows the aiming arrow from one tile to another.
+    void DrawAimArrow(HexTile* from, HexTile* to);
+    void DismissAimArrow();
 
     // --- map and weather ---
     void SetWeather(const engine::Ref<Weather_Info>& weather_info);

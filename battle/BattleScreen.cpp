@@ -60,6 +60,9 @@ void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas) {
     // A flash fades out by itself.
     ui._Thunder->AddComponent<ThunderFlash>();
 
+    // Order arrows and lines, the flow strip and the cut-in: over the field, under the popups.
+    BuildPlaybackWidgets(ui, canvas);
+
     // The second overlay: while a tile is chosen in the deployment, the rest of the field dims.
     engine::RectTransform* block02 = engine::RectTransform::Create("_Block02", canvas);
     block02->StretchToParent();

@@ -11,4 +11,8 @@ class B_UIManager;
 
 void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas);
 
+// What shows the orders and their playback: the aiming arrow and the drag arrow in their space
+// over the field, the order lines' templates, the flow strip and the commander cut-in.
+void BuildPlaybackWidgets(B_UIManager& ui, engine::Transform* canvas);
+
 }  // namespace battle

@@ -9,6 +9,53 @@ Quat Quat::AngleAxis(float deg, Vec3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
 
+Quat Quat::LookRotation(Vec3 forward, Vec3 upwards) {
+    const Vec3 f = forward.normalized();
+    if (f.sqrMagnitude() == 0) return identity();
+    Vec3 r = Vec3::Cross(upwards, f).normalized();
+    if (r.sqrMagnitude() == 0) {
+        // Up along forward: any side will do, take one that is not parallel.
+        r = Vec3::Cross(std::fabs(f.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0}, f).normalized();
+    }
+    const Vec3 u = Vec3::Cross(f, r);
+    // The rotation matrix with columns r, u, f, as a quaternion.
+    const float m00 = r.x, m01 = u.x, m02 = f.x;
+    const float m10 = r.y, m11 = u.y, m12 = f.y;
+    const float m20 = r.z, m21 = u.z, m22 = f.z;
+    const float trace = m00 + m11 + m22;
+    Quat q;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1.0f) * 2;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return q;
+}
+
+Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
+    const Vec3 a = from.normalized(), b = to.normalized();
+    if (a.sqrMagnitude() == 0 || b.sqrMagnitude() == 0) return identity();
+    const float d = Vec3::Dot(a, b);
+    if (d < -0.999999f) {
+        // Opposite: half a turn about any axis across `from`.
+        Vec3 axis = Vec3::Cross({1, 0, 0}, a);
+        if (axis.sqrMagnitude() < 1e-6f) axis = Vec3::Cross({0, 1, 0}, a);
+        return AngleAxis(180, axis);
+    }
+    const Vec3 c = Vec3::Cross(a, b);
+    Quat q{c.x, c.y, c.z, 1 + d};
+    const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
     Quat qx = AngleAxis(xDeg, {1, 0, 0});
     Quat qy = AngleAxis(yDeg, {0, 1, 0});

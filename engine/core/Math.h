@@ -68,6 +68,11 @@ struct Quat {
     static Quat Euler(float xDeg, float yDeg, float zDeg);
     static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
     static Quat AngleAxis(float deg, Vec3 axis);
+    // Turns +z onto `forward` with +y as close to `upwards` as it can; identity for a zero
+    // forward, and any up when the two are parallel.
+    static Quat LookRotation(Vec3 forward, Vec3 upwards = {0, 1, 0});
+    // The shortest turn taking the direction `from` onto `to`.
+    static Quat FromToRotation(Vec3 from, Vec3 to);
     Vec3 eulerAngles() const;  // degrees in [0, 360)
     Quat inverse() const { return {-x, -y, -z, w}; }
     Quat operator*(const Quat& o) const {
@@ -111,6 +116,12 @@ struct Mat4 {
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// t wrapped into [0, length): a value that keeps growing cycles through the range.
+inline float Repeat(float t, float length) {
+    if (!(length > 0)) return 0;
+    const float r = t - std::floor(t / length) * length;
+    return r < 0 || r >= length ? 0 : r;
+}
 inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f * std::fmax(1.0f, std::fmax(std::fabs(a), std::fabs(b))); }
 
 }  // namespace engine

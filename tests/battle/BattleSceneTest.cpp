@@ -12,6 +12,7 @@
 #include "battle/TopInfo.h"
 #include "battle/B_UIManager.h"
 #include "battle/BroadCast.h"
+#include "battle/BattleFlow.h"
 #include "battle/HexTile.h"
 #include "data/PlayerPrefsKey.h"
 #include "engine/core/Application.h"
@@ -140,6 +141,19 @@ TEST_F(BattleSceneTest, AnAutomaticStageRunsFromSequenceOneToADrawAfterTurn50) {
     ASSERT_TRUE(h.RunUntil([&] { return BackInTheMenus(); }, 30, "back in the menus"));
     EXPECT_EQ(RequestCount("game/stage_start"), 1);
     EXPECT_EQ(RequestCount("user/user_fuel_info"), 1);
+}
+
+TEST_F(BattleSceneTest, TheFlowStripShowsOnlyWhileATurnPlays) {
+    EnterBattle();
+    ASSERT_TRUE(h.RunUntil([&] { return Battle() && Battle()->cur_step == Step::SetCharacter; }, 30, "the deployment"));
+    battle::BattleFlow* flow = Battle()->_UIManager->_BattleFlow;
+    ASSERT_NE(flow, nullptr);
+    EXPECT_FALSE(flow->gameObject()->activeInHierarchy()) << "hidden in the deployment";
+    ASSERT_TRUE(h.RunUntil([&] { return Battle()->cur_step == Step::StartBattle; }, 30, "the first playback"));
+    EXPECT_TRUE(flow->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(h.RunUntil([&] { return Battle()->cur_step == Step::Targeting; }, 30, "the second turn"));
+    ASSERT_TRUE(h.RunUntil([&] { return !flow->gameObject()->activeInHierarchy(); }, battle::BattleFlow::kHideDelay,
+                           "the strip hidden after its turn"));
 }
 
 TEST_F(BattleSceneTest, ASeedReplaysTheSameBattle) {

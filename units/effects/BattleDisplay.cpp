@@ -1,6 +1,8 @@
 #include "units/effects/BattleDisplay.h"
 
+#include "battle/AttackCutscene.h"
 #include "battle/B_Controller.h"
+#include "battle/B_UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -135,6 +137,11 @@ void BattleDisplay::SkillShell(std::string_view pool, engine::Vec3 launch, engin
 
 void BattleDisplay::Dead(Command& unit) {
     PlaceEffect(unit, "Dead", false);
+    // A fallen own commander takes their leave in the grey cut-in.
+    if (unit.side == battle::Side::Alians) {
+        battle::B_UIManager* ui = battle::BattleUI();
+        if (ui && ui->_AttackCutscene) ui->_AttackCutscene->SetCut(unit.CharId().str(), battle::AttackCutscene::STATE::gray);
+    }
     if (BaseArmory* armory = unit._Armory_Class) {
         for (engine::RawImage* img : {armory->_Image_Base, armory->_Image_Head})
             if (img) img->SetColor({0.35f, 0.35f, 0.35f, 1});

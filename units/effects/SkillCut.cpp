@@ -1,7 +1,10 @@
 #include "units/effects/SkillCut.h"
 
 #include "battle/B_Controller.h"
+#include "battle/AttackCutscene.h"
 #include "battle/B_UIManager.h"
+#include "battle/BattleFlow.h"
+#include "battle/BattleUnit.h"
 #include "data/AmiscAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
@@ -168,6 +171,16 @@ bool BattlePlaybackView::SkillCutEnded() const {
 
 float BattlePlaybackView::SkillCutLength() const {
     return SkillCut::Instance ? SkillCut::Instance->ClipLength() : 0.0f;
+}
+
+void BattlePlaybackView::UpdateFlow() {
+    battle::B_UIManager* ui = BattleUI();
+    if (ui && ui->_BattleFlow) ui->_BattleFlow->UpdatePosition();
+}
+
+void BattlePlaybackView::AttackCut(const battle::BattleUnit& attacker) {
+    battle::B_UIManager* ui = BattleUI();
+    if (ui && ui->_AttackCutscene) ui->_AttackCutscene->SetCut(attacker.CharId().str(), battle::AttackCutscene::STATE::blue);
 }
 
 }  // namespace units

@@ -2,8 +2,9 @@
 // The commander's cut-in before a skill: the illustration sweeps across the battle screen once
 // while the battle UI's effect groups are hidden, then the cut-in hides and raises `_IsEnd`, which
 // the turn playback waits for (never longer than the clip lasts). `BattlePlaybackView` is what the
-// battle display shows for the playback: the cut-in here; lightning, the timeline strip and the
-// skill markers stay those of the silent view.
+// battle display shows for the playback: the skill cut-in here, the critical cut-in and the
+// timeline strip of the battle screen; lightning and the skill markers stay those of the silent
+// view.
 #include "battle/PlaybackView.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -78,6 +79,9 @@ public:
     void PlaySkillCut(const std::string& char_id) override;
     bool SkillCutEnded() const override;
     float SkillCutLength() const override;
+    // The battle screen's flow strip and its commander cut-in (blue for an own critical hit).
+    void UpdateFlow() override;
+    void AttackCut(const battle::BattleUnit& attacker) override;
 };
 
 }  // namespace units
