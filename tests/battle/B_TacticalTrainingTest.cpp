@@ -1,6 +1,5 @@
 #include "battle/B_TacticalTraining.h"
 
-#include "battle/SkillParamText.h"
 #include "data/CharacterTables.h"
 #include "data/ServerData.h"
 #include "engine/core/GameObject.h"
@@ -135,24 +134,6 @@ TEST_F(TacticalTrainingTest, TheLevelShowsAsARomanNumeralAndLevelZeroOrASkillSho
             EXPECT_EQ(t->_Text_Lv->text(), c.text);
         }
     }
-}
-
-TEST(SkillParamTextTest, TheSkillsParametersFillAsManyPlaceHoldersAsTheTextHas) {
-    Skill_Info skill;
-    skill.param1 = 10;
-    skill.param2 = 20;
-    skill.param3 = 30;
-    skill.param4 = 40;
-    struct Case {
-        const char* info;
-        const char* shown;
-    } cases[] = {{"plain", "plain"},
-                 {"{0}%", "10%"},
-                 {"{1} after {0}", "20 after 10"},
-                 {"{0}/{1}/{2}", "10/20/30"},
-                 {"{3}{2}{1}{0}", "40302010"},
-                 {"{0}{1}{2}{3}{4}", ""}};
-    for (const Case& c : cases) EXPECT_EQ(battle::InsertSkillParam(skill, c.info), c.shown) << c.info;
 }
 
 }  // namespace

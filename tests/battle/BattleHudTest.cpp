@@ -236,6 +236,7 @@ TEST(SkillParamTextTest, ParametersArePutInAsManyAsTheTextAsksFor) {
         {"{0}% more", "10% more"},
         {"{0} {1} {2} {3}", "10 20 30 40"},
         {"{1} after {0}", "20 after 10"},
+        {"{3}{2}{1}{0}", "40302010"},
         // One place asked for: only param1 is given, and the text keeps what it cannot fill.
         {"{1} alone", "{1} alone"},
         {"{0}{1}{2}{3}{4}", ""},
