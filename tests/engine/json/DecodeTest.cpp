@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <memory>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +96,25 @@ TEST(JsonDecode, AnyKeyOrderGivesTheSameRowAndARepeatedKeyKeepsItsLastValue) {
     EXPECT_EQ(s.error().path, "cha_id");
 }
 
+// A decode that must fail, with the key path and the message it must give.
+struct ErrorCase {
+    const char* text;
+    const char* path;
+    const char* message;
+};
+
+template <class Record>
+void ExpectErrors(std::span<const ErrorCase> cases) {
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        Record record;
+        const Status s = Decode(c.text, record);
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error().path, c.path);
+        EXPECT_EQ(s.error().message, c.message);
+    }
+}
+
 // One member of every kind the key-by-key walk writes by its place in the record, among members
 // read by their own readers.
 struct EveryKind {
@@ -134,12 +154,7 @@ TEST(JsonDecode, KeysOutOfOrderFillEveryKindOfMemberAndKeepTheirErrors) {
     EXPECT_EQ(ints.hp, 4.0f);
     EXPECT_EQ(ints.rate, 3.0);
 
-    struct Case {
-        const char* text;
-        const char* path;
-        const char* message;
-    };
-    const Case cases[] = {
+    const ErrorCase cases[] = {
         {R"({"note":"n","level":2147483648})", "level", "number out of range for int"},
         {R"({"note":"n","money":9223372036854775808})", "money", "number out of range for long"},
         {R"({"note":"n","hp":1e39})", "hp", "number out of range for float"},
@@ -147,14 +162,7 @@ TEST(JsonDecode, KeysOutOfOrderFillEveryKindOfMemberAndKeepTheirErrors) {
         {R"({"note":"n","name":5})", "name", "expected string, got integer"},
         {R"({"note":"n","level":1.5})", "level", "expected int, got fractional number"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EveryKind e;
-        const Status s = Decode(c.text, e);
-        ASSERT_FALSE(s.ok());
-        EXPECT_EQ(s.error().path, c.path);
-        EXPECT_EQ(s.error().message, c.message);
-    }
+    ExpectErrors<EveryKind>(cases);
 }
 
 // Member names of lengths on both sides of the places where the key test changes its loads (4,
@@ -287,12 +295,7 @@ BOOST_DESCRIBE_STRUCT(Everything, (), (level, money, hp, row, isActive, cha_id, 
                                        simpleMapCoord))
 
 TEST(JsonDecode, ErrorsNameTheKeyPath) {
-    struct Case {
-        const char* text;
-        const char* path;
-        const char* message;
-    };
-    const Case cases[] = {
+    const ErrorCase cases[] = {
         {R"({"data":[{},{},{},{"level":"12"}]})", "data[3].level", "expected int, got string"},
         {R"({"data":[{},{"cha_id":5}]})", "data[1].cha_id", "expected string, got integer"},
         {R"({"level":1.5})", "level", "expected int, got fractional number"},
@@ -321,14 +324,7 @@ TEST(JsonDecode, ErrorsNameTheKeyPath) {
         {R"([{"level":1}])", "", "expected object, got array"},
         {R"("level")", "", "expected object, got string"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        Everything e;
-        const Status s = Decode(c.text, e);
-        ASSERT_FALSE(s.ok());
-        EXPECT_EQ(s.error().path, c.path);
-        EXPECT_EQ(s.error().message, c.message);
-    }
+    ExpectErrors<Everything>(cases);
 }
 
 TEST(JsonDecode, TextThatIsNotJsonIsAnErrorNotACrash) {
