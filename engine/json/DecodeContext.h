@@ -23,12 +23,10 @@ public:
 
     Status ToStatus() const { return Status::Failure(path_, message_); }
 
-    // The arena of the rows being read (see ReadList): each text whose string-buffer offset lies
-    // from `textFrom` to `textTo` (the rows' own strings) is copied to `arena` when it is read,
-    // which then moves past it, short of `arenaEnd`. Texts outside the range (none while it is
-    // empty) own a copy.
-    char* arena = nullptr;
-    char* arenaEnd = nullptr;
+    // The arena of the rows being read (see ReadList): a copy of the string buffer from
+    // `textFrom` to `textTo` (the rows' own strings), which each text whose string-buffer offset
+    // lies in that range points into. Texts outside the range (none while it is empty) own a copy.
+    const char* arena = nullptr;
     std::size_t textFrom = 0;
     std::size_t textTo = 0;
 

@@ -80,22 +80,13 @@ GC_JSON_INLINE bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
     }
 }
 
-// Bytes an arena holds beyond the strings it may receive: a short text is copied in one 16-byte
-// move, which may reach that far past its end.
-inline constexpr std::size_t kTextSlack = 16;
-
-// The arena texts are copied to (see DecodeContext), held in locals by the walks so that its
-// position stays in a register; Store hands the position back before a reader that uses the
-// context, and the walk takes it up again after.
+// The copy of the string buffer the texts being read point into (see DecodeContext), held in
+// locals by the walks so that it stays in registers.
 struct TextArena {
-    char* next;
-    char* end;
+    const char* copy;
     std::size_t from;
     std::size_t to;
-    explicit TextArena(const DecodeContext& ctx)
-        : next(ctx.arena), end(ctx.arenaEnd), from(ctx.textFrom), to(ctx.textTo) {}
-    void Store(DecodeContext& ctx) const { ctx.arena = next; }
-    void Load(const DecodeContext& ctx) { next = ctx.arena; }
+    explicit TextArena(const DecodeContext& ctx) : copy(ctx.arena), from(ctx.textFrom), to(ctx.textTo) {}
 };
 
 class StrReader {
@@ -104,32 +95,18 @@ public:
         if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
         TextArena texts(ctx);
         Place(v.StringOffset(), v.StringBuffer(), texts, out);
-        texts.Store(ctx);
         return true;
     }
     // The string whose length word lies at offset `at` of the string buffer `strings`.
-    GC_JSON_INLINE static void Place(std::size_t at, const char* strings, TextArena& texts, Str& out) {
+    GC_JSON_INLINE static void Place(std::size_t at, const char* strings, const TextArena& texts, Str& out) {
         std::uint32_t length;
         std::memcpy(&length, strings + at, sizeof length);
-        const char* text = strings + at + sizeof length;
-        const std::size_t bytes = std::size_t{length} + 1;  // its NUL included
-        const std::size_t room = static_cast<std::size_t>(texts.end - texts.next);
-        if (at - texts.from < texts.to - texts.from && bytes <= room && kTextSlack <= room) {
-            char* copy = texts.next;
-            // The string buffer is padded well past its last string, so reading 16 bytes is safe.
-            if (bytes <= 16) {
-                std::memcpy(copy, text, 16);
-            } else if (bytes <= 32) {
-                std::memcpy(copy, text, 16);
-                std::memcpy(copy + bytes - 16, text + bytes - 16, 16);
-            } else {
-                std::memcpy(copy, text, bytes);
-            }
-            texts.next = copy + bytes;
-            out.Borrow(copy, length);
+        // The copied range may end inside a string: the whole string and its NUL must lie in it.
+        if (at - texts.from < texts.to - texts.from && at + sizeof length + length < texts.to) {
+            out.Borrow(texts.copy + (at - texts.from) + sizeof length, length);
             return;
         }
-        out = std::string_view(text, length);  // no rows own an arena here: the text owns a copy
+        out = std::string_view(strings + at + sizeof length, length);  // no arena here: the text owns a copy
     }
 };
 
@@ -137,10 +114,9 @@ public:
 class TextScope {
 public:
     explicit TextScope(DecodeContext& ctx)
-        : ctx_(ctx), arena_(ctx.arena), end_(ctx.arenaEnd), from_(ctx.textFrom), to_(ctx.textTo) {}
+        : ctx_(ctx), arena_(ctx.arena), from_(ctx.textFrom), to_(ctx.textTo) {}
     ~TextScope() {
         ctx_.arena = arena_;
-        ctx_.arenaEnd = end_;
         ctx_.textFrom = from_;
         ctx_.textTo = to_;
     }
@@ -149,35 +125,34 @@ public:
 
 private:
     DecodeContext& ctx_;
-    char* arena_;
-    char* end_;
+    const char* arena_;
     std::size_t from_;
     std::size_t to_;
 };
 
-// Texts of strings from `from` to `to` in the string buffer are copied to `arena` (null when
-// there are none) as they are read, which then holds `to - from + kTextSlack` bytes. Each text
-// takes its bytes and its NUL there, fewer than its string takes in the string buffer (a length
-// word ahead of it, and keys beside it): sizing the arena needs no walk of the rows.
-inline void ReadTextsInto(char* arena, std::size_t from, std::size_t to, DecodeContext& ctx) {
+// The strings of the string buffer `strings` from `from` to `to` (each a length word, its bytes
+// and a NUL; keys among them) are copied to `arena` (null when there are none) in one move, and
+// the texts read from here on point into that copy. One bulk copy costs less than a copy per
+// text, and the copy needs no more room than the texts with their framing.
+inline void ReadTextsInto(char* arena, const char* strings, std::size_t from, std::size_t to, DecodeContext& ctx) {
     if (arena == nullptr) {
-        ctx.arena = ctx.arenaEnd = nullptr;
+        ctx.arena = nullptr;
         ctx.textFrom = ctx.textTo = 0;
         return;
     }
+    std::memcpy(arena, strings + from, to - from);
     ctx.arena = arena;
-    ctx.arenaEnd = arena + (to - from) + kTextSlack;
     ctx.textFrom = from;
     ctx.textTo = to;
 }
 
-// Gives `arena` the texts of the value `v` and reads them into it from here on.
+// Gives `arena` the texts of the value `v` and reads them from it from here on.
 inline void UseArena(Value v, std::unique_ptr<char[]>& arena, DecodeContext& ctx) {
     const std::size_t from = v.FirstString();
-    if (from == Value::kNoString) return ReadTextsInto(nullptr, 0, 0, ctx);
+    if (from == Value::kNoString) return ReadTextsInto(nullptr, nullptr, 0, 0, ctx);
     const std::size_t to = v.StringsEnd();
-    arena.reset(new char[to - from + kTextSlack]);
-    ReadTextsInto(arena.get(), from, to, ctx);
+    arena.reset(new char[to - from]);
+    ReadTextsInto(arena.get(), v.StringBuffer(), from, to, ctx);
 }
 
 GC_JSON_INLINE bool ReadString(Value v, std::string& out, DecodeContext& ctx) {
@@ -200,7 +175,22 @@ GC_JSON_INLINE bool ReadDirect(Value v, T& out, DecodeContext& ctx) {
     else return ReadValue(v, out, ctx);
 }
 
-// Per record type: the index of its member names, in declaration order.
+// How the key-by-key walk reads a member without going through the member's own reader: the
+// scalars and texts most rows are made of, found by their place in the record.
+enum class MemberKind : std::uint8_t { kOther, kStr, kInt32, kInt64, kFloat, kDouble };
+
+template <typename M>
+constexpr MemberKind KindOf() {
+    if constexpr (std::is_same_v<M, Str>) return MemberKind::kStr;
+    else if constexpr (std::is_same_v<M, std::int32_t>) return MemberKind::kInt32;
+    else if constexpr (std::is_same_v<M, std::int64_t>) return MemberKind::kInt64;
+    else if constexpr (std::is_same_v<M, float>) return MemberKind::kFloat;
+    else if constexpr (std::is_same_v<M, double>) return MemberKind::kDouble;
+    else return MemberKind::kOther;
+}
+
+// Per record type: the index of its member names, in declaration order, and each member's kind
+// and place in the record, taken from a record of the type.
 template <typename T>
 class MemberTable {
 public:
@@ -208,12 +198,18 @@ public:
     static constexpr std::size_t kSize = boost::mp11::mp_size<Ds>::value;
     static_assert(kSize <= KeyIndex::kMaxKeys, "too many members for one record");
 
-    static const MemberTable& Get() {
-        static const MemberTable table;
+    struct Slot {
+        std::uint32_t offset = 0;
+        MemberKind kind = MemberKind::kOther;
+    };
+
+    static const MemberTable& Get(const T& sample) {
+        static const MemberTable table(sample);
         return table;
     }
 
     KeyIndex index;
+    std::array<Slot, kSize> slots{};
 
 private:
     static constexpr std::array<std::string_view, kSize> Names() {
@@ -224,8 +220,24 @@ private:
     }
     static constexpr std::array<std::string_view, kSize> kNames = Names();
 
-    MemberTable() : index(kNames) {}
+    explicit MemberTable(const T& sample) : index(kNames) {
+        std::size_t i = 0;
+        boost::mp11::mp_for_each<Ds>([&](auto d) {
+            using D = decltype(d);
+            const auto& member = sample.*D::pointer;
+            slots[i].offset = static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
+                                                         reinterpret_cast<const char*>(&sample));
+            slots[i].kind = KindOf<std::remove_cvref_t<decltype(member)>>();
+            ++i;
+        });
+    }
 };
+
+// The member of kind M at `offset` in `record`.
+template <typename M, typename T>
+GC_JSON_INLINE M& MemberAt(T& record, std::uint32_t offset) {
+    return *std::launder(reinterpret_cast<M*>(reinterpret_cast<char*>(&record) + offset));
+}
 
 // A member's name as the key test below compares it: the key's place in the string buffer (its
 // 32-bit length word, then its bytes) against the length and the name's bytes, folded at compile
@@ -280,7 +292,7 @@ struct KeyName {
 // anything else, which the caller reads in general.
 template <typename T>
 GC_JSON_INLINE bool ReadItemDirect(const std::uint64_t* tape, const char* strings, std::size_t& i,
-                                   TextArena& texts, T& out) {
+                                   const TextArena& texts, T& out) {
     const std::uint64_t word = tape[i];
     const char kind = static_cast<char>(word >> 56);
     if constexpr (std::is_same_v<T, Str>) {
@@ -318,7 +330,7 @@ GC_JSON_INLINE bool ReadItemDirect(const std::uint64_t* tape, const char* string
 // the walk's position stays in a register.
 template <typename D, typename T>
 GC_JSON_LAMBDA_INLINE inline bool ReadInOrder(const Value& object, std::size_t& i, std::size_t end, T& out,
-                                              TextArena& texts, DecodeContext& ctx, bool& failed) {
+                                              const TextArena& texts, DecodeContext& ctx, bool& failed) {
     const std::uint64_t* tape = object.Words();
     const char* strings = object.StringBuffer();
     if (i >= end || !KeyName<D>::IsAt(strings + (tape[i] & Value::kPayload))) return false;
@@ -333,9 +345,7 @@ GC_JSON_LAMBDA_INLINE inline bool ReadInOrder(const Value& object, std::size_t& 
         return true;
     }
     const Value value = object.At(i + 1);
-    texts.Store(ctx);
     const bool ok = ReadDirect(value, member, ctx);
-    texts.Load(ctx);
     if (!ok) {
         ctx.AtKey(KeyName<D>::kText);
         failed = true;
@@ -361,16 +371,50 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
         [&]<std::size_t... I>(std::index_sequence<I...>) GC_JSON_LAMBDA_INLINE {
             (ReadInOrder<boost::mp11::mp_at_c<typename Table::Ds, I>>(v, i, end, out, texts, ctx, failed) && ...);
         }(std::make_index_sequence<Table::kSize>{});
-        texts.Store(ctx);
     }
     if (failed) return false;
     if (i >= end) return true;
-    const Table& table = Table::Get();
-    for (Value key = v.At(i); key.index() < end;) {
-        const Value value = key.Next();
-        const int m = table.index.FindAny(key.String());  // keys sit in the padded string buffer
-        key = value.Next();
-        if (m < 0 || value.IsNull()) continue;  // keys the record does not declare are ignored
+    const Table& table = Table::Get(out);
+    const std::uint64_t* tape = v.Words();
+    const char* strings = v.StringBuffer();
+    const TextArena texts(ctx);
+    while (i < end) {
+        const char* key = strings + (tape[i] & Value::kPayload);
+        std::uint32_t length;
+        std::memcpy(&length, key, sizeof length);
+        const int m = table.index.FindAny({key + sizeof length, length});  // the string buffer is padded
+        std::size_t at = i + 1;
+        if (m < 0 || static_cast<char>(tape[at] >> 56) == Value::kNull) {  // keys not declared are ignored
+            i = v.At(at).Next().index();
+            continue;
+        }
+        // Scalars and texts by the member's kind and place: one small switch instead of a jump to
+        // one of every member's readers, which keys in no fixed order mispredict nearly always.
+        const typename Table::Slot slot = table.slots.data()[m];
+        bool direct = false;
+        switch (slot.kind) {
+            case MemberKind::kStr:
+                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<Str>(out, slot.offset));
+                break;
+            case MemberKind::kInt32:
+                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<std::int32_t>(out, slot.offset));
+                break;
+            case MemberKind::kInt64:
+                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<std::int64_t>(out, slot.offset));
+                break;
+            case MemberKind::kFloat:
+                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<float>(out, slot.offset));
+                break;
+            case MemberKind::kDouble:
+                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<double>(out, slot.offset));
+                break;
+            case MemberKind::kOther: break;
+        }
+        if (direct) {
+            i = at;
+            continue;
+        }
+        const Value value = v.At(at);
         const bool ok = boost::mp11::mp_with_index<Table::kSize>(static_cast<std::size_t>(m), [&](auto I) {
             using D = boost::mp11::mp_at_c<typename Table::Ds, decltype(I)::value>;
             if (ReadDirect(value, out.*D::pointer, ctx)) return true;
@@ -378,6 +422,7 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
             return false;
         });
         if (!ok) return false;
+        i = value.Next().index();
     }
     return true;
 }
@@ -404,9 +449,7 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
             T& slot = out.emplace_back();
             if (ReadItemDirect(tape, strings, at, texts, slot)) continue;
             const Value item = v.At(at);
-            texts.Store(ctx);
             ok = ReadDirect(item, slot, ctx);
-            texts.Load(ctx);
             at = item.Next().index();
         }
         if (!ok) {
@@ -414,7 +457,6 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
             return false;
         }
     }
-    texts.Store(ctx);
     return true;
 }
 
@@ -422,10 +464,10 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
 // ownership; the block's one allocation holds the shared count, the rows and the arena of their
 // texts. A row a reader still holds keeps only its own block alive when the list is replaced: at
 // most kRowBlockRows rows, no more than kRowBlockBytes of rows unless a single row is larger, and
-// an arena of the string-buffer bytes of those rows (texts and keys, each with five bytes of
-// framing) plus kTextSlack, of which the rows before the last take at most kRowBlockText; the
-// texts themselves fill less of it, their keys and length words staying behind. Vectors inside the
-// rows keep their own heap storage (they are std::vector for every reader) and go with the block.
+// an arena of at most kRowBlockText bytes, a copy of the string-buffer bytes of those rows (texts
+// and keys, each with five bytes of framing). A text that does not fit its block's arena owns a
+// copy that goes with its row. Vectors inside the rows keep their own heap storage (they are
+// std::vector for every reader) and go with the block.
 inline constexpr std::size_t kRowBlockBytes = 16 * 1024;
 inline constexpr std::size_t kRowBlockRows = 64;
 inline constexpr std::size_t kRowBlockText = 64 * 1024;
@@ -492,32 +534,73 @@ struct RowBlock {
     ~RowBlock() { std::destroy_n(rows, size); }
 };
 
-// A block for up to `size` rows from `item` on, fewer when their texts pass kRowBlockText; the
-// texts read from here on are read from its arena. `size` becomes the block's row count. One
-// allocation holds the shared count, the rows and the arena.
-template <typename T>
-std::shared_ptr<RowBlock<T>> NewRowBlock(Value item, std::size_t end, std::size_t& size, DecodeContext& ctx) {
-    std::size_t first = Value::kNoString;
-    Value withText = item;
-    std::size_t n = 0;
-    for (Value r = item; n < size && r.index() < end; r = r.Next(), ++n) {
-        const std::size_t at = r.FirstString();  // an object's first key: one word
-        if (at == Value::kNoString) continue;
-        if (first == Value::kNoString) first = at;
-        else if (at - first > kRowBlockText) break;
-        withText = r;
+// The first string at tape index `at` or after it, before `end`; kNoString when there is none.
+inline std::size_t FirstStringFrom(const std::uint64_t* tape, std::size_t at, std::size_t end) {
+    while (at < end) {
+        const char kind = static_cast<char>(tape[at] >> 56);
+        if (kind == Value::kString) return tape[at] & Value::kPayload;
+        at += kind == Value::kInt64 || kind == Value::kUInt64 || kind == Value::kDouble ? 2 : 1;
     }
-    size = n;
-    const std::size_t to = first == Value::kNoString ? first : withText.StringsEnd();
-    const std::size_t text = first == Value::kNoString ? 0 : to - first + kTextSlack;
+    return Value::kNoString;
+}
+
+// Where the strings of a list end and how many string-buffer bytes its rows take on average,
+// known without a walk of the rows: the strings lie in document order, so the list's end where
+// its last row's end. `to` is kNoString when the list holds no string.
+struct ListTexts {
+    std::size_t to = Value::kNoString;
+    std::size_t perRow = 0;
+};
+
+inline ListTexts TextsOf(Value list, std::size_t count) {
+    const std::uint64_t* tape = list.Words();
+    const std::size_t end = list.End();
+    const std::size_t from = FirstStringFrom(tape, list.index() + 1, end);
+    if (from == Value::kNoString) return {};
+    std::size_t to = Value::kNoString;
+    // The last row, from its closing word back to its opening one; the opening word's own link to
+    // its end rules out a number's value word that only looks like a closing one.
+    const std::uint64_t closing = tape[end - 1];
+    const std::size_t open = static_cast<std::uint32_t>(closing);
+    if (static_cast<char>(closing >> 56) == '}' && open > list.index() && open < end - 1 &&
+        static_cast<char>(tape[open] >> 56) == Value::kObject && static_cast<std::uint32_t>(tape[open]) == end)
+        to = list.At(open).StringsEnd();
+    if (to == Value::kNoString) to = list.StringsEnd();
+    return {to, (to - from) / std::max<std::size_t>(count, 1) + 1};
+}
+
+// A block for `size` rows from `item` on, whose arena copies the list's strings from the first at
+// or after `item` for about as many bytes as `size` rows take on average, an eighth more, never
+// beyond the list's strings nor kRowBlockText. The texts read from here on are read from it; a row
+// whose first key lies past it starts the next block, and a text of the block's last row that
+// passes its end owns a copy. One allocation holds the shared count, the rows and the arena.
+template <typename T>
+std::shared_ptr<RowBlock<T>> NewRowBlock(Value item, std::size_t end, std::size_t size, const ListTexts& texts,
+                                         DecodeContext& ctx) {
+    const std::size_t from =
+        texts.to == Value::kNoString ? Value::kNoString : FirstStringFrom(item.Words(), item.index(), end);
+    std::size_t text = 0;
+    if (from != Value::kNoString) {
+        const std::size_t want = size * texts.perRow;
+        text = std::min({want + want / 8 + 64, kRowBlockText, texts.to - from});
+    }
     void* tail = nullptr;
     auto block = std::allocate_shared<RowBlock<T>>(
         TailAllocator<RowBlock<T>, alignof(T)>(size * sizeof(T) + text, &tail));
     T* rows = static_cast<T*>(tail);
-    std::uninitialized_value_construct_n(rows, size);
+    if constexpr (std::is_nothrow_default_constructible_v<T>) {
+        // The value-initialisation of each row, done as one clear of the whole block and then the
+        // rows' own initialisers: the compiler clears each small row with a string instruction
+        // whose start-up costs more than the row's stores.
+        std::memset(static_cast<void*>(rows), 0, size * sizeof(T));
+        for (std::size_t r = 0; r < size; ++r) ::new (static_cast<void*>(rows + r)) T;
+    } else {
+        std::uninitialized_value_construct_n(rows, size);
+    }
     block->rows = rows;
     block->size = size;
-    ReadTextsInto(text == 0 ? nullptr : reinterpret_cast<char*>(rows + size), first, to, ctx);
+    ReadTextsInto(text == 0 ? nullptr : reinterpret_cast<char*>(rows + size), item.StringBuffer(), from,
+                  from + text, ctx);
     return block;
 }
 
@@ -527,9 +610,12 @@ bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
     auto& rows = out.rows();  // present from here on, even when empty
     rows.clear();
     const std::size_t count = v.CountHint();  // exact below 2^24 entries; a lower bound above
+    if (count == 0) return true;
     rows.reserve(count);
     constexpr std::size_t kBlock = RowBlockRows<T>();
     const TextScope enclosing(ctx);
+    const ListTexts texts = TextsOf(v, count);
+    const std::uint64_t* tape = v.Words();
     std::shared_ptr<RowBlock<T>> block;
     std::size_t used = 0;
     std::size_t size = 0;
@@ -539,9 +625,16 @@ bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
         // A list holds rows; a null in its place would be a hole every reader trips on.
         bool ok = !item.IsNull() || ctx.WrongType("object", item.kind());
         if (ok) {
-            if (used == size) {
+            bool next = used == size;
+            if (!next) {
+                // A row whose first key lies past the block's arena goes to a new block.
+                const std::uint64_t key = tape[item.index() + 1];
+                next = item.kind() == Value::kObject && static_cast<char>(key >> 56) == Value::kString &&
+                       (key & Value::kPayload) - ctx.textFrom >= ctx.textTo - ctx.textFrom;
+            }
+            if (next) {
                 size = i < count ? std::min(kBlock, count - i) : 1;
-                block = NewRowBlock<T>(item, end, size, ctx);
+                block = NewRowBlock<T>(item, end, size, texts, ctx);
                 used = 0;
             }
             T& row = block->rows[used];
@@ -589,9 +682,7 @@ bool ReadGrid(Value v, Grid<T>& out, DecodeContext& ctx) {
         for (std::size_t j = 0; at < rowEnd; ++j) {
             if (ReadItemDirect(tape, strings, at, texts, grid(i, j))) continue;
             const Value cell = v.At(at);
-            texts.Store(ctx);
             const bool ok = ReadDirect(cell, grid(i, j), ctx);
-            texts.Load(ctx);
             if (!ok) {
                 ctx.AtIndex(j);
                 ctx.AtIndex(i);
@@ -600,7 +691,6 @@ bool ReadGrid(Value v, Grid<T>& out, DecodeContext& ctx) {
             at = cell.Next().index();
         }
     }
-    texts.Store(ctx);
     out = std::move(grid);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <memory>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,75 @@ TEST(JsonDecode, AnyKeyOrderGivesTheSameRowAndARepeatedKeyKeepsItsLastValue) {
     UserCharInven_Info row;
     const Status s = Decode(R"({"level":4,"cha_id":7,"seq":"x"})", row);
     EXPECT_EQ(s.error().path, "cha_id");
+}
+
+// A decode that must fail, with the key path and the message it must give.
+struct ErrorCase {
+    const char* text;
+    const char* path;
+    const char* message;
+};
+
+template <class Record>
+void ExpectErrors(std::span<const ErrorCase> cases) {
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        Record record;
+        const Status s = Decode(c.text, record);
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error().path, c.path);
+        EXPECT_EQ(s.error().message, c.message);
+    }
+}
+
+// One member of every kind the key-by-key walk writes by its place in the record, among members
+// read by their own readers.
+struct EveryKind {
+    engine::Str name;
+    int level = 0;
+    std::int64_t money = 0;
+    float hp = 0;
+    double rate = 0;
+    bool on = false;
+    std::vector<engine::Str> tags;
+    engine::Str note;
+};
+BOOST_DESCRIBE_STRUCT(EveryKind, (), (name, level, money, hp, rate, on, tags, note))
+
+TEST(JsonDecode, KeysOutOfOrderFillEveryKindOfMemberAndKeepTheirErrors) {
+    const char* inOrder =
+        R"({"data":[{"name":"ab","level":-7,"money":-5000000000,"hp":2.5,"rate":1e300,"on":true,"tags":["x","yz"],"note":"long enough to leave the short copy"}]})";
+    // Reversed, with integers where fractions go, a null and an unknown key between them.
+    const char* reversed =
+        R"({"data":[{"note":"long enough to leave the short copy","tags":["x","yz"],"zz":[1,{"a":2}],"on":true,"rate":1e300,"hp":2.5,"money":-5000000000,"level":null,"level":-7,"name":"ab"}]})";
+    Rows_Rp<EveryKind> a, b;
+    ASSERT_TRUE(Decode(inOrder, a));
+    ASSERT_TRUE(Decode(reversed, b)) << Decode(reversed, b).ToString();
+    ASSERT_EQ(b.data.size(), 1u);
+    const EveryKind& r = *b.data[0];
+    EXPECT_EQ(r.name, "ab");
+    EXPECT_EQ(r.level, -7);
+    EXPECT_EQ(r.money, -5000000000);
+    EXPECT_EQ(r.hp, 2.5f);
+    EXPECT_EQ(r.rate, 1e300);
+    EXPECT_TRUE(r.on);
+    EXPECT_EQ(r.tags, (std::vector<engine::Str>{"x", "yz"}));
+    EXPECT_EQ(r.note, "long enough to leave the short copy");
+    EXPECT_EQ(engine::json::Encode(r), engine::json::Encode(*a.data[0]));
+    EveryKind ints;
+    ASSERT_TRUE(Decode(R"({"rate":3,"hp":4,"name":"n"})", ints));
+    EXPECT_EQ(ints.hp, 4.0f);
+    EXPECT_EQ(ints.rate, 3.0);
+
+    const ErrorCase cases[] = {
+        {R"({"note":"n","level":2147483648})", "level", "number out of range for int"},
+        {R"({"note":"n","money":9223372036854775808})", "money", "number out of range for long"},
+        {R"({"note":"n","hp":1e39})", "hp", "number out of range for float"},
+        {R"({"note":"n","rate":"1"})", "rate", "expected double, got string"},
+        {R"({"note":"n","name":5})", "name", "expected string, got integer"},
+        {R"({"note":"n","level":1.5})", "level", "expected int, got fractional number"},
+    };
+    ExpectErrors<EveryKind>(cases);
 }
 
 // Member names of lengths on both sides of the places where the key test changes its loads (4,
@@ -225,12 +295,7 @@ BOOST_DESCRIBE_STRUCT(Everything, (), (level, money, hp, row, isActive, cha_id, 
                                        simpleMapCoord))
 
 TEST(JsonDecode, ErrorsNameTheKeyPath) {
-    struct Case {
-        const char* text;
-        const char* path;
-        const char* message;
-    };
-    const Case cases[] = {
+    const ErrorCase cases[] = {
         {R"({"data":[{},{},{},{"level":"12"}]})", "data[3].level", "expected int, got string"},
         {R"({"data":[{},{"cha_id":5}]})", "data[1].cha_id", "expected string, got integer"},
         {R"({"level":1.5})", "level", "expected int, got fractional number"},
@@ -259,14 +324,7 @@ TEST(JsonDecode, ErrorsNameTheKeyPath) {
         {R"([{"level":1}])", "", "expected object, got array"},
         {R"("level")", "", "expected object, got string"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        Everything e;
-        const Status s = Decode(c.text, e);
-        ASSERT_FALSE(s.ok());
-        EXPECT_EQ(s.error().path, c.path);
-        EXPECT_EQ(s.error().message, c.message);
-    }
+    ExpectErrors<Everything>(cases);
 }
 
 TEST(JsonDecode, TextThatIsNotJsonIsAnErrorNotACrash) {
@@ -336,6 +394,82 @@ TEST(JsonDecode, AHeldRowKeepsOnlyABoundedBlockOfItsOldListAlive) {
     EXPECT_GE(alive, 1u);
     EXPECT_LE(alive, engine::json::detail::RowBlockRows<UserCharInven_Info>());
     EXPECT_LE(alive * sizeof(UserCharInven_Info), std::max(engine::json::detail::kRowBlockBytes, sizeof(UserCharInven_Info)));
+}
+
+struct Line {
+    int id = 0;
+    engine::Str text;
+    std::vector<engine::Str> more;
+};
+BOOST_DESCRIBE_STRUCT(Line, (), (id, text, more))
+
+// A block's texts are copied for as many bytes as its rows take on average; rows of other sizes
+// (a row far longer than the rest, rows without texts, a last row without any) must still read
+// every text whole and keep it after the table is replaced.
+TEST(JsonDecode, RowsOfUnevenTextsKeepEveryTextAfterTheirTableIsReplaced) {
+    const auto text = [](std::size_t i, std::size_t bytes) {
+        std::string t = std::to_string(i) + ":";
+        while (t.size() < bytes) t += static_cast<char>('a' + (i + t.size()) % 26);
+        return t;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> bytes;  // per row; 0: a row without texts, {}
+    };
+    std::vector<Case> cases = {
+        {"even", std::vector<std::size_t>(300, 20)},
+        {"one row far longer", std::vector<std::size_t>(300, 8)},
+        {"a long row first", std::vector<std::size_t>(300, 12)},
+        {"growing", {}},
+        {"rows without texts, the last too", std::vector<std::size_t>(200, 30)},
+        {"one row past a block's whole arena", std::vector<std::size_t>(100, 10)},
+    };
+    cases[1].bytes[150] = 5000;
+    cases[2].bytes[0] = 3000;
+    for (std::size_t i = 0; i < 400; ++i) cases[3].bytes.push_back(2 + i * i / 40);
+    for (std::size_t i = 0; i < 200; i += 3) cases[4].bytes[i] = 0;
+    cases[4].bytes.back() = 0;
+    cases[5].bytes[40] = 70000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string json = R"({"data":[)";
+        for (std::size_t i = 0; i < c.bytes.size(); ++i) {
+            json += i ? "," : "";
+            if (c.bytes[i] == 0) {
+                json += "{}";
+                continue;
+            }
+            json += R"({"id":)" + std::to_string(i) + R"(,"text":")" + text(i, c.bytes[i]) + R"(","more":[")" +
+                    text(i + 1, c.bytes[i] / 2 + 1) + R"(","x"]})";
+        }
+        json += "]}";
+        Rows_Rp<Line> rp;
+        ASSERT_TRUE(Decode(json, rp)) << Decode(json, rp).ToString();
+        ASSERT_EQ(rp.data.size(), c.bytes.size());
+        std::vector<Ref<Line>> held(rp.data.begin(), rp.data.end());
+        ASSERT_TRUE(Decode(R"({"data":[{"id":-1,"text":"new"}]})", rp));
+        const auto check = [&](std::size_t from) {
+            for (std::size_t i = from; i < held.size(); ++i) {
+                SCOPED_TRACE(i);
+                if (c.bytes[i] == 0) {
+                    EXPECT_TRUE(held[i]->text.empty());
+                    EXPECT_TRUE(held[i]->more.empty());
+                    continue;
+                }
+                EXPECT_EQ(held[i]->id, static_cast<int>(i));
+                ASSERT_EQ(held[i]->text, text(i, c.bytes[i]));
+                ASSERT_EQ(held[i]->more.size(), 2u);
+                EXPECT_EQ(held[i]->more[0], text(i + 1, c.bytes[i] / 2 + 1));
+                EXPECT_EQ(held[i]->more[1], "x");
+                EXPECT_EQ(held[i]->text.c_str()[held[i]->text.size()], '\0');
+            }
+        };
+        check(0);
+        // The rows of the first half let go: the others keep their blocks and texts.
+        const std::size_t half = held.size() / 2;
+        for (std::size_t i = 0; i < half; ++i) held[i].reset();
+        check(half);
+    }
 }
 
 TEST(JsonDecode, TopLevelValuesOfEveryKind) {
