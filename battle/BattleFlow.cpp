@@ -241,7 +241,7 @@ engine::Routine BattleFlow::DismissRoutine() {
 
 BattleFlow* BattleFlow::Build(engine::Transform* canvas) {
     engine::RectTransform* strip = engine::RectTransform::Create("_BattleFlow", canvas);
-    strip->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -190}, {680, kStripHeight});
+    strip->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -250}, {680, kStripHeight});
     auto* back = strip->gameObject()->AddComponent<engine::Image>();
     back->SetColor({0.18f, 0.23f, 0.29f, 0.78f});
     back->SetRaycastTarget(false);
