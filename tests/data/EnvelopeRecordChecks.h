@@ -15,15 +15,21 @@
 
 namespace envelopetest {
 
+// How two numbers are compared: exactly, or as the 32-bit floats most records keep (an answer's
+// 0.1 comes back as the float nearest to it).
+enum class Numbers { exact, asFloat };
+
 // Where two JSON values first differ, or empty when they are the same (numbers by value).
-inline std::string Difference(simdjson::dom::element a, simdjson::dom::element b, const std::string& path) {
+inline std::string Difference(simdjson::dom::element a, simdjson::dom::element b, const std::string& path,
+                              Numbers numbers = Numbers::exact) {
     using simdjson::dom::element_type;
     const auto isNumber = [](element_type t) {
         return t == element_type::INT64 || t == element_type::UINT64 || t == element_type::DOUBLE;
     };
     if (isNumber(a.type()) && isNumber(b.type())) {
         const double x = a.get_double().value(), y = b.get_double().value();
-        return x == y ? "" : path + ": " + std::to_string(x) + " vs " + std::to_string(y);
+        const bool same = numbers == Numbers::asFloat ? static_cast<float>(x) == static_cast<float>(y) : x == y;
+        return same ? "" : path + ": " + std::to_string(x) + " vs " + std::to_string(y);
     }
     if (a.type() != b.type()) return path + ": a value of another kind";
     switch (a.type()) {
@@ -40,7 +46,7 @@ inline std::string Difference(simdjson::dom::element a, simdjson::dom::element b
                 const std::string at = path + "." + std::string(field.key);
                 simdjson::dom::element other;
                 if (y[field.key].get(other)) return at + ": lost on the way through the record";
-                auto inner = Difference(field.value, other, at);
+                auto inner = Difference(field.value, other, at, numbers);
                 if (!inner.empty()) return inner;
             }
             return "";
@@ -52,7 +58,7 @@ inline std::string Difference(simdjson::dom::element a, simdjson::dom::element b
             for (size_t i = 0; i < x.size(); ++i) {
                 simdjson::dom::element xi, yi;
                 if (x.at(i).get(xi) || y.at(i).get(yi)) return path + ": unreadable array";
-                auto inner = Difference(xi, yi, path + "[" + std::to_string(i) + "]");
+                auto inner = Difference(xi, yi, path + "[" + std::to_string(i) + "]", numbers);
                 if (!inner.empty()) return inner;
             }
             return "";
@@ -68,7 +74,7 @@ inline std::string Difference(simdjson::dom::element a, simdjson::dom::element b
 
 // Decodes one answer into its record and writes it back; any key the record does not declare is
 // lost on the way and any declared key the answer lacks appears, so both show as a difference.
-template <class T>
+template <class T, Numbers kNumbers = Numbers::exact>
 std::string ThroughRecord(const std::string& answer) {
     T record;
     const auto status = engine::json::Decode(answer, record);
@@ -77,7 +83,7 @@ std::string ThroughRecord(const std::string& answer) {
     simdjson::dom::parser original, rewritten;
     simdjson::dom::element before, after;
     if (original.parse(answer).get(before) || rewritten.parse(written).get(after)) return "unreadable JSON";
-    return Difference(before, after, "");
+    return Difference(before, after, "", kNumbers);
 }
 
 using Check = std::string (*)(const std::string&);

@@ -1,7 +1,6 @@
 // The sample game's recorded answers: every file goes through the record of its route unchanged,
 // and every id a row names exists where it points.
 #include <gtest/gtest.h>
-#include <simdjson.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 
 #include "engine/json/Json.h"
 #include "net/Routes.h"
+#include "tests/data/EnvelopeRecordChecks.h"
 
 namespace {
 
@@ -30,67 +30,11 @@ std::string Read(const fs::path& file) {
     return text.str();
 }
 
-// Where two JSON values first differ, or empty when they agree (numbers by value).
-std::string Difference(simdjson::dom::element a, simdjson::dom::element b, const std::string& path) {
-    using simdjson::dom::element_type;
-    const auto number = [](element_type t) {
-        return t == element_type::INT64 || t == element_type::UINT64 || t == element_type::DOUBLE;
-    };
-    if (number(a.type()) && number(b.type())) {
-        // The records keep floats in 32 bits.
-        const float x = static_cast<float>(a.get_double().value()), y = static_cast<float>(b.get_double().value());
-        return x == y ? "" : path + ": another number";
-    }
-    if (a.type() != b.type()) return path + ": a value of another kind";
-    if (a.type() == element_type::OBJECT) {
-        simdjson::dom::object x, y;
-        if (a.get_object().get(x) || b.get_object().get(y)) return path + ": not an object";
-        std::set<std::string> keys;
-        for (auto field : x) keys.insert(std::string(field.key));
-        for (auto field : y) {
-            if (!keys.count(std::string(field.key))) return path + "." + std::string(field.key) + ": missing from the file";
-        }
-        for (auto field : x) {
-            simdjson::dom::element other;
-            const std::string at = path + "." + std::string(field.key);
-            if (b[field.key].get(other)) return at + ": not a field of the record";
-            auto inner = Difference(field.value, other, at);
-            if (!inner.empty()) return inner;
-        }
-        return "";
-    }
-    if (a.type() == element_type::ARRAY) {
-        simdjson::dom::array x, y;
-        if (a.get_array().get(x) || b.get_array().get(y)) return path + ": not an array";
-        if (x.size() != y.size()) return path + ": arrays of other lengths";
-        for (size_t i = 0; i < x.size(); ++i) {
-            simdjson::dom::element xi, yi;
-            if (x.at(i).get(xi) || y.at(i).get(yi)) return path + ": unreadable array";
-            auto inner = Difference(xi, yi, path + "[" + std::to_string(i) + "]");
-            if (!inner.empty()) return inner;
-        }
-        return "";
-    }
-    if (a.type() == element_type::STRING) return a.get_string().value() == b.get_string().value() ? "" : path + ": another text";
-    return "";
-}
-
-template <class T>
-std::string ThroughRecord(const std::string& text) {
-    T record;
-    const auto status = engine::json::Decode(text, record);
-    if (!status) return "does not decode at " + status.error().path + ": " + status.error().message;
-    simdjson::dom::parser p1, p2;
-    simdjson::dom::element before, after;
-    if (p1.parse(text).get(before) || p2.parse(engine::json::Encode(record)).get(after)) return "unreadable JSON";
-    return Difference(before, after, "");
-}
-
 using Check = std::function<std::string(const std::string&)>;
 
 template <class Rp>
 std::pair<std::string, Check> E(const net::Route<Rp>& route) {
-    return {std::string(route.path), &ThroughRecord<Rp>};
+    return {std::string(route.path), &envelopetest::ThroughRecord<Rp, envelopetest::Numbers::asFloat>};
 }
 
 const std::map<std::string, Check>& Checks() {
