@@ -1,5 +1,7 @@
 #include "battle/AutoSetter.h"
 
+#include "data/StageRules.h"
+
 #include "battle/B_BattleManager.h"
 #include "battle/B_Controller.h"
 #include "battle/B_UIManager.h"
@@ -92,11 +94,7 @@ struct AutoFlag {
 // ---------------------------------------------------------------- terrain and tiles
 
 bool AutoSetter::CheckUseAbleTerrain(std::string_view property_id, const Terrain_Info* terrain) {
-    if (!terrain) return false;
-    if (property_id == "ab0001") return terrain->use_a == 1;
-    if (property_id == "ab0002") return terrain->use_n == 1;
-    if (property_id == "ab0003") return terrain->use_af == 1;
-    return false;
+    return Define::StageRules::TerrainAllows(terrain, property_id);
 }
 
 bool AutoSetter::CheckPositiveTerrainEff(const TerrainEffect_Info* effect) {

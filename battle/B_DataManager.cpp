@@ -1,5 +1,7 @@
 #include "battle/B_DataManager.h"
 
+#include "data/StageRules.h"
+
 #include "data/PlayerPrefsKey.h"
 #include "data/ServerData.h"
 #include "engine/prefs/Prefs.h"
@@ -143,13 +145,7 @@ float B_DataManager::ThunderDamage(std::string_view thunder_id) {
     return 0;
 }
 
-int B_DataManager::MapNumber(std::string_view map_id) {
-    if (map_id.rfind("mp", 0) == 0) map_id.remove_prefix(2);
-    int n = -1;
-    const auto [end, ec] = std::from_chars(map_id.data(), map_id.data() + map_id.size(), n);
-    if (ec != std::errc() || end != map_id.data() + map_id.size()) return -1;
-    return n;
-}
+int B_DataManager::MapNumber(std::string_view map_id) { return Define::StageRules::MapNumber(map_id); }
 
 int B_DataManager::EnemyTileCount(const StageMap_Info& map) {
     int n = 0;
