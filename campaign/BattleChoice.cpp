@@ -27,23 +27,22 @@ using charshow::SetText;
 using charshow::Show;
 namespace rules = Define::StageRules;
 
-constexpr float kModeHeight = 120;
-constexpr float kModeGap = 16;
+constexpr float kModeHeight = 100;
+constexpr float kModeGap = 12;
 
 BattleChoice::BattleButton ModeButton(engine::Transform* content, int index, const char* label) {
     BattleChoice::BattleButton b;
-    const float y = -kModeHeight / 2 - (kModeHeight + kModeGap) * static_cast<float>(index);
+    const float y = -(kModeHeight + kModeGap) * static_cast<float>(index);
     b._Button = screenui::Button("_BattleButton" + std::to_string(index), content, {0.5f, 1}, {0, y}, {580, kModeHeight}, "",
                                  false);
     b._Image = b._Button->GetComponent<engine::Image>();
-    b._Image->SetColor(PopupLook::kBorder);
-    engine::Text* name = screenui::Label("Text", b._Button->transform(), {0, 0.5f}, {150, 0}, {260, 60}, PopupLook::kTitleSize);
+    engine::Text* name = screenui::Label("Text", b._Button->transform(), {0, 0.5f}, {40, 0}, {260, 60}, PopupLook::kTitleSize);
     name->SetAlignment(engine::TextAnchor::MiddleLeft);
     name->SetText(ui::LabelText(label));
-    // The selection frame: a bar along the left edge in the accent colour.
-    b._Select = screenui::Panel("_Select", b._Button->transform(), {0, 0.5f}, {8, 0}, {16, kModeHeight}, PopupLook::kAccent)
+    // The selection mark: a bar along the left edge in the accent colour.
+    b._Select = screenui::Panel("_Select", b._Button->transform(), {0, 0.5f}, {0, 0}, {14, kModeHeight}, PopupLook::kAccent)
                     ->gameObject();
-    engine::RectTransform* lock = screenui::Panel("_Lock", b._Button->transform(), {1, 0.5f}, {-70, 0}, {110, 44},
+    engine::RectTransform* lock = screenui::Panel("_Lock", b._Button->transform(), {1, 0.5f}, {-20, 0}, {110, 44},
                                                   engine::Color{0, 0, 0, 0.6f});
     screenui::Label("Text", lock, {0.5f, 0.5f}, {0, 0}, {110, 44}, PopupLook::kSmallSize)->SetText("LOCK");
     b._Lock = lock->gameObject();
@@ -62,22 +61,26 @@ BattleChoice* BattleChoice::Create(engine::Transform* menu) {
     Widgets& w = choice->widgets;
 
     engine::RectTransform* box = screenui::Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {640, 1000}, PopupLook::kPanel);
-    screenui::Label("Title", box, {0.5f, 1}, {0, -44}, {400, 56}, PopupLook::kTitleSize)->SetText(ui::LabelText("전투"));
-    w._Button_Close = screenui::Button("_Button_Close", box, {1, 1}, {-44, -44}, {64, 64}, "X", false);
-    w._RectContent = screenui::Box("_RectContent", box, {0.5f, 1}, {0, -100}, {600, 4 * kModeHeight + 3 * kModeGap});
-    w._RectContent->SetPivot({0.5f, 1});
+    screenui::Label("Title", box, {0.5f, 1}, {0, -20}, {400, 56}, PopupLook::kTitleSize)->SetText(ui::LabelText("전투"));
+    w._Button_Close = screenui::Button("_Button_Close", box, {1, 1}, {-16, -16}, {64, 64}, "X", false);
+    // The mode list scrolls inside its view; every showing puts it back at the top.
+    const float listHeight = 4 * kModeHeight + 3 * kModeGap;
+    engine::RectTransform* view = screenui::Box("Viewport", box, {0.5f, 1}, {0, -96}, {600, listHeight});
+    w._RectContent = screenui::Box("_RectContent", view, {0.5f, 1}, {0, 0}, {600, listHeight});
     const char* labels[] = {"캠페인", "PvP", "연합전", "레이드"};
     for (int i = 0; i < 4; ++i) w._BattleButton[static_cast<size_t>(i)] = ModeButton(w._RectContent, i, labels[i]);
-    w._Text_LatestStage = screenui::Label("_Text_LatestStage", w._BattleButton[0]._Button->transform(), {1, 0.5f}, {-200, 0},
+    w._Text_LatestStage = screenui::Label("_Text_LatestStage", w._BattleButton[0]._Button->transform(), {1, 0.5f}, {-20, 0},
                                           {140, 60}, PopupLook::kTitleSize);
+    w._Text_LatestStage->SetAlignment(engine::TextAnchor::MiddleRight);
     w._Text_LatestStage->SetColor(PopupLook::kAccent);
 
-    engine::RectTransform* texts = screenui::Panel("Texts", box, {0.5f, 0}, {0, 290}, {580, 200}, engine::Color::FromHex(0x24303D));
-    w._Text_Simple = screenui::Label("_Text_Simple", texts, {0.5f, 1}, {0, -36}, {540, 48}, PopupLook::kBodySize);
+    engine::RectTransform* texts = screenui::Panel("Texts", box, {0.5f, 0}, {0, 200}, {580, 220}, engine::Color::FromHex(0x24303D));
+    w._Text_Simple = screenui::Label("_Text_Simple", texts, {0.5f, 1}, {0, -16}, {540, 44}, PopupLook::kBodySize);
     w._Text_Simple->SetColor(PopupLook::kAccent);
-    w._Text_Detail = screenui::Label("_Text_Detail", texts, {0.5f, 0}, {0, 70}, {540, 120}, PopupLook::kSmallSize);
+    w._Text_Detail = screenui::Label("_Text_Detail", texts, {0.5f, 1}, {0, -70}, {540, 130}, PopupLook::kSmallSize);
     w._Text_Detail->SetAlignment(engine::TextAnchor::UpperLeft);
-    w._Button_StartBattle = screenui::Button("_Button_StartBattle", box, {0.5f, 0}, {0, 90}, {400, 110}, "전투 시작", true);
+    w._Button_StartBattle = screenui::Button("_Button_StartBattle", box, {0.5f, 0}, {0, 50}, {400, 110}, "전투 시작", true);
+    if (engine::Text* label = screenui::LabelOf(w._Button_StartBattle)) label->SetFontSize(PopupLook::kTitleSize);
     return choice;
 }
 
@@ -101,7 +104,7 @@ void BattleChoice::Awake() {
 void BattleChoice::OnEnable() { InitData(); }
 
 void BattleChoice::InitData() {
-    if (widgets._RectContent) widgets._RectContent->SetAnchoredPosition({0, -100});
+    if (widgets._RectContent) widgets._RectContent->SetAnchoredPosition({0, 0});
     SetSelect(LatestStage);
     SetTexts("최근 전투 디테일", ui::GetText("최근 전투 심플"));
     ActiveButton();

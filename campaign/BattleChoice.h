@@ -44,8 +44,8 @@ public:
         engine::Text* _Text_LatestStage = nullptr;
         engine::Button* _Button_StartBattle = nullptr;
         // The greyed and the normal look of a mode button, as the tint of its image.
-        engine::Color _Gray{0.42f, 0.45f, 0.5f, 1};
-        engine::Color _None{1, 1, 1, 1};
+        engine::Color _Gray = engine::Color::FromHex(0x6B7480);
+        engine::Color _None = engine::Color::FromHex(0x4A5D73);
     };
     Widgets widgets;
     // The object the home screen shows and this menu hides.

@@ -37,11 +37,11 @@ EventInfoBoard* EventInfoBoard::Create(engine::Transform* parent, float y) {
     engine::RectTransform* root = screenui::Panel("_EventInfoBoard", parent, {0.5f, 1}, {0, y}, {680, 360}, PopupLook::kPanel);
     auto* board = root->gameObject()->AddComponent<EventInfoBoard>();
     Widgets& w = board->widgets;
-    w._Image_EventBoard = screenui::Picture("_Image_EventBoard", root, {0.5f, 1}, {0, -90}, {640, 160});
-    w._Text_Title = screenui::Label("_Text_Title", root, {0.5f, 1}, {0, -30}, {640, 44}, PopupLook::kTitleSize);
-    w._Text_Story = screenui::Label("_Text_Story", root, {0.5f, 1}, {0, -225}, {640, 100}, PopupLook::kSmallSize);
+    w._Text_Title = screenui::Label("_Text_Title", root, {0.5f, 1}, {0, -12}, {640, 44}, PopupLook::kTitleSize);
+    w._Image_EventBoard = screenui::Picture("_Image_EventBoard", root, {0.5f, 1}, {0, -62}, {640, 140});
+    w._Text_Story = screenui::Label("_Text_Story", root, {0.5f, 1}, {0, -210}, {640, 80}, PopupLook::kSmallSize);
     w._Text_Story->SetAlignment(engine::TextAnchor::UpperLeft);
-    w._Text_Ticket = screenui::Label("_Text_Ticket", root, {0.5f, 0}, {0, 30}, {640, 46}, PopupLook::kBodySize);
+    w._Text_Ticket = screenui::Label("_Text_Ticket", root, {0.5f, 0}, {0, 16}, {640, 46}, PopupLook::kBodySize);
     return board;
 }
 

@@ -25,23 +25,25 @@ namespace {
 using charshow::SetText;
 namespace rules = Define::StageRules;
 constexpr engine::Vec2 kTop{0.5f, 1};
+// A stage not open yet: darker than the open ones.
+constexpr engine::Color kShut = engine::Color::FromHex(0x24303D);
 
 template <class B>
 B* BuildBoard(engine::Transform* parent, float y) {
     engine::RectTransform* root = screenui::Panel("StageBoard", parent, kTop, {0, y}, {680, 300}, PopupLook::kPanel);
     auto* board = root->gameObject()->AddComponent<B>();
     StageBoard::Widgets& w = board->widgets;
-    w._Image_MapIcon = screenui::Picture("_Image_MapIcon", root, {0, 1}, {60, -55}, {80, 80});
-    w._TextCountryName = screenui::Label("_TextCountryName", root, {0, 1}, {300, -35}, {300, 44}, PopupLook::kTitleSize);
+    w._Image_MapIcon = screenui::Picture("_Image_MapIcon", root, {0, 1}, {20, -20}, {80, 80});
+    w._TextCountryName = screenui::Label("_TextCountryName", root, {0, 1}, {116, -20}, {360, 44}, PopupLook::kTitleSize);
     w._TextCountryName->SetAlignment(engine::TextAnchor::MiddleLeft);
-    w._Text_Stage = screenui::Label("_Text_Stage", root, {0, 1}, {300, -78}, {300, 32}, PopupLook::kSmallSize);
+    w._Text_Stage = screenui::Label("_Text_Stage", root, {0, 1}, {116, -66}, {360, 32}, PopupLook::kSmallSize);
     w._Text_Stage->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._Text_Stage->SetColor(PopupLook::kMuted);
-    w._Text_StageNum = screenui::Label("_Text_StageNum", root, {1, 1}, {-90, -55}, {160, 60}, PopupLook::kTitleSize);
+    w._Text_StageNum = screenui::Label("_Text_StageNum", root, {1, 1}, {-20, -20}, {160, 80}, PopupLook::kTitleSize);
     w._Text_StageNum->SetColor(PopupLook::kAccent);
     for (int i = 0; i < StageBoard::kMaxStages; ++i) {
         const float x = -264.f + 132.f * static_cast<float>(i % StageBoard::kButtonsPerRow);
-        const float row = -150.f - 84.f * static_cast<float>(i / StageBoard::kButtonsPerRow);
+        const float row = -120.f - 84.f * static_cast<float>(i / StageBoard::kButtonsPerRow);
         engine::Button* b = screenui::Button("_Button_Stage" + std::to_string(i + 1), root, kTop, {x, row}, {120, 72}, " ", false);
         b->gameObject()->SetActive(false);
         w._StageButtons.push_back(b);
@@ -172,7 +174,8 @@ void StageBoard::Highlight(int index) {
     for (size_t i = 0; i < widgets._StageButtons.size(); ++i) {
         engine::Button* b = widgets._StageButtons[i];
         const bool chosen = static_cast<int>(i) == index;
-        b->GetComponent<engine::Image>()->SetColor(chosen ? PopupLook::kAccent : b->interactable() ? PopupLook::kBorder : PopupLook::kDisabled);
+        b->GetComponent<engine::Image>()->SetColor(chosen ? PopupLook::kAccent : b->interactable() ? PopupLook::kBorder : kShut);
+        if (engine::Text* label = screenui::LabelOf(b)) label->SetColor(b->interactable() ? PopupLook::kText : PopupLook::kMuted);
     }
 }
 

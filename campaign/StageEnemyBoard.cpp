@@ -33,37 +33,39 @@ constexpr engine::Color kCell = engine::Color::FromHex(0x24303D);
 
 EnemyInfoItem* BuildCell(engine::Transform* parent, int index) {
     const float x = index % 2 == 0 ? -168.f : 168.f;
-    const float y = index < 2 ? -100.f : -310.f;
-    engine::RectTransform* root = screenui::Panel("EnemyInfoItem" + std::to_string(index + 1), parent, {0.5f, 1}, {x, y - 60},
-                                                  {328, 200}, kCell);
+    const float y = index < 2 ? -66.f : -266.f;
+    engine::RectTransform* root =
+        screenui::Panel("EnemyInfoItem" + std::to_string(index + 1), parent, {0.5f, 1}, {x, y}, {328, 196}, kCell);
     auto* item = root->gameObject()->AddComponent<EnemyInfoItem>();
     EnemyInfoItem::Widgets& w = item->widgets;
     w._Parent = root->gameObject();
-    w._ImageIllu = screenui::Picture("_ImageIllu", root, {0, 1}, {80, -56}, {150, 100});
-    w._Rect_Boss = screenui::Panel("_Rect_Boss", root, {0, 1}, {36, -18}, {64, 28}, kBoss);
+    w._ImageIllu = screenui::Picture("_ImageIllu", root, {0, 1}, {10, -10}, {150, 90});
+    w._Rect_Boss = screenui::Panel("_Rect_Boss", root, {0, 1}, {10, -10}, {64, 28}, kBoss);
     screenui::Label("Text", w._Rect_Boss, {0.5f, 0.5f}, {0, 0}, {64, 28}, PopupLook::kSmallSize)->SetText("BOSS");
-    w._TextLevel = screenui::Label("_TextLevel", root, {1, 1}, {-50, -20}, {90, 30}, PopupLook::kSmallSize);
+    w._TextLevel = screenui::Label("_TextLevel", root, {1, 1}, {-10, -8}, {100, 30}, PopupLook::kSmallSize);
+    w._TextLevel->SetAlignment(engine::TextAnchor::MiddleRight);
     w._TextLevel->SetColor({1, 1, 0, 1});
-    w._Image_BatIcon = screenui::Picture("_Image_BatIcon", root, {1, 1}, {-50, -70}, {64, 64});
-    engine::RectTransform* tile = screenui::Box("_Image_Tile", root, {0, 0}, {24, 78}, {32, 28});
-    w._Image_Tile = tile->gameObject()->AddComponent<engine::Image>();
-    w._Image_Tile->SetRaycastTarget(false);
-    w._TextType = screenui::Label("_TextType", root, {0, 0}, {130, 78}, {160, 30}, PopupLook::kSmallSize);
-    w._TextType->SetAlignment(engine::TextAnchor::MiddleLeft);
-    engine::RectTransform* nameBox = screenui::Box("_SlideName", root, {0, 0}, {110, 46}, {200, 30});
+    w._Image_BatIcon = screenui::Picture("_Image_BatIcon", root, {1, 1}, {-10, -42}, {56, 56});
+    w._Image_CharIcon = screenui::Picture("_Image_CharIcon", root, {1, 1}, {-76, -42}, {56, 56});
+    engine::RectTransform* levelBack =
+        screenui::Panel("LevelBack", w._Image_CharIcon->transform(), {0.5f, 0}, {0, 0}, {56, 20}, engine::Color{0, 0, 0, 0.6f});
+    w._Text_CharLV = screenui::Label("_Text_CharLV", levelBack, {0.5f, 0.5f}, {0, 0}, {56, 20}, PopupLook::kSmallSize);
+    engine::RectTransform* nameBox = screenui::Box("_SlideName", root, {0, 0}, {10, 64}, {308, 30});
     nameBox->gameObject()->AddComponent<engine::RectMask2D>();
     w._SlideName = nameBox->gameObject()->AddComponent<SlideText>();
-    w._TextName = screenui::Label("_TextName", nameBox, {0, 0.5f}, {100, 0}, {200, 30}, PopupLook::kSmallSize);
+    w._TextName = screenui::Label("_TextName", nameBox, {0, 0.5f}, {0, 0}, {308, 30}, PopupLook::kBodySize);
     w._TextName->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._SlideName->_Text = w._TextName;
     w._SlideName->_Rect_Box = nameBox;
     w._SlideName->_Rect_Text = engine::RectTransform::Of(w._TextName->gameObject());
-    w._TextBattlePower = screenui::Label("_TextBattlePower", root, {0, 0}, {110, 16}, {200, 28}, PopupLook::kSmallSize);
+    engine::RectTransform* tile = screenui::Box("_Image_Tile", root, {0, 0}, {10, 34}, {32, 28});
+    w._Image_Tile = tile->gameObject()->AddComponent<engine::Image>();
+    w._Image_Tile->SetRaycastTarget(false);
+    w._TextType = screenui::Label("_TextType", root, {0, 0}, {50, 34}, {268, 28}, PopupLook::kSmallSize);
+    w._TextType->SetAlignment(engine::TextAnchor::MiddleLeft);
+    w._TextBattlePower = screenui::Label("_TextBattlePower", root, {0, 0}, {10, 6}, {308, 26}, PopupLook::kSmallSize);
     w._TextBattlePower->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._TextBattlePower->SetColor(PopupLook::kAccent);
-    w._Image_CharIcon = screenui::Picture("_Image_CharIcon", root, {1, 0}, {-40, 36}, {56, 56});
-    w._Text_CharLV = screenui::Label("_Text_CharLV", w._Image_CharIcon->transform(), {0.5f, 0}, {0, -4}, {56, 22},
-                                     PopupLook::kSmallSize);
     return item;
 }
 
@@ -76,9 +78,11 @@ const Enemy_Info* EnemyRow(const ServerData& store, std::string_view id) {
 StageEnemyBoard* StageEnemyBoard::Create(engine::Transform* parent, float y) {
     engine::RectTransform* root = screenui::Panel("_EnemyBoard", parent, {0.5f, 1}, {0, y}, {680, 470}, PopupLook::kPanel);
     auto* board = root->gameObject()->AddComponent<StageEnemyBoard>();
-    engine::Text* caption = screenui::Label("Caption", root, {0, 1}, {120, -28}, {220, 36}, PopupLook::kBodySize);
+    engine::Text* caption = screenui::Label("Caption", root, {0, 1}, {20, -16}, {300, 40}, PopupLook::kBodySize);
+    caption->SetAlignment(engine::TextAnchor::MiddleLeft);
     caption->SetText(ui::LabelText("권장 전투력"));
-    board->widgets._TextBattlePower = screenui::Label("_TextBattlePower", root, {1, 1}, {-130, -28}, {240, 36}, PopupLook::kBodySize);
+    board->widgets._TextBattlePower = screenui::Label("_TextBattlePower", root, {1, 1}, {-20, -16}, {300, 40}, PopupLook::kBodySize);
+    board->widgets._TextBattlePower->SetAlignment(engine::TextAnchor::MiddleRight);
     board->widgets._TextBattlePower->SetColor(PopupLook::kAccent);
     for (int i = 0; i < kCells; ++i) board->widgets._EnemyItem[static_cast<size_t>(i)] = BuildCell(root, i);
     return board;

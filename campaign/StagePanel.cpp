@@ -38,7 +38,7 @@ using charshow::Show;
 namespace rules = Define::StageRules;
 constexpr engine::Vec2 kTop{0.5f, 1};
 constexpr engine::Vec2 kBottom{0.5f, 0};
-constexpr float kBoardY = -330;
+constexpr float kBoardY = -176;
 
 engine::GameObject* Part(const char* name, engine::Transform* parent) {
     engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
@@ -48,7 +48,7 @@ engine::GameObject* Part(const char* name, engine::Transform* parent) {
 }
 
 engine::Button* StartButton(const char* name, engine::Transform* parent) {
-    return screenui::Button(name, parent, kBottom, {0, 110}, {420, 120}, "전투 시작", true);
+    return screenui::Button(name, parent, kBottom, {0, 40}, {420, 120}, "전투 시작", true);
 }
 
 GageLoading* Banner(engine::Transform* parent) {
@@ -79,27 +79,29 @@ StagePanel* StagePanel::Create(engine::Transform* parent) {
 
     w._Obj_Stage = Part("_Obj_Stage", root);
     w._StageBoard = StageBoard::Create(w._Obj_Stage->transform(), kBoardY);
-    w._EnemyBoard = StageEnemyBoard::Create(w._Obj_Stage->transform(), -735);
+    w._EnemyBoard = StageEnemyBoard::Create(w._Obj_Stage->transform(), -492);
     w._Button_StageStart = StartButton("_Button_StageStart", w._Obj_Stage->transform());
     // The cost sits on the button, under its label.
     if (engine::Text* label = screenui::LabelOf(w._Button_StageStart)) {
         label->SetFontSize(PopupLook::kTitleSize);
         engine::RectTransform::Of(label->gameObject())->SetLayout({0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     }
-    engine::Text* fuel = screenui::Label("FuelLabel", w._Button_StageStart->transform(), {0.5f, 0}, {-40, 30}, {120, 36},
+    engine::Text* fuel = screenui::Label("FuelLabel", w._Button_StageStart->transform(), {0.5f, 0}, {-66, 14}, {120, 40},
                                          PopupLook::kBodySize);
+    fuel->SetAlignment(engine::TextAnchor::MiddleRight);
     fuel->SetText(ui::LabelText("연료"));
-    w._TextCost = screenui::Label("_TextCost", w._Button_StageStart->transform(), {0.5f, 0}, {50, 30}, {100, 36},
+    w._TextCost = screenui::Label("_TextCost", w._Button_StageStart->transform(), {0.5f, 0}, {66, 14}, {120, 40},
                                   PopupLook::kBodySize);
+    w._TextCost->SetAlignment(engine::TextAnchor::MiddleLeft);
 
     w._Obj_Evnet = Part("_Obj_Evnet", root);
     w._EventBoard = EventBoard::Create(w._Obj_Evnet->transform(), kBoardY);
-    w._EventInfoBoard = EventInfoBoard::Create(w._Obj_Evnet->transform(), -680);
+    w._EventInfoBoard = EventInfoBoard::Create(w._Obj_Evnet->transform(), -492);
     w._Button_EventStart = StartButton("_Button_EventStart", w._Obj_Evnet->transform());
 
     w._TopGoods = TopGoods::Create(root);
-    w._ButtonBack = screenui::Button("_ButtonBack", root, {0, 1}, {80, -130}, {130, 64}, "뒤로", false);
-    w._ButtonHelp = screenui::Button("_ButtonHelp", root, {1, 1}, {-60, -130}, {64, 64}, "?", false);
+    w._ButtonBack = screenui::Button("_ButtonBack", root, {0, 1}, {20, -96}, {130, 64}, "뒤로", false);
+    w._ButtonHelp = screenui::Button("_ButtonHelp", root, {1, 1}, {-20, -96}, {64, 64}, "?", false);
     w._ButtonHelp->gameObject()->SetActive(false);
     w._Loading = Banner(root);
     return p;

@@ -121,5 +121,7 @@ MainPanel* MainPanel::Create(engine::Transform* parent) {
     p->widgets._AcheveIssue = Badge(list[1]->transform());
     p->widgets._MissionIssue = Badge(list[2]->transform());
     p->widgets._RecordList->gameObject()->SetActive(false);
+    // The battle-mode menu covers every other widget of the screen.
+    choice->SetAsLastSibling();
     return p;
 }
