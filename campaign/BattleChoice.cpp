@@ -163,15 +163,12 @@ void BattleChoice::PvPClick() {
     SetTexts("준비중", ArenaOpen() ? ui::GetText("pvp_simple_explain") : ArenaRefusal());
 }
 
-void BattleChoice::UnionBattleClick() {
-    B_SoundManager::PlayClick();
-    SetSelect(UnionBattle);
-    SetTexts("준비중", ui::GetText("준비중"));
-}
+void BattleChoice::UnionBattleClick() { PickNotOpen(UnionBattle); }
+void BattleChoice::RaidClick() { PickNotOpen(Raid); }
 
-void BattleChoice::RaidClick() {
+void BattleChoice::PickNotOpen(int mode) {
     B_SoundManager::PlayClick();
-    SetSelect(Raid);
+    SetSelect(mode);
     SetTexts("준비중", ui::GetText("준비중"));
 }
 

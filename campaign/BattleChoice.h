@@ -77,5 +77,7 @@ protected:
 
 private:
     void SetTexts(const std::string& detailKey, const std::string& simpleText);
+    // A mode that is not open yet: selected, both texts saying so.
+    void PickNotOpen(int mode);
     void Hide();
 };

@@ -5,6 +5,10 @@
 
 #include "tests/boot/StartFixture.h"
 
+#include "battle/B_Controller.h"
+#include "battle/BattleScene.h"
+#include "units/Command.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -145,6 +149,42 @@ TEST_F(BattleMenu, EveryShowingStartsOnTheLatestStageMode) {
         EXPECT_EQ(choice->widgets._BattleButton[i]._Select->activeSelf(), i == 0) << i;
     EXPECT_EQ(choice->widgets._Text_Detail->text(), Shown("최근 전투 디테일"));
     EXPECT_EQ(choice->widgets._Text_Simple->text(), Shown("최근 전투 심플"));
+}
+
+}  // namespace
+
+namespace {
+
+// The same road into the real battle scene: the sample player's stage 1-1 passes the battle's own
+// checks, deploys automatically and reports the start, which takes the stage's fuel.
+class BattleMenuToBattle : public BattleMenu {
+protected:
+    void RegisterScreens() override {
+        BattleMenu::RegisterScreens();
+        battle::BattleScene::Register();
+        units::RegisterCommandMaker();
+    }
+};
+
+TEST_F(BattleMenuToBattle, StageOneOneStartsItsBattleAndTheBattleTakesTheFuel) {
+    boot_test::FakeAssets assets;
+    engine::ScopedService<boot::IStartAssets> assetsReg{&assets};
+    engine::Prefs::SetInt(Key::BattleAuto, 1);
+    engine::Prefs::SetInt(Key::AutoDeploy, 1);
+    const int fuel = Store().User->current_fuel;
+    BattleChoice* choice = OpenMenu();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(d->Tap(choice->widgets._Button_StartBattle));
+    w->h.StepFrames(2);
+    ASSERT_TRUE(d->Tap(Stage()->widgets._Button_StageStart));
+    using Step = battle::B_Controller::Step;
+    ASSERT_TRUE(w->h.RunUntil(
+        [] { return battle::B_Controller::instance() && battle::B_Controller::instance()->cur_step > Step::CalcStat; }, 60,
+        "the battle past its stat step"));
+    const auto starts = nettest::RequestsTo(rs, "game/stage_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(menutest::Field(starts[0], "stage_id"), "st0001");
+    EXPECT_EQ(Store().User->current_fuel, fuel - StageRow("st0001")->use_fuel);
 }
 
 }  // namespace
