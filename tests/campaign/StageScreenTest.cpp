@@ -212,8 +212,16 @@ TEST_F(StageStart, OpeningACountryShowsTheGivenStageOrItsFirstWithItsEnemiesAndC
         EXPECT_EQ(panel->widgets._EnemyBoard->widgets._TextBattlePower->text(),
                   engine::FormatValue(StageRow(c.shown)->recommend_power, "N0"));
         EXPECT_TRUE(panel->widgets._EnemyBoard->widgets._EnemyItem[0]->widgets._Parent->activeSelf());
-        panel->OnBackClick();
-        w->h.StepFrames(1);
+
+        // Shown again after another screen (as after a battle): the same stage, its cost rewritten.
+        panel->widgets._TextCost->SetText("");
+        PanelManager::Instance->OpenMain(0);
+        PanelManager::Instance->OpenPanel(Define::Panel::Stage);
+        EXPECT_EQ(board->_StageInfo()->id, c.shown);
+        EXPECT_EQ(panel->widgets._TextCost->text(), std::to_string(StageRow(c.shown)->use_fuel));
+
+        d->PressBack();
+        w->h.StepFrames(2);
         EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Main));
         EXPECT_EQ(panel->stage_info, nullptr);
     }
