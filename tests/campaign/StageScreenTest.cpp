@@ -280,3 +280,31 @@ TEST_F(StageStart, ADailyMapSlidesItsBannerAndAnEventMapNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageStart, TheEntryBoxShowsTheGroupsEntriesThenItsRechargesThenTheDaysLimit) {
+    AddStage("st0001", "st9201", "mp0105");
+    struct Case {
+        int tickets, charges;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {3, 3, Shown("남은 횟수") + " <color=#00ffff>3/5</color>"},
+        {0, 2, Shown("입장 횟수 초기화") + " <color=#00ffff>2/3</color>"},
+        {0, 0, "<color=#ff0000>" + Shown("일일 입장 횟수 초과") + "</color>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Store().User->e_ticket_2 = c.tickets;
+        Store().User->charge_count_2 = c.charges;
+        // Another group's counters do not count.
+        Store().User->e_ticket_1 = 5;
+        StagePanel* panel = OpenStage("mp0105", nullptr);
+        EXPECT_EQ(panel->widgets._EventInfoBoard->widgets._Text_Ticket->text(), c.line);
+        panel->OnBackClick();
+        w->h.StepFrames(1);
+    }
+}
+
+}  // namespace
