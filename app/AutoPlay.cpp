@@ -26,6 +26,7 @@
 #include "battle/BattlePopups.h"
 #include "battle/TopInfo.h"
 #include "boot/SceneLoader.h"
+#include "campaign/BattleChoice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ExitStatus.h"
@@ -443,6 +444,10 @@ void AutoPlay::Update() {
         OpenFromHome(nullptr, nullptr, true, "formation", engine::Time::unscaledTimeAsDouble());
         return;
     }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "stage" && PanelShown(Define::Panel::Stage)) {
+        OpenFromHome(nullptr, nullptr, true, "stage", engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     if (MainPanel* home = Home()) {
         // The loading scene slides off and unloads itself after the home screen is up; the last
         // frame (the screenshot) is taken once it is gone, a second later, when the screen's
@@ -467,6 +472,19 @@ void AutoPlay::Update() {
         }
         if (open == "formation") {
             OpenFromHome(home, home->widgets._Button_Formation, PanelShown(Define::Panel::Formation), "formation", now);
+            return;
+        }
+        if (open == "battle-choice" || open == "stage") {
+            engine::GameObject* menu = home->widgets._BattleChoice;
+            const bool menuShown = menu && menu->activeInHierarchy();
+            if (open == "stage" && menuShown) {
+                // On through the menu's start, which opens the latest stage.
+                if (BattleChoice* choice = menu->GetComponentInChildren<BattleChoice>(false)) {
+                    if (choice->widgets._Button_StartBattle) Touch(choice->widgets._Button_StartBattle->gameObject());
+                }
+                return;
+            }
+            OpenFromHome(home, home->widgets._Button_Battle, open == "battle-choice" && menuShown, open.c_str(), now);
             return;
         }
         engine::Log::Info("{}", Describe(*home));

@@ -53,6 +53,8 @@ public:
     // the deployment popup and its panel, complete the deployment and give the first own unit an
     // attack on the first enemy; "ready" quits with the ready popup back, "orders" once a second
     // own unit is selected and the unit bar shows it.
+    // "battle-choice" presses the home screen's battle button and quits once the battle-mode menu
+    // has settled; "stage" goes on through the menu's start to the stage screen of the latest stage.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:

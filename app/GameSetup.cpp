@@ -15,6 +15,7 @@
 #include "boot/StartScene.h"
 #include "boot/StartServices.h"
 #include "boot/WebTextureCache.h"
+#include "campaign/CampaignScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Service.h"
@@ -62,10 +63,14 @@
 //   ArmoryPanel (panel Armory), ArmoryEnhancePanel (panel ArmoryEnhance), CraftPanel (panel Craft),
 //   ArmoryBookPanel (panel ArmoryBook), ArmoryLevelUpPopup, ArmoryDetailPopup, ArmoryEnhancePopup,
 //   BlueprintGachaPopup  armory::RegisterTemplates
+//   StagePanel (panel Stage), BattleChoice (the home screen's battle-mode menu)
+//                                                                  campaign::RegisterTemplates
 // Provided by a screen while it is shown:
 //   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
 // Not provided yet, read with Get() and a documented path without it:
 //   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs
+//   StoryManager::Instance     the story manager of "StoryScene" (a stand-in scene): the stage
+//                              start hands over to the loading scene at once
 // boot::IStartAssets is the asset-bundle manager itself (boot::StartAssets()); tests put fakes there.
 namespace app {
 namespace {
@@ -102,6 +107,8 @@ void RegisterGame() {
     // The armory panels and their popups, built by the menu scene; the armory panel reaches the
     // commander screen by its feed.
     armory::RegisterTemplates();
+    // The stage screen and the battle-mode menu, which the home screen builds inside itself.
+    campaign::RegisterTemplates();
 
     engine::SceneRegistry::Register("StartScene", StartScene::kBuildIndex, &BuildStartScene);
     SceneLoader::Register();

@@ -101,4 +101,38 @@ bool CheckHaveProperty(const ServerData& store, const Stage_Info& stage) {
     return false;
 }
 
+std::vector<engine::Ref<Stage_Info>> MapStages(const ServerData& store, std::string_view map_id, std::string_view diff) {
+    std::vector<engine::Ref<Stage_Info>> out;
+    for (const auto& row : store.List_Stage) {
+        if (row && row->map_id == map_id && (diff.empty() || row->diff == diff)) out.push_back(row);
+    }
+    return out;
+}
+
+int StageIndex(const ServerData& store, const Stage_Info& stage) {
+    const std::vector<engine::Ref<Stage_Info>> stages = MapStages(store, stage.map_id.view(), stage.diff.view());
+    for (size_t i = 0; i < stages.size(); ++i) {
+        if (stages[i]->id == stage.id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+engine::Ref<Stage_Info> CurrentStage(const ServerData& store) {
+    for (const auto& mine : store.List_User_Stage) {
+        if (!mine || mine->current_stage != 1) continue;
+        for (const auto& row : store.List_Stage) {
+            if (row && row->id == mine->stage_id) return row;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> LatestStageText(const ServerData& store) {
+    if (store.List_User_Stage.size() == 0) return std::string("1-1");
+    const engine::Ref<Stage_Info> stage = CurrentStage(store);
+    if (!stage) return std::nullopt;
+    return std::to_string(MapNumber(stage->map_id.view())) + "-" + std::to_string(StageIndex(store, *stage) + 1);
+}
+
 }  // namespace Define::StageRules

@@ -4,7 +4,12 @@
 // and whether any armed commander could stand on a stage's deployment tiles. The stage screen and
 // the result screen's replay and next buttons run their start checks on these, so both refuse the
 // same stages.
+#include "engine/json/Types.h"
+
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class ServerData;
 struct Stage_Info;
@@ -38,5 +43,18 @@ std::string_view InventoryRefusal(const ServerData& store);
 // that one of the stage's ally deployment tiles (tile type 2) takes. A stage without a map row
 // has no tiles and so no deployable commander.
 bool CheckHaveProperty(const ServerData& store, const Stage_Info& stage);
+
+// The stages of a map in the stage table's order, which is the one order every screen numbers
+// them by; an empty diff takes every difficulty (the daily and event maps mix them).
+std::vector<engine::Ref<Stage_Info>> MapStages(const ServerData& store, std::string_view map_id, std::string_view diff);
+// Position of the stage among MapStages of its own map and difficulty, from 0; -1 when not there.
+int StageIndex(const ServerData& store, const Stage_Info& stage);
+// The stage of the player's row flagged current_stage, or null when no row is flagged or the
+// flagged stage has no table row.
+engine::Ref<Stage_Info> CurrentStage(const ServerData& store);
+// "{map}-{n}" of the player's latest stage, counted among the stages of its map and difficulty;
+// "1-1" before any stage is cleared; nothing when no stage is flagged as the current one (the
+// label then keeps what it shows).
+std::optional<std::string> LatestStageText(const ServerData& store);
 
 }  // namespace Define::StageRules

@@ -6,6 +6,7 @@
 
 #include "data/AmiscAssets.h"
 #include "data/ServerData.h"
+#include "data/StageRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/format/Format.h"
 #include "engine/tween/UiTweens.h"
@@ -14,8 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <charconv>
-
 namespace {
 
 const UserLevel_Info* LevelRow(const ServerData& store, int level) {
@@ -23,13 +22,6 @@ const UserLevel_Info* LevelRow(const ServerData& store, int level) {
         if (row && row->level == level) return row.get();
     }
     return nullptr;
-}
-
-int MapNumber(std::string id) {
-    for (auto at = id.find("mp"); at != std::string::npos; at = id.find("mp")) id.erase(at, 2);
-    int n = 0;
-    std::from_chars(id.data(), id.data() + id.size(), n);
-    return n;
 }
 
 void Show(engine::GameObject* o, bool on) {
@@ -94,33 +86,7 @@ void MainPanel::Dismiss() { gameObject()->SetActive(false); }
 void MainPanel::LastStageText() {
     ServerData* store = ServerData::Instance;
     if (!store || !widgets._Text_LastStage) return;
-    if (store->List_User_Stage.size() == 0) {
-        widgets._Text_LastStage->SetText("1-1");
-        return;
-    }
-    const UserStage_Info* current = nullptr;
-    for (const auto& row : store->List_User_Stage) {
-        if (row && row->current_stage == 1) {
-            current = row.get();
-            break;
-        }
-    }
-    if (!current) return;
-    const Stage_Info* stage = nullptr;
-    for (const auto& row : store->List_Stage) {
-        if (row && row->id == current->stage_id) {
-            stage = row.get();
-            break;
-        }
-    }
-    if (!stage) return;
-    int position = 0;
-    for (const auto& row : store->List_Stage) {
-        if (!row || row->map_id != stage->map_id || row->diff != stage->diff) continue;
-        ++position;
-        if (row.get() == stage) break;
-    }
-    widgets._Text_LastStage->SetText(engine::Composite("{0}-{1}", {MapNumber(stage->map_id), position}));
+    if (auto text = Define::StageRules::LatestStageText(*store)) widgets._Text_LastStage->SetText(*text);
 }
 
 void MainPanel::Resume() {

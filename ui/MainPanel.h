@@ -35,6 +35,9 @@ public:
     static constexpr float kRecordListWidth = 98;
     static constexpr float kRecordListHeight = 376;
     static constexpr float kWorldMapHeight = 1000;
+    // The template built inside `_BattleChoice`: the battle-mode menu, which hides that object
+    // again when it closes.
+    static constexpr const char* kBattleChoiceTemplate = "BattleChoice";
 
     // The panel under `parent`, hidden, with every widget bound.
     static MainPanel* Create(engine::Transform* parent);

@@ -6,6 +6,7 @@
 #include "ui/TopGoods.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -95,6 +96,8 @@ MainPanel* MainPanel::Create(engine::Transform* parent) {
     choice->StretchToParent();
     choice->gameObject()->SetActive(false);
     p->widgets._BattleChoice = choice->gameObject();
+    // The menu's contents belong to the campaign, which registers them when the game has it.
+    if (engine::Templates::Has(kBattleChoiceTemplate)) engine::Templates::Instantiate(kBattleChoiceTemplate, choice);
 
     p->widgets._Button_Record = homeui::Button("_Button_Record", t, kTopLeft, {56, -270}, {96, 80}, "기록", false);
     p->widgets._RecordIssue = Badge(p->widgets._Button_Record->transform());
@@ -118,5 +121,7 @@ MainPanel* MainPanel::Create(engine::Transform* parent) {
     p->widgets._AcheveIssue = Badge(list[1]->transform());
     p->widgets._MissionIssue = Badge(list[2]->transform());
     p->widgets._RecordList->gameObject()->SetActive(false);
+    // The battle-mode menu covers every other widget of the screen.
+    choice->SetAsLastSibling();
     return p;
 }

@@ -6,13 +6,12 @@
 #include "ui/PanelServices.h"
 
 #include "data/ServerData.h"
+#include "data/StageRules.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/ui/EventSystem.h"
-
-#include <charconv>
 
 void PanelManager::Awake() {
     Instance = this;
@@ -140,11 +139,8 @@ void PanelManager::OpenHarvest(const engine::Ref<Country_Info>& countryInfo, int
 void PanelManager::OpenStage(const std::string& countryID, const engine::Ref<Stage_Info>& stageInfo) {
     if (!OpenPanel(Define::Panel::Stage)) return;
     if (auto* feed = FeedOf<IStageFeed>(Define::Panel::Stage)) feed->SetInfo(countryID, stageInfo);
-    std::string digits = countryID;
-    for (auto at = digits.find("mp"); at != std::string::npos; at = digits.find("mp")) digits.erase(at, 2);
-    int map = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), map);
-    if (ec != std::errc() || end != digits.data() + digits.size()) {
+    const int map = Define::StageRules::MapNumber(countryID);
+    if (map < 0) {
         engine::Log::Warning("PanelManager: country id {} has no map number", countryID);
         return;
     }

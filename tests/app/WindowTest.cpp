@@ -281,6 +281,43 @@ TEST_F(Window, TheFormationScreenOpensFromTheHomeScreen) {
     EXPECT_EQ(shot.Count(second, orange), 0);
 }
 
+// The home screen's battle button opens the battle-mode menu on its latest-stage mode.
+TEST_F(Window, TheBattleModeMenuOpensFromTheHomeScreen) {
+    const auto file = folder / "battle-choice.png";
+    const RunResult r = PlaySampleGame(x, folder, file, {"--set", "autoplay.open=battle-choice"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
+    EXPECT_NE(r.output.find("opened: battle-choice"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    // The orange start button at the bottom of the box, and the mark of the first mode only.
+    auto orange = [](Color c) { return NearColor(c, kOrange); };
+    const Rect start{200, 210, 300, 60};
+    EXPECT_GT(shot.Count(start, orange), start.width * start.height * shot.scale() * shot.scale() / 2);
+    const Rect firstMark{72, 960, 10, 60};
+    EXPECT_GT(shot.Count(firstMark, orange), firstMark.width * firstMark.height * shot.scale() * shot.scale() / 2);
+    const Rect secondMark{72, 850, 10, 60};
+    EXPECT_EQ(shot.Count(secondMark, orange), 0);
+}
+
+// Through the menu's start the stage screen opens on the first stage, which is the chosen one.
+TEST_F(Window, TheStageScreenOpensThroughTheBattleModeMenu) {
+    const auto file = folder / "stage.png";
+    const RunResult r = PlaySampleGame(x, folder, file, {"--set", "autoplay.open=stage"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
+    EXPECT_NE(r.output.find("opened: stage"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    auto orange = [](Color c) { return NearColor(c, kOrange); };
+    const Rect start{200, 60, 300, 50};
+    EXPECT_GT(shot.Count(start, orange), start.width * start.height * shot.scale() * shot.scale() / 2);
+    const Rect first{50, 925, 90, 45};
+    EXPECT_GT(shot.Count(first, orange), first.width * first.height * shot.scale() * shot.scale() / 2);
+    const Rect second{180, 925, 90, 45};
+    EXPECT_EQ(shot.Count(second, orange), 0);
+}
+
 // A battle started on its own with automatic play: the scripted player presses the top bar's pause
 // button during the first turn's playback, and the pause popup stands open over the stopped field.
 TEST_F(Window, ThePausePopupOpensOverAnAutomaticBattle) {

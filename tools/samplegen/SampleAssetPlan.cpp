@@ -132,6 +132,10 @@ bool MakePlan(const std::filesystem::path& root, SamplePlan& plan, std::string& 
     for (int b = 1; b <= static_cast<int>(BuffType1::Temp_Ammo); ++b)
         ui.Add(Define::BuffType1Name(static_cast<BuffType1>(b)), 64, 64);
     for (int i = 1; i <= 7; ++i) ui.Add(fmt::format("loading_img{:02d}", i), 360, 640);
+    // The stage screen's enemy cells mark each branch with a tile, and a daily map slides in its
+    // banner.
+    for (const char* tile : {"ti0016", "ti0070", "ti0079"}) ui.Add(tile, 64, 56);
+    for (int i = 1; i <= 3; ++i) ui.Add(fmt::format("loading_event_{:02d}", i), 720, 400);
 
     // The battle's unit, cut-in and effect-marker pictures and the bosses are read through the
     // picture getters, which search the main bundles only; the battle and story bundles hold what
