@@ -81,10 +81,10 @@ void UnlockNotices::Listen(const StageClear& clear) {
         engine::Log::Warning("a stage clear without the server object: its unlock notices are not shown");
         return;
     }
-    On(*Server::Instance)->Start(clear);
+    On(*Server::Instance)->Notify(clear);
 }
 
-void UnlockNotices::Start(const StageClear& clear) {
+void UnlockNotices::Notify(const StageClear& clear) {
     // The store's rows change under the routine (the clear's row is merged in place right after
     // this), so it keeps copies of the rows, not of the pointers.
     std::vector<UserStage_Info> before;

@@ -46,7 +46,7 @@ public:
     static void Listen(const StageClear& clear);
 
     // Starts the clear's notice routine; it runs at once up to its first notice.
-    void Start(const StageClear& clear);
+    void Notify(const StageClear& clear);
 
     // This clear is the stage's first: the list before it has no row of the stage.
     static bool CheckFirstOpen(const Stage_Info* stage, const std::vector<UserStage_Info>& before);

@@ -196,7 +196,7 @@ TEST_F(UnlockNoticesTest, EachClearTellsWhatItUnlockedInOrder) {
         tutorial.goToUI = 0;
         const engine::List<StageMap_Info> kept = Store().List_StageMap;
         std::erase_if(Store().List_StageMap.rows(), [&c](const auto& r) { return r->stage_id == c.noMapRow; });
-        UnlockNotices::On(*w.server)->Start(Clear(c.stage, c.before));
+        UnlockNotices::On(*w.server)->Notify(Clear(c.stage, c.before));
         EXPECT_EQ(CloseAll(), c.notices);
         EXPECT_EQ(tutorial.goToUI, c.guides);
         EXPECT_EQ(UnlockNotices::On(*w.server)->Waiting(), 0u);
@@ -236,20 +236,20 @@ TEST_F(UnlockNoticesTest, TheTenthStarOfTheFirstCountryLeadsToTheHomeBaseGuide) 
     for (const StarCase& c : cases) {
         SCOPED_TRACE(c.name);
         tutorial.goToUI = 0;
-        UnlockNotices::On(*w.server)->Start(Clear(c.stage, c.before, c.gained));
+        UnlockNotices::On(*w.server)->Notify(Clear(c.stage, c.before, c.gained));
         CloseAll();
         EXPECT_EQ(tutorial.goToUI, c.guides);
     }
     tutorial.goToUI = 0;
     tutorial.completed = 1 << 5;
-    UnlockNotices::On(*w.server)->Start(Clear(4, {{1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}}, {4, 1, 0, 0}));
+    UnlockNotices::On(*w.server)->Notify(Clear(4, {{1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}}, {4, 1, 0, 0}));
     CloseAll();
     EXPECT_EQ(tutorial.goToUI, 0) << "the guide was shown before";
 }
 
 TEST_F(UnlockNoticesTest, WithoutATutorialNoGuideIsLedTo) {
     engine::Service<ui::TutorialGuides>::Unregister(&tutorial);
-    UnlockNotices::On(*w.server)->Start(Clear(15, Range(11, 14)));
+    UnlockNotices::On(*w.server)->Notify(Clear(15, Range(11, 14)));
     EXPECT_EQ(CloseAll(), std::vector<std::string>{"EVENT"});
     EXPECT_EQ(tutorial.goToUI, 0);
 }
@@ -276,7 +276,7 @@ TEST_F(UnlockNoticesTest, St0025AsksForAReviewAndYesOpensTheStorePage) {
         engine::Settings::Global().Set(std::string(UnlockNotices::kReviewUrlSetting), c.reviewUrl);
         engine::Settings::Global().Set(std::string(UnlockNotices::kStoreUrlSetting), c.storeUrl);
         engine::Application::OpenURL("about:before");
-        UnlockNotices::On(*w.server)->Start(Clear(25, Range(21, 24)));
+        UnlockNotices::On(*w.server)->Notify(Clear(25, Range(21, 24)));
         ButtonAlert* question = popups->GetButtonAlert();
         ASSERT_TRUE(question->gameObject()->activeSelf());
         EXPECT_EQ(question->widgets._Text->text(), "REVIEW");
@@ -287,18 +287,18 @@ TEST_F(UnlockNoticesTest, St0025AsksForAReviewAndYesOpensTheStorePage) {
         EXPECT_EQ(engine::Application::lastOpenedURL(), *c.opened ? c.opened : "about:before");
         EXPECT_EQ(UnlockNotices::On(*w.server)->Waiting(), 0u);
     }
-    UnlockNotices::On(*w.server)->Start(Clear(25, Range(21, 25)));
+    UnlockNotices::On(*w.server)->Notify(Clear(25, Range(21, 25)));
     w.h.StepFrames(3);
     EXPECT_FALSE(popups->GetButtonAlert()->gameObject()->activeSelf()) << "asked once, on the first clear";
 }
 
 TEST_F(UnlockNoticesTest, ASecondClearWaitsUntilEveryNoticeOfTheFirstIsClosed) {
     UnlockNotices* notices = UnlockNotices::On(*w.server);
-    notices->Start(Clear(10, Range(1, 9)));
+    notices->Notify(Clear(10, Range(1, 9)));
     ASSERT_EQ(OpenAlert(), "HARD");
     // A replay won before the first notice was read: its notice must not take the alert.
-    notices->Start(Clear(15, Range(11, 14)));
-    notices->Start(Clear(20, Range(11, 19)));
+    notices->Notify(Clear(15, Range(11, 14)));
+    notices->Notify(Clear(20, Range(11, 19)));
     w.h.StepFrames(5);
     EXPECT_EQ(OpenAlert(), "HARD");
     EXPECT_EQ(notices->Waiting(), 3u);
