@@ -307,6 +307,19 @@ TEST_F(UnlockNoticesTest, ASecondClearWaitsUntilEveryNoticeOfTheFirstIsClosed) {
     EXPECT_EQ(notices->Waiting(), 0u);
 }
 
+TEST_F(UnlockNoticesTest, ANoticeWhoseMenusWentAwayOpenIsShownOnTheNextMenus) {
+    UnlockNotices::On(*w.server)->Notify(Clear(10, Range(1, 9)));
+    ASSERT_EQ(OpenAlert(), "HARD");
+    engine::Destroy(ui);
+    w.h.StepFrames(3);
+    EXPECT_EQ(PopupManager::Instance, nullptr);
+    EXPECT_EQ(UnlockNotices::On(*w.server)->Waiting(), 1u) << "waiting for menus";
+    ui = engine::GameObject::Create("UI");
+    popups = PopupManager::Create(ui->transform());
+    w.h.StepFrames(2);
+    EXPECT_EQ(CloseAll(), (std::vector<std::string>{"HARD", "NEXT Bravo"}));
+}
+
 // The battle scene hands the clear over and is unloaded; the notices wait behind the hidden menus.
 class ClearingBattle : public engine::Behaviour {
 public:
