@@ -15,7 +15,11 @@
 #include "boot/StartScene.h"
 #include "boot/StartServices.h"
 #include "boot/WebTextureCache.h"
+#include "battle/StageMissionBoard.h"
 #include "campaign/CampaignScreens.h"
+#include "campaign/BattleStageMission.h"
+#include "campaign/StageClearNotice.h"
+#include "campaign/UnlockNotices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Service.h"
@@ -50,6 +54,9 @@
 //                              (BattleFlow); lightning and skill markers are still those of the
 //                              silent view
 //   battle::IBattleResultPanel the plain result panel, until the campaign registers its own
+//   battle::IStageMissionBoard maker   campaign::BattleStageMission: the star missions' board
+//   campaign stage-clear listener   campaign::UnlockNotices::Listen: the unlock notices, run on the
+//                              server object (made there with the first clear)
 // Provided by a scene's objects while they exist:
 //   boot::IEffectPool          units::EffectPool of the battle scene (made with its first unit)
 //   net::MenuAlerts, Define::IPopupAlerts   PopupManager of "StartScene", then of "UIScene"
@@ -127,6 +134,10 @@ void RegisterGame() {
     net::Service<net::BattleAlerts>::Register(&battleAlerts);
     engine::Service<boot::ITutorialGuides>::Register(&boot::SavedTutorialGuides());
     engine::Service<boot::INoticeLists>::Register(&boot::EmptyNoticeLists());
+    // The stage's star missions on the battle screen.
+    battle::IStageMissionBoard::SetMaker(&campaign::BattleStageMission::Make);
+    // What a won stage unlocked, told on the menus once the player is back there.
+    campaign::SetStageClearListener(&campaign::UnlockNotices::Listen);
 }
 
 }  // namespace app

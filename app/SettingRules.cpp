@@ -14,7 +14,7 @@ std::span<const engine::SettingRule> SettingRules() {
     using K = engine::SettingKind;
     constexpr double kAny = 1e300;
     auto of = [](std::string_view key, K kind) { return engine::SettingRule{key, kind, -kAny, kAny, {}}; };
-    static const std::array<engine::SettingRule, 30> rules = {{
+    static const std::array<engine::SettingRule, 31> rules = {{
         {"server.type", K::Int, 0, 2, "0 dev, 1 test, 2 live"},
         of("server.dev_url", K::BaseUrl),
         of("server.test_url", K::BaseUrl),
@@ -29,6 +29,8 @@ std::span<const engine::SettingRule> SettingRules() {
         of("server.debug_log", K::Bool),
         of("assets.video_url", K::BaseUrl),
         of("app.store_url", K::Url),
+        {"app.review_url", K::Url, -kAny, kAny,
+         "the store page opened by yes to the review question after a campaign stage (default: app.store_url)"},
         of(VersionText::kVersionSetting, K::Text),
         of(BuiltInData::kFolderSetting, K::Path),
         of(Define::BuiltinResources::kFolderSetting, K::Path),

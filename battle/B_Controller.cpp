@@ -10,6 +10,7 @@
 #include "battle/HexTile.h"
 #include "battle/HexTileMap.h"
 #include "battle/SideEnemyInfo.h"
+#include "battle/StageMissionBoard.h"
 #include "battle/BattlePopups.h"
 #include "battle/TopInfo.h"
 #include "boot/AnalyticsLogger.h"
@@ -164,11 +165,20 @@ void B_Controller::SetMap() {
     _UIManager->SetTileMap(_DataManager->map_info);
     if (cur_type == Type::PVP) {
         if (_UIManager->_SideEnemyInfo) _UIManager->_SideEnemyInfo->gameObject()->SetActive(false);
+        if (_UIManager->_BattleMission) _UIManager->_BattleMission->Hide();
         RandBGM(false);
         Next(Step::SetMap);
         return;
     }
     RandBGM(GetBoss(_DataManager->stage_info->id) != nullptr);
+    // Star missions are the campaign countries'; the daily and event maps have none to show.
+    if (IStageMissionBoard* board = _UIManager->_BattleMission) {
+        if (B_DataManager::MapNumber(_DataManager->stage_info->map_id) <= 99) {
+            board->SetInfo(*_DataManager->stage_info);
+        } else {
+            board->Hide();
+        }
+    }
     if (_UIManager->_SideEnemyInfo) {
         _UIManager->_SideEnemyInfo->SetInit(*_DataManager);
         _UIManager->_SideEnemyInfo->gameObject()->SetActive(true);

@@ -48,6 +48,7 @@ class BattleReadyPop;
 class BattleUnit;
 class BottomInfo;
 class SideEnemyInfo;
+class IStageMissionBoard;
 class BroadCast;
 class Talk;
 class B_Result;
@@ -130,6 +131,8 @@ public:
     TopInfo* _TopInfo = nullptr;
     // The enemy counter of stage battles; none until the screen has its top bar.
     SideEnemyInfo* _SideEnemyInfo = nullptr;
+    // The stage's star missions; none without the campaign's board.
+    IStageMissionBoard* _BattleMission = nullptr;
     // The back key reaches these two by their handlers' names while they are shown.
     AutoPop* _AutoPop = nullptr;
     PausePop* _PausePop = nullptr;

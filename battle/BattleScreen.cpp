@@ -9,6 +9,7 @@
 #include "battle/DeployPop.h"
 #include "battle/Talk.h"
 #include "battle/SideEnemyInfo.h"
+#include "battle/StageMissionBoard.h"
 #include "battle/TileSelectPop.h"
 #include "battle/TopInfo.h"
 #include "engine/core/GameObject.h"
@@ -82,6 +83,7 @@ void BuildBattleScreen(B_UIManager& ui, engine::Transform* canvas) {
     ui._BottomInfo = BottomInfo::Build(canvas);
     ui._BattleReadyPop = BattleReadyPop::Build(canvas);
     ui._SideEnemyInfo = SideEnemyInfo::Build(canvas);
+    ui._BattleMission = IStageMissionBoard::Make(canvas);
     ui._DeployPanel = DeployPanel::Build(canvas);
     ui._AttackCheckPop = AttackCheckPop::Build(canvas);
     ui._ItemExplainPopup = ItemExplainPopup::Build(canvas);

@@ -379,7 +379,8 @@ void PopupManager::OpenAlert(const std::string& phrase, const std::string& msg) 
         return;
     }
     _Obj_Alert->SetActive(true);
-    SetAlertText(_Obj_Alert->GetComponentInChildren<engine::Text>(), phrase, msg);
+    // The menus may be hidden (a battle runs): the alert is then written now and seen on return.
+    SetAlertText(_Obj_Alert->GetComponentInChildren<engine::Text>(true), phrase, msg);
 }
 
 void PopupManager::CloseAlert() {

@@ -30,6 +30,9 @@ public:
     virtual bool CheckSaveTrigger(int index) const = 0;
     // Starts guide `index` unless one runs, the tutorial is not over or the guide is completed.
     virtual void SetTrigger(int index, const std::string& id) = 0;
+    // Leads the player from the battle result screen (its Back button) to the home screen, where
+    // the pending guide runs.
+    virtual void SetGoToUI() = 0;
 };
 
 // Pictures fetched by address, once per run (the web texture cache of the start-up).

@@ -7,9 +7,11 @@
 #include "battle/B_UIManager.h"
 #include "battle/HexTile.h"
 #include "battle/SideEnemyInfo.h"
+#include "campaign/BattleStageMission.h"
 #include "data/PlayerPrefsKey.h"
 #include "data/ServerData.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/Harness.h"
@@ -108,6 +110,14 @@ TEST_F(BattleStandAloneTest, SignsUpLoadsTheStoreAndPlaysAStageOfTheFirstCountry
     ASSERT_TRUE(store && store->User);
     EXPECT_EQ(store->User->user_id, "u20001");
     EXPECT_EQ(store->User->current_fuel, 61 - 4) << "the sample player's fuel less the stage's";
+    // The game's set-up gives the battle screen the board of the stage's star missions, filled on
+    // the map step: st0002's first mission is to win within 6 turns.
+    auto* missions = dynamic_cast<campaign::BattleStageMission*>(battle()->_UIManager->_BattleMission);
+    ASSERT_NE(missions, nullptr);
+    EXPECT_TRUE(missions->gameObject()->activeInHierarchy());
+    const std::string first = missions->widgets._MissionContent[0]->text();
+    EXPECT_NE(first.find('6'), std::string::npos) << first;
+    EXPECT_EQ(first.find("{0}"), std::string::npos) << first;
     battle::B_BattleManager* bm = battle()->_BattleManager;
     EXPECT_EQ(bm->list_aliance_cmd.size(), 3u) << "the sample player's first team";
     EXPECT_EQ(bm->list_enemy_cmd.size(), 3u) << "the first wave of the stage";

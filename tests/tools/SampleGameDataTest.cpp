@@ -68,6 +68,7 @@ const std::map<std::string, Check>& Checks() {
         E(r::url_user_ss_open), E(r::url_user_stage_info), E(r::url_user_team_info), E(r::url_user_union_info),
         E(r::url_users_inven_limit), E(r::url_users_medal_inven_info), E(r::url_users_stage_mission_reward),
         E(r::url_stage_start), E(r::url_cha_compose), E(r::url_cha_tta_open), E(r::url_user_medal_equip_state),
+        E(r::url_stage_clear), E(r::url_pvp_end), E(r::url_ss_open),
     };
     return checks;
 }

@@ -154,10 +154,12 @@ public:
     bool IsTriggerIng() const override { return trigger; }
     bool CheckSaveTrigger(int index) const override { return (completed & (1 << index)) != 0; }
     void SetTrigger(int index, const std::string& id) override { started.push_back(std::to_string(index) + " " + id); }
+    void SetGoToUI() override { ++goToUI; }
 
     bool goTo = false;
     bool trigger = false;
     int completed = 0;
+    int goToUI = 0;
     std::vector<std::string> started;
 };
 
