@@ -15,6 +15,7 @@
 #include "boot/StartScene.h"
 #include "boot/StartServices.h"
 #include "boot/WebTextureCache.h"
+#include "campaign/BattleResultPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Service.h"
@@ -48,7 +49,8 @@
 //                              screen), the critical cut-in (AttackCutscene) and the timeline strip
 //                              (BattleFlow); lightning and skill markers are still those of the
 //                              silent view
-//   battle::IBattleResultPanel the plain result panel, until the campaign registers its own
+//   battle::IBattleResultPanel campaign::BattleResultPanel: the result screen that settles the
+//                              battle with the server and leads back, again or on
 // Provided by a scene's objects while they exist:
 //   boot::IEffectPool          units::EffectPool of the battle scene (made with its first unit)
 //   net::MenuAlerts, Define::IPopupAlerts   PopupManager of "StartScene", then of "UIScene"
@@ -115,6 +117,8 @@ void RegisterGame() {
     units::UnitView::Set(&units::BattleDisplay::Instance());
     // The commander's cut-in before a skill, which the turn playback waits for.
     battle::PlaybackView::Set(&units::BattlePlaybackView::Instance());
+    // Every battle ends on the campaign's result screen.
+    campaign::BattleResultPanel::Register();
 
     static MenuBattleAlerts battleAlerts;
     net::Service<net::BattleAlerts>::Register(&battleAlerts);
