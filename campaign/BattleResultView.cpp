@@ -273,7 +273,10 @@ void BattleResultPanel::SetExpRoutine(const result::ExpShow& show) {
     for (engine::Component* c : std::initializer_list<engine::Component*>{gain, exp, fill})
         if (c) engine::tween::Kill(c);
     if (IsRunning(m_ExpRoutine)) StopRoutine(m_ExpRoutine);
-    if (gain) engine::tween::Count(gain, 0, show.gain, kExpTween, [gain](int v) { gain->SetText("EXP+" + N0(v)); });
+    if (gain) {
+        gain->SetText("EXP+0");
+        engine::tween::Count(gain, 0, show.gain, kExpTween, [gain](int v) { gain->SetText("EXP+" + N0(v)); });
+    }
     if (exp) {
         if (show.need > 0) {
             const std::string need = N0(static_cast<int64_t>(show.need));
