@@ -26,7 +26,7 @@ using screenui::Label;
 using screenui::Panel;
 using screenui::Picture;
 
-constexpr engine::Color kBackdrop{0.106f, 0.141f, 0.188f, 0.94f};
+constexpr engine::Color kBackdrop{0.106f, 0.141f, 0.188f, 0.97f};
 constexpr engine::Color kWinColor = engine::Color::FromHex(0x3CB371);
 constexpr engine::Color kLoseColor = engine::Color::FromHex(0xD9534F);
 constexpr engine::Color kDrawColor = engine::Color::FromHex(0x6B7480);
@@ -95,72 +95,77 @@ BattleResultPanel* BattleResultPanel::Build(engine::Transform* parent) {
     d.draw = Emblem("_RectDraw", "DRAW", kDrawColor, d._RectEmblemParent, w._RectDraw);
 
     // The stars of a won campaign stage, under the resting emblem.
-    d._RectStarGroup = Box("_RectStarGroup", root, {0.5f, 0.5f}, {220, 215}, {300, 80});
+    d._RectStarGroup = Box("_RectStarGroup", root, {0.5f, 0.5f}, {220, 190}, {300, 80});
     for (int i = 0; i < 3; ++i) {
         engine::RectTransform* star = Panel("_ImageStar" + std::to_string(i), d._RectStarGroup, {0.5f, 0.5f},
                                             {(i - 1) * 90.0f, 0}, {64, 64}, {0, 0, 0, 1});
         star->SetLocalRotation(engine::Quat::Euler({0, 0, 45}));
         d._ImageStars.push_back(star->gameObject()->GetComponent<engine::Image>());
         engine::RectTransform* glow = Panel("_ParticleStar" + std::to_string(i), d._RectStarGroup, {0.5f, 0.5f},
-                                            {(i - 1) * 90.0f, 0}, {84, 84}, {1, 0.85f, 0.3f, 0.35f});
+                                            {(i - 1) * 90.0f, 0}, {80, 80}, {1, 0.85f, 0.3f, 0.35f});
+        glow->SetLocalRotation(engine::Quat::Euler({0, 0, 45}));
         glow->gameObject()->SetActive(false);
         d._ParticleStars.push_back(glow->gameObject());
         star->gameObject()->SetActive(false);
     }
     d._RectStarGroup->gameObject()->SetActive(false);
 
-    // The selected commander: illustration, grade, branch, level, name and EXP.
-    d._RectCharInfoParent = Box("_RectCharInfoParent", root, {0.5f, 0.5f}, {-170, 215}, {360, 650});
+    // The selected commander: illustration, grade, branch, level, name and EXP (centre anchors
+    // throughout, so each position is the widget's centre).
+    d._RectCharInfoParent = Box("_RectCharInfoParent", root, {0.5f, 0.5f}, {-170, 250}, {360, 620});
     engine::RectTransform* info = d._RectCharInfoParent;
-    engine::RectTransform* frame = Panel("IlluFrame", info, {0.5f, 1}, {0, -230}, {340, 440}, PopupLook::kPanel);
-    w._Image_CharacterBack = Picture("_Image_CharacterBack", frame, {0.5f, 0.5f}, {0, 0}, {340, 440});
-    w._Image_Character = Picture("_Image_Character", frame, {0.5f, 0.5f}, {0, 0}, {320, 420});
+    engine::RectTransform* frame = Panel("IlluFrame", info, {0.5f, 0.5f}, {0, 90}, {340, 420}, PopupLook::kPanel);
+    w._Image_CharacterBack = Picture("_Image_CharacterBack", frame, {0.5f, 0.5f}, {0, 0}, {340, 420});
+    w._Image_Character = Picture("_Image_Character", frame, {0.5f, 0.5f}, {0, 0}, {320, 400});
     w._Button_Illu = w._Image_Character->gameObject()->AddComponent<engine::Button>();
-    w._ImageGrade = Picture("_ImageGrade", info, {0, 0}, {36, 178}, {56, 56});
-    w._ImageProperty = Picture("_ImageProperty", info, {0, 0}, {96, 178}, {48, 48});
-    w._TextLevel = Label("_TextLevel", info, {0, 0}, {190, 178}, {110, 40}, PopupLook::kBodySize);
-    w._TextName = Label("_TextName", info, {0.5f, 0}, {0, 130}, {340, 40}, PopupLook::kBodySize);
-    engine::RectTransform* exp = Box("_RectExpGroupInfo", info, {0.5f, 0}, {0, 50}, {340, 90});
+    w._ImageGrade = Picture("_ImageGrade", info, {0.5f, 0.5f}, {-140, -150}, {52, 52});
+    w._ImageProperty = Picture("_ImageProperty", info, {0.5f, 0.5f}, {-84, -150}, {44, 44});
+    w._TextLevel = Label("_TextLevel", info, {0.5f, 0.5f}, {0, -150}, {110, 40}, PopupLook::kBodySize);
+    w._TextName = Label("_TextName", info, {0.5f, 0.5f}, {0, -195}, {340, 40}, PopupLook::kBodySize);
+    engine::RectTransform* exp = Box("_RectExpGroupInfo", info, {0.5f, 0.5f}, {0, -260}, {340, 70});
     w._RectExpGroupInfo = exp->gameObject();
-    w._TextExpGet = Label("_TextExpGet", exp, {0, 1}, {85, -16}, {170, 30}, PopupLook::kSmallSize);
-    w._TextExp = Label("_TextExp", exp, {1, 1}, {-85, -16}, {170, 30}, PopupLook::kSmallSize);
-    Panel("ExpBack", exp, {0.5f, 0}, {0, 24}, {330, 20}, kExpBack);
-    engine::RectTransform* fill = Panel("_ImageExpFill", exp, {0.5f, 0}, {0, 24}, {330, 20}, PopupLook::kAccent);
+    w._TextExpGet = Label("_TextExpGet", exp, {0.5f, 0.5f}, {-80, 16}, {170, 30}, PopupLook::kSmallSize);
+    w._TextExp = Label("_TextExp", exp, {0.5f, 0.5f}, {80, 16}, {170, 30}, PopupLook::kSmallSize);
+    Panel("ExpBack", exp, {0.5f, 0.5f}, {0, -16}, {330, 18}, kExpBack);
+    engine::RectTransform* fill = Panel("_ImageExpFill", exp, {0.5f, 0.5f}, {0, -16}, {330, 18}, PopupLook::kAccent);
     w._ImageExpFill = fill->gameObject()->GetComponent<engine::Image>();
     w._ImageExpFill->SetType(engine::Image::Type::Filled);
+    w._ImageExpFill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    w._ImageExpFill->SetFillOrigin(0);
     w._ImageExpFill->SetFillAmount(0);
 
     // The arena's points and record, where a stage shows its stars.
-    engine::RectTransform* pvp = Box("_RectPvPGroup", root, {0.5f, 0.5f}, {190, 150}, {320, 190});
+    engine::RectTransform* pvp = Box("_RectPvPGroup", root, {0.5f, 0.5f}, {190, 120}, {320, 190});
     w._RectPvPGroup = pvp->gameObject();
     Panel("Back", pvp, {0.5f, 0.5f}, {0, 0}, {320, 190}, PopupLook::kPanel);
-    w._TextGetPT = Label("_TextGetPT", pvp, {0.5f, 1}, {0, -34}, {300, 48}, PopupLook::kTitleSize);
+    w._TextGetPT = Label("_TextGetPT", pvp, {0.5f, 0.5f}, {0, 60}, {300, 48}, PopupLook::kTitleSize);
     const char* rows[3] = {"PT", "WIN", "STREAK"};
     engine::Text** values[3] = {&w._TextTotalPT, &w._TextTotalWin, &w._TextTotalConWin};
     for (int i = 0; i < 3; ++i) {
-        Label(std::string("Caption") + rows[i], pvp, {0, 1}, {70, -86.0f - i * 34}, {120, 30}, PopupLook::kSmallSize)
+        Label(std::string("Caption") + rows[i], pvp, {0.5f, 0.5f}, {-80, 10.0f - i * 34}, {120, 30}, PopupLook::kSmallSize)
             ->SetText(rows[i]);
-        *values[i] = Label(std::string("Value") + rows[i], pvp, {1, 1}, {-80, -86.0f - i * 34}, {140, 30}, PopupLook::kSmallSize);
+        *values[i] = Label(std::string("Value") + rows[i], pvp, {0.5f, 0.5f}, {80, 10.0f - i * 34}, {140, 30}, PopupLook::kSmallSize);
     }
     pvp->gameObject()->SetActive(false);
 
     // Rewards and records.
-    d._RectResultParent = Box("_RectResultParent", root, {0.5f, 0.5f}, {0, -330}, {720, 520});
+    // The rewards at y -110 and the record board from -520 to -180 of the canvas.
+    d._RectResultParent = Box("_RectResultParent", root, {0.5f, 0.5f}, {0, -300}, {720, 480});
     engine::RectTransform* results = d._RectResultParent;
-    w._RewardContent = Box("_RewardContent", results, {0.5f, 1}, {0, -60}, {5 * RewardIcon::kSize + 4 * 8, RewardIcon::kSize});
-    engine::RectTransform* board = Panel("RecordBoard", results, {0.5f, 0}, {0, 175}, {700, 330}, PopupLook::kPanel);
+    w._RewardContent = Box("_RewardContent", results, {0.5f, 0.5f}, {0, 200}, {5 * RewardIcon::kSize + 4 * 8, RewardIcon::kSize});
+    engine::RectTransform* board = Panel("RecordBoard", results, {0.5f, 0.5f}, {0, -50}, {700, 340}, PopupLook::kPanel);
     for (int i = 0; i < kRecordRows; ++i) {
         w._RecordHolder[i] = Box("_RecordHolder" + std::to_string(i), board, {0.5f, 0.5f},
-                                 {(i - 2.5f) * 110.0f, -5}, CharRecode::kSize);
+                                 {(i - 2.5f) * 110.0f, -16}, CharRecode::kSize);
     }
-    w._TextGiveDam = Label("_TextGiveDam", board, {0, 1}, {120, -16}, {220, 26}, PopupLook::kSmallSize);
+    w._TextGiveDam = Label("_TextGiveDam", board, {0.5f, 0.5f}, {-200, 186}, {220, 26}, PopupLook::kSmallSize);
     w._TextGiveDam->SetColor(PopupLook::kAccent);
-    w._TextGetDam = Label("_TextGetDam", board, {1, 1}, {-120, -16}, {220, 26}, PopupLook::kSmallSize);
+    w._TextGetDam = Label("_TextGetDam", board, {0.5f, 0.5f}, {200, 186}, {220, 26}, PopupLook::kSmallSize);
     w._TextGetDam->SetColor(engine::Color::FromHex(0xD9534F));
     w._Detail = ItemDetail::Build(results);
 
     // The buttons.
-    d._RectButtonGroup = Box("_RectButtonGroup", root, {0.5f, 0}, {0, 70}, {720, 120});
+    d._RectButtonGroup = Box("_RectButtonGroup", root, {0.5f, 0}, {0, 10}, {720, 120});
     engine::RectTransform* buttons = d._RectButtonGroup;
     engine::RectTransform* stage = Group("_RectStageButtonGroup", buttons);
     w._RectStageButtonGroup = stage->gameObject();
@@ -173,8 +178,8 @@ BattleResultPanel* BattleResultPanel::Build(engine::Transform* parent) {
         engine::RectTransform::Of(screenui::LabelOf(button)->gameObject())->SetAnchoredPosition({0, 14});
         engine::RectTransform* cost = Box("CostGroup", button->transform(), {0.5f, 0}, {0, 20}, {180, 28});
         *group = cost->gameObject();
-        Label("Fuel", cost, {0, 0.5f}, {40, 0}, {80, 28}, PopupLook::kSmallSize)->SetText("FUEL");
-        *text = Label("Cost", cost, {1, 0.5f}, {-45, 0}, {90, 28}, PopupLook::kSmallSize);
+        Label("Fuel", cost, {0.5f, 0.5f}, {-36, 0}, {80, 28}, PopupLook::kSmallSize)->SetText("FUEL");
+        *text = Label("Cost", cost, {0.5f, 0.5f}, {40, 0}, {70, 28}, PopupLook::kSmallSize);
     }
     engine::RectTransform* arena = Group("_RectPvPButtonGroup", buttons);
     w._RectPvPButtonGroup = arena->gameObject();

@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/OneButtonAlert.h"
+#include "ui/widgets/ItemExplainPopup.h"
 #include "net/Server.h"
 
 namespace campaign {
@@ -25,7 +27,17 @@ void BattleResultPanel::Register() {
 
 void BattleResultPanel::Open(STATE state) {
     _State = state;
-    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    if (gameObject()->activeSelf()) return;
+    // Over the battle's bars and popups, under its item popup and alerts, which keep their order.
+    transform()->SetAsLastSibling();
+    if (battle::B_Controller* c = Controller(); c && c->_UIManager) {
+        battle::B_UIManager* ui = c->_UIManager;
+        for (engine::Component* over : std::initializer_list<engine::Component*>{
+                 ui->_ItemExplainPopup, ui->_Obj_Alert.root ? ui->_Obj_Alert.root->transform() : nullptr, ui->_OneButtonAlert}) {
+            if (over && over->transform()->parent() == transform()->parent()) over->transform()->SetAsLastSibling();
+        }
+    }
+    gameObject()->SetActive(true);
 }
 
 bool BattleResultPanel::IsShown() const { return gameObject()->activeSelf(); }

@@ -61,9 +61,12 @@ CharRecode* CharRecode::Build(engine::Transform* holder) {
         bar->SetPivot({0.5f, 0});
         bar->SetAnchoredPosition({x, kBarBase});
         w._ImageDatas[i] = bar;
-        // The number stands above the bar's full height, so growth never covers it.
-        engine::Text* number = screenui::Label(i == 0 ? "_textData0" : "_textData1", row, {0.5f, 0},
-                                               {x, kBarBase + result::kBarFull + 14}, {56, 22}, 14);
+        // The numbers stand above the bars' full height in two lines (dealt over taken), in their
+        // bar's colour, so growth never covers them and they never run into each other.
+        engine::Text* number = screenui::Label(i == 0 ? "_textData0" : "_textData1", row, {0.5f, 0.5f},
+                                               {0, kBarBase + result::kBarFull + 10 + (1 - i) * 20 - kSize.y / 2},
+                                               {kSize.x, 20}, 14);
+        number->SetColor(colors[i]);
         number->SetText("");
         w._textDatas[i] = number;
     }
