@@ -190,6 +190,12 @@ BattleResultPanel* BattleResultPanel::Build(engine::Transform* parent) {
     for (engine::RectTransform* g : {d._RectTopParent, d._RectCharInfoParent, d._RectResultParent, d._RectButtonGroup,
                                      d._RectEmblemParent})
         g->gameObject()->SetActive(false);
+    // The tutorial presses the buttons by their handlers' names.
+    panel->RegisterHandler("OnClickBackButton", [panel] { panel->OnClickBackButton(); });
+    panel->RegisterHandler("OnClickReplayButton", [panel] { panel->OnClickReplayButton(); });
+    panel->RegisterHandler("OnClickNextButton", [panel] { panel->OnClickNextButton(); });
+    panel->RegisterHandler("OnClickBackPvPButton", [panel] { panel->OnClickBackPvPButton(); });
+    panel->RegisterHandler("OnClickBackMainButton", [panel] { panel->OnClickBackMainButton(); });
     return panel;
 }
 

@@ -183,6 +183,7 @@ public:
 private:
     engine::Routine BattleClearComplete(engine::Ref<Stage_Info> stageInfo);
     engine::Routine PvPClearComplete();
+    engine::Routine IntroOpening();
     engine::Routine StageIntro();
     engine::Routine PvPIntro();
     engine::Routine SetCharIllInfo(std::string char_id);

@@ -23,6 +23,7 @@
 #include "ui/B_SoundManager.h"
 #include "ui/ScreenLook.h"
 #include "ui/TopGoods.h"
+#include "ui/effects/IllustrationEntrance.h"
 #include "ui/widgets/ItemDetail.h"
 
 #include <algorithm>
@@ -79,24 +80,29 @@ void BattleResultPanel::PlayIntroSound() {
                                      won ? 6.5f : 0.0f);
 }
 
-engine::Routine BattleResultPanel::StageIntro() {
+engine::Routine BattleResultPanel::IntroOpening() {
     PlayIntroSound();
-    ResultPanelDirector* director = widgets._Director;
-    if (director) {
+    if (ResultPanelDirector* director = widgets._Director) {
         director->Intro(_State);
         auto ended = engine::WaitUntil([director] { return director->_IsEnd; });
         co_await ended;
     }
-    const engine::Ref<Stage_Info> stage = BattleStage();
-    const bool campaign = stage && Define::StageRules::MapNumber(stage->map_id.view()) <= 99;
-    // Stars only for what the server took: a settlement that failed lit none.
-    if (director && campaign && _State == STATE::win && m_Applied) director->SetStar(m_StarCount);
+    // After a failed settlement the content waits for the error alert's OK.
     if (m_SettleFailed) {
         battle::B_Controller* c = Controller();
         battle::B_UIManager* ui = c ? c->_UIManager : nullptr;
         auto closed = engine::WaitUntil([ui] { return !ui || ui->AlertClosed(); });
         co_await closed;
     }
+}
+
+engine::Routine BattleResultPanel::StageIntro() {
+    co_await IntroOpening();
+    ResultPanelDirector* director = widgets._Director;
+    const engine::Ref<Stage_Info> stage = BattleStage();
+    const bool campaign = stage && Define::StageRules::MapNumber(stage->map_id.view()) <= 99;
+    // Stars only for what the server took: a settlement that failed lit none.
+    if (director && campaign && _State == STATE::win && m_Applied) director->SetStar(m_StarCount);
     if (director) director->SetPanel();
     SetTopInfo();
     SetRewardInfo(m_GetIDs);
@@ -108,20 +114,8 @@ engine::Routine BattleResultPanel::StageIntro() {
 }
 
 engine::Routine BattleResultPanel::PvPIntro() {
-    PlayIntroSound();
-    ResultPanelDirector* director = widgets._Director;
-    if (director) {
-        director->Intro(_State);
-        auto ended = engine::WaitUntil([director] { return director->_IsEnd; });
-        co_await ended;
-    }
-    if (m_SettleFailed) {
-        battle::B_Controller* c = Controller();
-        battle::B_UIManager* ui = c ? c->_UIManager : nullptr;
-        auto closed = engine::WaitUntil([ui] { return !ui || ui->AlertClosed(); });
-        co_await closed;
-    }
-    if (director) director->SetPanel();
+    co_await IntroOpening();
+    if (ResultPanelDirector* director = widgets._Director) director->SetPanel();
     SetTopInfo();
     SetRecordInfo(nullptr, m_Cmds ? &*m_Cmds : nullptr);
     SetGetInfo(m_GetPoint);
@@ -224,24 +218,9 @@ engine::Routine BattleResultPanel::SetCharIllInfo(std::string char_id) {
     engine::RawImage* illu = widgets._Image_Character;
     engine::RawImage* back = widgets._Image_CharacterBack;
     if (!illu || !back) co_return;
-    engine::tween::Kill(illu);
-    engine::tween::Kill(back);
-    illu->transform()->SetLocalScale({1, 1, 1});
-    illu->gameObject()->SetActive(false);
-    illu->SetColor({1, 1, 1, 0});
-    illu->transform()->SetLocalPosition({0, 0, 0});
     illu->SetTexture(A::GetCharacterIlluTexture(char_id));
     back->SetTexture(A::GetCharacterIlluTexture(char_id));
-    engine::tween::Fade(back, 0.5f, 0.2f).OnComplete([back] { engine::tween::Fade(back, 1, 0.2f); });
-    auto first = engine::WaitForSeconds(0.4);
-    co_await first;
-    illu->gameObject()->SetActive(true);
-    engine::tween::Fade(illu, 1, 0.15f);
-    engine::tween::LocalMoveX(illu->transform(), -13, 0.05f).SetDelay(0.1f);
-    engine::tween::Fade(back, 0, 0.2f).OnComplete([back] { engine::tween::Fade(back, 1, 0.3f); });
-    auto second = engine::WaitForSeconds(0.5);
-    co_await second;
-    engine::tween::Scale(illu->transform(), 1.02f, 2).SetLoops(-1, engine::LoopType::Yoyo);
+    co_await ui::effects::IllustrationEntrance(illu, back);
 }
 
 void BattleResultPanel::SetCharInfo(const UserCharInven_Info& row) {

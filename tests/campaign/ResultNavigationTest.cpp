@@ -147,7 +147,8 @@ TEST_F(ResultNavigation, TwoQuickTapsOnBackRunOneSequence) {
     panel->widgets._ButtonBack->onClick.Invoke();
     panel->widgets._ButtonBack->onClick.Invoke();
     h.StepFrames(1);
-    panel->widgets._ButtonBack->onClick.Invoke();
+    // The tutorial's press, by the handler's name.
+    EXPECT_TRUE(panel->CallHandler("OnClickBackButton"));
     ASSERT_TRUE(h.RunUntil([&] { return !SceneLoader::isLoading; }, 30, "back in the menus"));
     h.StepSeconds(1);
     EXPECT_EQ(assets.calls, (std::vector<std::string>{"unload battle"}));
