@@ -53,10 +53,7 @@ void BattleResultPanel::OnClickReplayButton() {
     const engine::Ref<Stage_Info> stage = BattleStage();
     if (!stage || !ServerData::Instance) return;
     const result::NextStage next = result::FindNext(*ServerData::Instance, *stage);
-    if (!CheckEnterStage(*stage, false, next)) return;
-    engine::Prefs::SetInt(Key::BattleType, 0);
-    engine::Prefs::SetString(Key::SelectStage, stage->id.view());
-    StartRoutine(BattleStartComplete(), "BattleResultPanel.BattleStartComplete");
+    if (CheckEnterStage(*stage, false, next)) EnterStage(*stage);
 }
 
 void BattleResultPanel::OnClickNextButton() {
@@ -65,9 +62,12 @@ void BattleResultPanel::OnClickNextButton() {
     const engine::Ref<Stage_Info> stage = BattleStage();
     if (!stage || !ServerData::Instance) return;
     const result::NextStage next = result::FindNext(*ServerData::Instance, *stage);
-    if (!next.next || !CheckEnterStage(*next.next, true, next)) return;
+    if (next.next && CheckEnterStage(*next.next, true, next)) EnterStage(*next.next);
+}
+
+void BattleResultPanel::EnterStage(const Stage_Info& stage) {
     engine::Prefs::SetInt(Key::BattleType, 0);
-    engine::Prefs::SetString(Key::SelectStage, next.next->id.view());
+    engine::Prefs::SetString(Key::SelectStage, stage.id.view());
     StartRoutine(BattleStartComplete(), "BattleResultPanel.BattleStartComplete");
 }
 

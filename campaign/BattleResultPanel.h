@@ -188,6 +188,8 @@ private:
     engine::Routine PvPIntro();
     engine::Routine SetCharIllInfo(std::string char_id);
     void SetExpRoutine(const result::ExpShow& show);
+    // Records the stage for the battle scene and reloads it (sequence 3).
+    void EnterStage(const Stage_Info& stage);
     engine::Routine BattleStartComplete();
     engine::Routine DelayLoad(int type);
     void PlayIntroSound();
