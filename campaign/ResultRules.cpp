@@ -169,9 +169,7 @@ ExpShow PlanExp(const ServerData& store, const StageClearChar_Info* before, cons
     }
     show.need = next ? static_cast<float>(next->next_exp) : -1.0f;
     show.inLevel = after.exp - (level ? level->cumulative_exp : 0);
-    // A row whose EXP lies outside its level (rows out of step with the level table) shows an
-    // empty or a full bar, never one beyond its ends.
-    show.fraction = show.need > 0 ? std::clamp(static_cast<float>(show.inLevel) / show.need, 0.0f, 1.0f) : -1.0f;
+    show.fraction = show.need > 0 ? static_cast<float>(show.inLevel) / show.need : -1.0f;
     return show;
 }
 

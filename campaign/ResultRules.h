@@ -69,7 +69,7 @@ struct ExpShow {
     float need = -1;     // EXP of the present level to the next; -1 at the maximum level
     float fraction = -1; // inLevel / need; -1 at the maximum level
     // Where the bar ends: full at the maximum level, with or without level-ups.
-    float FinalFill() const { return fraction < 0 ? 1.0f : fraction; }
+    float FinalFill() const { return need < 0 ? 1.0f : fraction; }
 };
 // `after` is the commander row (after the battle on a win). Without a before row (or after a loss
 // or draw) the commander gained nothing.

@@ -288,6 +288,7 @@ TEST(ExpShowTest, TheTopLevelEndsOnAFullBar) {
     top.levelUps = 2;
     EXPECT_FLOAT_EQ(top.FinalFill(), 1);
     ExpShow mid;
+    mid.need = 250;
     mid.fraction = 0.4f;
     EXPECT_FLOAT_EQ(mid.FinalFill(), 0.4f);
 }
