@@ -27,6 +27,7 @@
 #include "battle/TopInfo.h"
 #include "boot/SceneLoader.h"
 #include "campaign/BattleChoice.h"
+#include "campaign/BattleResultPanel.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ExitStatus.h"
@@ -220,6 +221,19 @@ void AutoPlay::OpenBattleResult(double now) {
     SetEnabled(false);
 }
 
+void AutoPlay::OpenResultScreen(double now) {
+    const battle::B_Controller* c = battle::B_Controller::instance();
+    const auto* result = c ? dynamic_cast<const campaign::BattleResultPanel*>(c->_ResultPanel) : nullptr;
+    if (!result || !result->m_Shown) return;
+    if (openedAt_ < 0) openedAt_ = now;
+    // The record bars grow and the illustration settles for some two seconds.
+    if (now - openedAt_ < 2.5) return;
+    engine::Log::Info("opened: result screen with {} rewards", result->m_RewardCount);
+    g_reachedHome = true;
+    engine::Application::Quit();
+    SetEnabled(false);
+}
+
 void AutoPlay::OpenPausePopup(double now) {
     const battle::B_Controller* c = battle::B_Controller::instance();
     const battle::B_UIManager* ui = c ? c->_UIManager : nullptr;
@@ -408,6 +422,10 @@ void AutoPlay::Update() {
     }
     if (engine::Settings::Global().GetString(kOpenSetting) == "battle-result") {
         OpenBattleResult(engine::Time::unscaledTimeAsDouble());
+        return;
+    }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "result") {
+        OpenResultScreen(engine::Time::unscaledTimeAsDouble());
         return;
     }
     if (engine::Settings::Global().GetString(kOpenSetting) == "pause") {

@@ -71,6 +71,8 @@ private:
     void OpenDeployPanel(double now);
     // At the battle's outcome, the scene's own result screen with the battle's figures.
     void OpenBattleResult(double now);
+    // The campaign's result screen once a battle started on its own has ended on it.
+    void OpenResultScreen(double now);
     // In the first turn's playback, the top bar's pause button.
     void OpenPausePopup(double now);
     // One step of the way from the deployment to an order given (and another unit selected).

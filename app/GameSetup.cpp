@@ -20,6 +20,7 @@
 #include "campaign/BattleStageMission.h"
 #include "campaign/StageClearNotice.h"
 #include "campaign/UnlockNotices.h"
+#include "campaign/BattleResultPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Service.h"
@@ -53,7 +54,8 @@
 //                              screen), the critical cut-in (AttackCutscene) and the timeline strip
 //                              (BattleFlow); lightning and skill markers are still those of the
 //                              silent view
-//   battle::IBattleResultPanel the plain result panel, until the campaign registers its own
+//   battle::IBattleResultPanel campaign::BattleResultPanel: the result screen that settles the
+//                              battle with the server and leads back, again or on
 //   battle::IStageMissionBoard maker   campaign::BattleStageMission: the star missions' board
 //   campaign stage-clear listener   campaign::UnlockNotices::Listen: the unlock notices, run on the
 //                              server object (made there with the first clear)
@@ -129,6 +131,8 @@ void RegisterGame() {
     units::UnitView::Set(&units::BattleDisplay::Instance());
     // The commander's cut-in before a skill, which the turn playback waits for.
     battle::PlaybackView::Set(&units::BattlePlaybackView::Instance());
+    // Every battle ends on the campaign's result screen.
+    campaign::BattleResultPanel::Register();
 
     static MenuBattleAlerts battleAlerts;
     net::Service<net::BattleAlerts>::Register(&battleAlerts);

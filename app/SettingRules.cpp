@@ -39,7 +39,7 @@ std::span<const engine::SettingRule> SettingRules() {
         of("battle.dev_os", K::Text),
         of("support.mail_japanese", K::Text),
         of("support.mail_korean", K::Text),
-        {"autoplay.open", K::Text, -kAny, kAny, "a screen to open from the home screen: settings, commanders, tactical-training, armory, armory-growth, armory-enhance, formation, battle-choice (the battle-mode menu), stage (on through that menu to the stage screen); deploy: the deployment panel of a battle started on its own; battle-result: the battle scene's own result screen at the end of a battle started on its own; pause: the pause popup of a battle started on its own with automatic play; ready, orders: a battle started on its own by hand, deployed automatically, with the first unit ordered (orders: and a second one selected)"},
+        {"autoplay.open", K::Text, -kAny, kAny, "a screen to open from the home screen: settings, commanders, tactical-training, armory, armory-growth, armory-enhance, formation, battle-choice (the battle-mode menu), stage (on through that menu to the stage screen); deploy: the deployment panel of a battle started on its own; battle-result: the battle scene's own result screen at the end of a battle started on its own; result: the campaign's result screen at the end of a battle started on its own; pause: the pause popup of a battle started on its own with automatic play; ready, orders: a battle started on its own by hand, deployed automatically, with the first unit ordered (orders: and a second one selected)"},
         of(LocalSocialClients::kGoogleAccount, K::Text),
         of(LocalSocialClients::kGoogleWebClientId, K::Text),
         of(LocalSocialClients::kFacebookAccount, K::Text),

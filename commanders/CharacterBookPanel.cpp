@@ -2,6 +2,7 @@
 
 #include "commanders/CharBookScrollCon.h"
 #include "commanders/CharLook.h"
+#include "ui/effects/IllustrationEntrance.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupLook.h"
@@ -182,25 +183,10 @@ engine::Routine CharacterBookPanel::SetCharacterImage(std::string char_id) {
     engine::Image* illu = widgets._Image_Character;
     engine::RawImage* back = widgets._Image_CharacterBack;
     if (!illu || !back) co_return;
-    engine::tween::Kill(illu);
-    engine::tween::Kill(back);
-    illu->transform()->SetLocalScale({1, 1, 1});
     illu->SetSprite(A::GetCharacterIlluSprite(char_id));
     back->SetTexture(A::GetCharacterIlluTexture(char_id));
     if (widgets._Button_Illu) illu->SetAlphaHitTestMinimumThreshold(0.1f);
-    illu->gameObject()->SetActive(false);
-    illu->SetColor({1, 1, 1, 0});
-    illu->transform()->SetLocalPosition({0, 0, 0});
-    engine::tween::Fade(back, 0.5f, 0.2f).OnComplete([back] { engine::tween::Fade(back, 1, 0.2f); });
-    auto first = engine::WaitForSeconds(0.4);
-    co_await first;
-    illu->gameObject()->SetActive(true);
-    engine::tween::Fade(illu, 1, 0.15f);
-    engine::tween::LocalMoveX(illu->transform(), -13, 0.05f).SetDelay(0.1f);
-    engine::tween::Fade(back, 0, 0.2f).OnComplete([back] { engine::tween::Fade(back, 1, 0.3f); });
-    auto second = engine::WaitForSeconds(0.5);
-    co_await second;
-    engine::tween::Scale(illu->transform(), 1.02f, 2).SetLoops(-1, engine::LoopType::Yoyo);
+    co_await ui::effects::IllustrationEntrance(illu, back);
     co_await engine::NextFrame();
 }
 
