@@ -75,6 +75,8 @@ AutoPlay* AutoPlay::Create() {
 
 bool AutoPlay::ReachedHome() { return g_reachedHome; }
 
+void AutoPlay::MarkReachedHome() { g_reachedHome = true; }
+
 MainPanel* AutoPlay::Home() {
     PanelManager* pm = PanelManager::Instance;
     auto* home = pm ? dynamic_cast<MainPanel*>(pm->GetPanel(static_cast<int>(Define::Panel::Main))) : nullptr;
@@ -426,6 +428,9 @@ void AutoPlay::Update() {
     }
     if (engine::Settings::Global().GetString(kOpenSetting) == "result") {
         OpenResultScreen(engine::Time::unscaledTimeAsDouble());
+        return;
+    }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "first-stage" && FirstStage(engine::Time::unscaledTimeAsDouble())) {
         return;
     }
     if (engine::Settings::Global().GetString(kOpenSetting) == "pause") {

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "ui/Define_Panel.h"
 
+#include <functional>
 #include <string>
 
 class MainPanel;
@@ -28,6 +29,8 @@ public:
     static constexpr double kStuckSeconds = 180;
     // The home screen was reported in this process.
     static bool ReachedHome();
+    // What takes the window's picture mid-run (the road's result screen); none: no picture.
+    static void SetCapture(std::function<void()> capture);
 
     // The home screen, when it is up and shown.
     static MainPanel* Home();
@@ -55,6 +58,9 @@ public:
     // own unit is selected and the unit bar shows it.
     // "battle-choice" presses the home screen's battle button and quits once the battle-mode menu
     // has settled; "stage" goes on through the menu's start to the stage screen of the latest stage.
+    // "first-stage" plays the main road: through the battle-mode menu and the stage screen into
+    // the latest stage, deployed and fought automatically, to the settled result screen (whose
+    // picture the capture takes) and back through the stage screen to the home screen.
     static constexpr const char* kOpenSetting = "autoplay.open";
 
 private:
@@ -86,6 +92,14 @@ private:
     // One step of the way from the commander list to the training board with an ability chosen.
     void TacticalTraining(double now);
     int workStep_ = 0;
+    // One step of the road through the first stage; false while the start-up still plays.
+    bool FirstStage(double now);
+    void AdvanceRoad(int step);
+    static void MarkReachedHome();
+    int roadStep_ = 0;
+    double roadStepAt_ = 0;
+    double roadStepSince_ = 0;
+    double startPressedAt_ = 0;
 
     double wait_ = 0;
     double homeSeen_ = -1;

@@ -191,7 +191,11 @@ int main(int argc, char** argv) {
         engine::DontDestroyOnLoad(limit);
         limit->AddComponent<FrameLimit>(frames);
     }
-    if (autoplay) app::AutoPlay::Create();
+    if (autoplay) {
+        app::AutoPlay::Create();
+        // A road that leaves the screen worth a picture takes it there, not at its last frame.
+        if (!screenshot.empty()) app::AutoPlay::SetCapture([&backend, &screenshot] { backend->SaveScreenshot(screenshot); });
+    }
     engine::sdl::LoopOptions loop;
     loop.fixedFps = fixedFps;
     loop.clock = steppedClock;

@@ -40,11 +40,21 @@ protected:
         return panel && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
     }
     // Home again: the battle scene and the loading screen are gone, the home screen is up.
-    static bool BackHome() {
-        static int n = 0;
-        if (++n % 200 == 0) std::printf("home %d battle %d loading %d battlescene %d\n", Home() != nullptr, Battle() != nullptr, engine::SceneManager::IsLoaded(SceneLoader::kSceneName), engine::SceneManager::IsLoaded(SceneLoader::kBattleScene));
-        return Home() && !Battle() && !engine::SceneManager::IsLoaded(SceneLoader::kSceneName) &&
+    // Back in the menus: the battle scene and the loading screen are gone.
+    static bool InTheMenus() {
+        return !Battle() && !engine::SceneManager::IsLoaded(SceneLoader::kSceneName) &&
                !engine::SceneManager::IsLoaded(SceneLoader::kBattleScene);
+    }
+    static bool BackHome() { return InTheMenus() && Home(); }
+    // The result screen's Back returns to the menus as they were left, on the stage screen, whose
+    // own Back leads home.
+    void BackThroughTheStageScreen(engine::testing::Harness& h, const std::function<void()>& onTheStageScreen = {}) {
+        ASSERT_TRUE(engine::testing::UiDriver(h).Tap(Result()->widgets._ButtonBack));
+        ASSERT_TRUE(h.RunUntil([] { return InTheMenus() && Stage(); }, 60, "the stage screen again"));
+        h.StepSeconds(0.5);
+        if (onTheStageScreen) onTheStageScreen();
+        ASSERT_TRUE(engine::testing::UiDriver(h).Tap(Stage()->widgets._ButtonBack));
+        ASSERT_TRUE(h.RunUntil([] { return BackHome(); }, 10, "the home screen"));
     }
     // The last request to the route, which the caller has seen sent.
     tools::LoggedRequest LastRequest(const std::string& route) const {
@@ -159,9 +169,15 @@ TEST_F(MainRoadTest, AStageWonByAutomaticPlayIsSettledShownAndLeftForTheHomeScre
     EXPECT_EQ(result->m_GetIDs[0].count, recorded.reward_money);
     EXPECT_TRUE(result->widgets._ButtonNext->gameObject()->activeInHierarchy()) << "st0002 may be played next";
 
-    // Back: the loading screen takes the player to the home screen, which names the stage.
-    ASSERT_TRUE(engine::testing::UiDriver(h).Tap(result->widgets._ButtonBack));
-    ASSERT_TRUE(h.RunUntil([] { return BackHome(); }, 60, "the home screen"));
+    // Back: through the stage screen, where the second stage may now be picked, to the home
+    // screen, which names the stage played.
+    BackThroughTheStageScreen(h, [] {
+        const auto& buttons = Stage()->widgets._StageBoard->widgets._StageButtons;
+        ASSERT_GE(buttons.size(), 3u);
+        EXPECT_TRUE(buttons[1]->interactable()) << "1-2 is open";
+        EXPECT_FALSE(buttons[2]->interactable()) << "1-3 is not yet";
+    });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Home()->widgets._Text_LastStage->text(), "1-1");
 }
 
@@ -189,8 +205,7 @@ TEST_F(MainRoadTest, ALostStageSendsNoSettlementAndLeadsHome) {
     EXPECT_TRUE(store.List_User_Stage.empty());
     EXPECT_TRUE(Result()->m_GetIDs.empty());
     EXPECT_FALSE(Result()->widgets._ButtonNext->gameObject()->activeInHierarchy()) << "the next stage is not open";
-    ASSERT_TRUE(engine::testing::UiDriver(h).Tap(Result()->widgets._ButtonBack));
-    ASSERT_TRUE(h.RunUntil([] { return BackHome(); }, 60, "the home screen"));
+    BackThroughTheStageScreen(h);
 }
 
 TEST_F(MainRoadTest, AnArenaBattleReportsItsOutcomeWhateverItIs) {

@@ -213,7 +213,7 @@ namespace {
 // The sample game in a window, played as a guest by the scripted player, with the given flags after
 // the client's own; the last frame goes to `file`.
 RunResult PlaySampleGame(const XServer& x, const std::filesystem::path& folder, const std::filesystem::path& file,
-                         const std::vector<std::string>& extra) {
+                         const std::vector<std::string>& extra, std::chrono::seconds limit = std::chrono::seconds(120)) {
     SampleServer server((folder / "answers").string());
     EXPECT_FALSE(server.url().empty());
     std::vector<std::string> args = apptest::GameCommand((folder / "home-data").string());
@@ -223,7 +223,7 @@ RunResult PlaySampleGame(const XServer& x, const std::filesystem::path& folder, 
     for (const std::string& a : extra) args.push_back(a);
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
     asan += std::string(asan.empty() ? "" : ":") + "detect_leaks=0";
-    return apptest::Run(args, {{"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", asan}});
+    return apptest::Run(args, {{"DISPLAY", x.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", asan}}, limit);
 }
 
 bool Light(Color c) { return c.r + c.g + c.b > 0.6f; }
@@ -316,6 +316,28 @@ TEST_F(Window, TheStageScreenOpensThroughTheBattleModeMenu) {
     EXPECT_GT(shot.Count(first, orange), first.width * first.height * shot.scale() * shot.scale() / 2);
     const Rect second{180, 925, 90, 45};
     EXPECT_EQ(shot.Count(second, orange), 0);
+}
+
+// The main road in a window: the scripted player goes from the home screen through the battle-mode
+// menu and the stage screen into stage 1-1, lets it deploy and fight by itself, takes the picture of
+// the settled result screen and goes back through the stage screen to the home screen.
+TEST_F(Window, TheFirstStageIsPlayedFromTheHomeScreenToItsResultAndBack) {
+    const auto file = folder / "result.png";
+    // A whole battle played in real time, at the fastest playback.
+    const RunResult r = PlaySampleGame(x, folder, file, {"--set", "autoplay.open=first-stage"}, std::chrono::seconds(420));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
+    EXPECT_NE(r.output.find("stage start: st0001"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("result screen: win"), std::string::npos) << r.output;
+    // Back home with the stage's money reward of the recorded settlement.
+    EXPECT_NE(r.output.find("back home screen: Captain LV.1 (0%) money 10,350"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 540);
+    // The victory emblem stands in the upper right of the result screen.
+    const Rect emblem{450, 900, 240, 250};
+    EXPECT_GT(shot.Count(emblem, [](Color c) { return NearColor(c, kGreen); }),
+              emblem.width * emblem.height * shot.scale() * shot.scale() / 2);
 }
 
 // A battle started on its own with automatic play: the scripted player presses the top bar's pause
