@@ -64,9 +64,17 @@ void Harness::StepSeconds(double seconds) {
 bool Harness::RunUntil(const std::function<bool()>& pred, double maxSeconds, const std::string& what) {
     const auto wallStart = std::chrono::steady_clock::now();
     double elapsed = 0;
+    const std::chrono::duration<double> wallCap(options_.wallSeconds);
     while (!pred()) {
-        if (elapsed >= maxSeconds || std::chrono::steady_clock::now() - wallStart > std::chrono::seconds(20)) {
+        if (elapsed >= maxSeconds) {
             ADD_FAILURE() << "RunUntil: '" << what << "' did not hold within " << maxSeconds << " s of game time";
+            return false;
+        }
+        // A slow machine is not a stuck game: say so, or a long run cut short reads as a hang.
+        if (std::chrono::steady_clock::now() - wallStart > wallCap) {
+            ADD_FAILURE() << "RunUntil: '" << what << "' did not hold within " << options_.wallSeconds
+                          << " s of wall time (" << elapsed << " s of game time played, the game-time limit is "
+                          << maxSeconds << " s)";
             return false;
         }
         Step();

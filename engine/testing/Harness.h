@@ -16,6 +16,9 @@ struct HarnessOptions {
     double frameSeconds = 1.0 / 40.0;  // the game's frame rate
     bool keepDataFolder = false;       // for debugging a failing test
     std::filesystem::path dataFolder{};  // an existing folder to start in (kept); empty: a fresh one
+    // RunUntil's cap on real time, so a wait that can never hold does not stall the suite. A long
+    // run of the whole game (a full battle under the sanitizers) needs more on a loaded machine.
+    double wallSeconds = 20;
 };
 
 class Harness {
@@ -35,7 +38,8 @@ public:
     void StepFrames(int frames);
     void StepSeconds(double seconds);
     // Steps frames until `pred` holds; fails the current test with `what` after maxSeconds of game
-    // time (or 20 s of wall time, whichever comes first). Returns whether it held.
+    // time or the options' wall seconds of real time, whichever comes first, naming the limit that
+    // was hit and the game time played. Returns whether it held.
     bool RunUntil(const std::function<bool()>& pred, double maxSeconds, const std::string& what = "condition");
 
     // While a test waits on something outside the process (the local server), each frame also

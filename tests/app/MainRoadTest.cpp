@@ -104,6 +104,13 @@ protected:
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count();
         std::printf("from the start press to the settled result screen: %.1f s of wall time\n", seconds);
     }
+    // A whole battle of 20-odd turns takes 15-20 s of real time in the sanitized build, more on a
+    // busy machine: the default real-time cap of a wait would cut a sound battle short.
+    static engine::testing::HarnessOptions Road(const fs::path& folder) {
+        engine::testing::HarnessOptions options = In(folder);
+        options.wallSeconds = 120;
+        return options;
+    }
     // The home screen of the new player, who lets battles deploy and fight by themselves.
     MainPanel* HomeOfAutoPlayer(engine::testing::Harness& h) {
         MainPanel* home = PlayToHome(h);
@@ -117,7 +124,7 @@ protected:
 };
 
 TEST_F(MainRoadTest, AStageWonByAutomaticPlayIsSettledShownAndLeftForTheHomeScreen) {
-    engine::testing::Harness h(In(data));
+    engine::testing::Harness h(Road(data));
     MainPanel* home = HomeOfAutoPlayer(h);
     ASSERT_NE(home, nullptr);
     ServerData& store = *ServerData::Instance;
@@ -182,7 +189,7 @@ TEST_F(MainRoadTest, AStageWonByAutomaticPlayIsSettledShownAndLeftForTheHomeScre
 }
 
 TEST_F(MainRoadTest, ALostStageSendsNoSettlementAndLeadsHome) {
-    engine::testing::Harness h(In(data));
+    engine::testing::Harness h(Road(data));
     MainPanel* home = HomeOfAutoPlayer(h);
     ASSERT_NE(home, nullptr);
     ServerData& store = *ServerData::Instance;
@@ -209,7 +216,7 @@ TEST_F(MainRoadTest, ALostStageSendsNoSettlementAndLeadsHome) {
 }
 
 TEST_F(MainRoadTest, AnArenaBattleReportsItsOutcomeWhateverItIs) {
-    engine::testing::Harness h(In(data));
+    engine::testing::Harness h(Road(data));
     MainPanel* home = HomeOfAutoPlayer(h);
     ASSERT_NE(home, nullptr);
     ServerData& store = *ServerData::Instance;
