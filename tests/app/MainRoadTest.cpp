@@ -40,6 +40,11 @@ protected:
         return panel && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
     }
     // Home again: the battle scene and the loading screen are gone, the home screen is up.
+    // Taps the button as soon as nothing covers it (a request's wait overlay takes touches).
+    static bool TapWhenFree(engine::testing::Harness& h, engine::Button* button) {
+        engine::testing::UiDriver ui(h);
+        return h.RunUntil([&] { return ui.Tap(button); }, 10, "the button free to tap");
+    }
     // Back in the menus: the battle scene and the loading screen are gone.
     static bool InTheMenus() {
         return !Battle() && !engine::SceneManager::IsLoaded(SceneLoader::kSceneName) &&
@@ -49,7 +54,7 @@ protected:
     // The result screen's Back returns to the menus as they were left, on the stage screen, whose
     // own Back leads home.
     void BackThroughTheStageScreen(engine::testing::Harness& h, const std::function<void()>& onTheStageScreen = {}) {
-        ASSERT_TRUE(engine::testing::UiDriver(h).Tap(Result()->widgets._ButtonBack));
+        ASSERT_TRUE(TapWhenFree(h, Result()->widgets._ButtonBack));
         ASSERT_TRUE(h.RunUntil([] { return InTheMenus() && Stage(); }, 60, "the stage screen again"));
         h.StepSeconds(0.5);
         if (onTheStageScreen) onTheStageScreen();
@@ -86,23 +91,15 @@ protected:
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen->id, "st0001") << "the first stage of the first map";
         fuelBefore = ServerData::Instance->User->current_fuel;
-        pressed = std::chrono::steady_clock::now();
         ASSERT_TRUE(ui.Tap(Stage()->widgets._Button_StageStart));
     }
     // Plays on by automatic orders until the result screen has settled and shows its buttons.
     void PlayToTheResult(engine::testing::Harness& h) {
         ASSERT_TRUE(h.RunUntil([] { return Battle() && Battle()->cur_step == battle::B_Controller::Step::Targeting; },
                                120, "the first turn"));
-        const bool ended = h.RunUntil([] { return Battle()->outcome().has_value(); }, 3000, "the outcome");
-        if (!ended) {
-            battle::B_BattleManager* bm = Battle()->_BattleManager;
-            std::printf("step %d turn %d bm step %d orders %zu time %.2f max %.2f timescale %.2f\n", static_cast<int>(Battle()->cur_step), bm->battle_turn, static_cast<int>(bm->cur_step), bm->list_battle.size(), bm->battle_time, bm->battle_max_time, engine::Time::timeScale());
-            for (battle::BattleUnit* u : bm->list_all_cmd) std::printf("  %s side %d dead %d state %d nowatk %d nowskill %d\n", u->CharId().c_str(), static_cast<int>(u->side), u->IsDead(), static_cast<int>(u->state), u->NowAttack, u->NowSkill);
-        }
-        ASSERT_TRUE(ended);
+        ASSERT_TRUE(h.RunUntil([] { return Battle()->outcome().has_value(); }, 3000, "the outcome"))
+            << "turn " << Battle()->_BattleManager->battle_turn;
         ASSERT_TRUE(h.RunUntil([] { return Result() && Result()->m_Shown; }, 60, "the settled result screen"));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count();
-        std::printf("from the start press to the settled result screen: %.1f s of wall time\n", seconds);
     }
     // A whole battle of 20-odd turns takes 15-20 s of real time in the sanitized build, more on a
     // busy machine: the default real-time cap of a wait would cut a sound battle short.
@@ -120,7 +117,6 @@ protected:
     }
 
     int fuelBefore = 0;
-    std::chrono::steady_clock::time_point pressed;
 };
 
 TEST_F(MainRoadTest, AStageWonByAutomaticPlayIsSettledShownAndLeftForTheHomeScreen) {
@@ -247,7 +243,6 @@ TEST_F(MainRoadTest, AnArenaBattleReportsItsOutcomeWhateverItIs) {
     store.List_PvpEnemyInfo.push_back(opponent);
     store.cur_PvpEnemy_Idx = 0;
     engine::Prefs::SetInt(Key::BattleType, 1);
-    pressed = std::chrono::steady_clock::now();
     home->StartRoutine(SceneLoader::Transition(4), "test.arena");
 
     PlayToTheResult(h);
@@ -267,7 +262,8 @@ TEST_F(MainRoadTest, AnArenaBattleReportsItsOutcomeWhateverItIs) {
     EXPECT_EQ(opponent->win_state, outcome == STATE::win ? 1 : 0);
     EXPECT_EQ(Result()->m_GetPoint, recorded.final_add_point);
     EXPECT_TRUE(Result()->widgets._ButtonBackMain->gameObject()->activeInHierarchy());
-    ASSERT_TRUE(engine::testing::UiDriver(h).Tap(Result()->widgets._ButtonBackMain));
+    // The wait overlay of a late request swallows taps for a moment, as it does for a player.
+    ASSERT_TRUE(TapWhenFree(h, Result()->widgets._ButtonBackMain));
     ASSERT_TRUE(h.RunUntil([] { return BackHome(); }, 60, "the home screen"));
 }
 
