@@ -224,9 +224,8 @@ void AutoPlay::OpenBattleResult(double now) {
 }
 
 void AutoPlay::OpenResultScreen(double now) {
-    const battle::B_Controller* c = battle::B_Controller::instance();
-    const auto* result = c ? dynamic_cast<const campaign::BattleResultPanel*>(c->_ResultPanel) : nullptr;
-    if (!result || !result->m_Shown) return;
+    const campaign::BattleResultPanel* result = SettledResult();
+    if (!result) return;
     if (openedAt_ < 0) openedAt_ = now;
     // The record bars grow and the illustration settles for some two seconds.
     if (now - openedAt_ < 2.5) return;

@@ -12,6 +12,10 @@
 #include <string>
 
 class MainPanel;
+class StagePanel;
+namespace campaign {
+class BattleResultPanel;
+}
 namespace engine {
 class Button;
 class GameObject;
@@ -69,6 +73,10 @@ private:
     // The commander screen is the current panel and shown.
     static bool CommandersShown();
     static bool PanelShown(Define::Panel which);
+    // The campaign's result screen once its intro has played and its buttons are there.
+    static campaign::BattleResultPanel* SettledResult();
+    // The stage screen when it is the current panel and shown.
+    static StagePanel* ShownStage();
     // Presses the button when nothing covers it, and quits kSettleSeconds after `shown` holds.
     void OpenFromHome(const MainPanel* home, engine::Button* button, bool shown, const char* what, double now);
     static constexpr double kSettleSeconds = 1.5;

@@ -31,18 +31,6 @@ std::function<void()>& Capture() {
     return capture;
 }
 
-StagePanel* ShownStage() {
-    PanelManager* pm = PanelManager::Instance;
-    auto* panel = pm ? dynamic_cast<StagePanel*>(pm->GetPanel(static_cast<int>(Define::Panel::Stage))) : nullptr;
-    return panel && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
-}
-
-campaign::BattleResultPanel* ShownResult() {
-    const battle::B_Controller* c = battle::B_Controller::instance();
-    auto* result = c ? dynamic_cast<campaign::BattleResultPanel*>(c->_ResultPanel) : nullptr;
-    return result && result->m_Shown ? result : nullptr;
-}
-
 bool InTheMenus() {
     return !battle::B_Controller::instance() && !engine::SceneManager::IsLoaded(SceneLoader::kSceneName) &&
            !engine::SceneManager::IsLoaded(SceneLoader::kBattleScene);
@@ -63,6 +51,17 @@ double WallSeconds() {
 }  // namespace
 
 void AutoPlay::SetCapture(std::function<void()> capture) { Capture() = std::move(capture); }
+
+campaign::BattleResultPanel* AutoPlay::SettledResult() {
+    const battle::B_Controller* c = battle::B_Controller::instance();
+    auto* result = c ? dynamic_cast<campaign::BattleResultPanel*>(c->_ResultPanel) : nullptr;
+    return result && result->m_Shown ? result : nullptr;
+}
+
+StagePanel* AutoPlay::ShownStage() {
+    if (!PanelShown(Define::Panel::Stage)) return nullptr;
+    return dynamic_cast<StagePanel*>(PanelManager::Instance->GetPanel());
+}
 
 bool AutoPlay::FirstStage(double now) {
     using Key = Define::PlayerPrefsKey;
@@ -111,7 +110,7 @@ bool AutoPlay::FirstStage(double now) {
             return true;
         }
         case Battle: {
-            campaign::BattleResultPanel* result = ShownResult();
+            campaign::BattleResultPanel* result = SettledResult();
             if (!result) return true;
             // How long the road from the press to the settled screen took on the wall clock.
             engine::Log::Info("result screen settled {:.1f} s after the start press", WallSeconds() - startPressedAt_);
@@ -119,7 +118,7 @@ bool AutoPlay::FirstStage(double now) {
             return true;
         }
         case Result: {
-            campaign::BattleResultPanel* result = ShownResult();
+            campaign::BattleResultPanel* result = SettledResult();
             if (!result) return true;
             // The stars light one by one and the record bars grow for some two seconds.
             if (now - roadStepAt_ < 2.5) return true;

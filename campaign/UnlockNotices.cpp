@@ -41,10 +41,6 @@ bool HasRowOf(const engine::List<Row>& rows, std::string_view stage_id) {
     return std::any_of(rows.begin(), rows.end(), [stage_id](const auto& r) { return r && r->stage_id == stage_id; });
 }
 
-int Stars(const UserStage_Info& row) {
-    return (row.is_mission_1 == 1) + (row.is_mission_2 == 1) + (row.is_mission_3 == 1);
-}
-
 // A guide still to be shown; without a tutorial manager every guide counts as shown.
 bool GuideDue(int index) {
     const ui::TutorialGuides* guides = engine::Service<ui::TutorialGuides>::Get();
@@ -121,12 +117,12 @@ bool UnlockNotices::CheckStarCount(int want, std::string_view diff, std::string_
                                    const UserStage_Info* newRow, const std::vector<UserStage_Info>& before) {
     if (!newRow || diff != stageDiff) return false;
     int total = 0;
-    for (const UserStage_Info& row : before) total += Stars(row);
+    for (const UserStage_Info& row : before) total += Define::StageRules::Stars(row);
     if (total >= want) return false;
     auto earlier = std::find_if(before.begin(), before.end(),
                                 [newRow](const UserStage_Info& r) { return r.stage_id == newRow->stage_id; });
     if (earlier == before.end()) {
-        total += Stars(*newRow);
+        total += Define::StageRules::Stars(*newRow);
     } else {
         total += (earlier->is_mission_1 != 1 && newRow->is_mission_1 == 1) +
                  (earlier->is_mission_2 != 1 && newRow->is_mission_2 == 1) +

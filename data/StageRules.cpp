@@ -57,6 +57,10 @@ std::string_view InventoryRefusal(const ServerData& store) {
     return {};
 }
 
+int Stars(const UserStage_Info& row) {
+    return (row.is_mission_1 == 1) + (row.is_mission_2 == 1) + (row.is_mission_3 == 1);
+}
+
 bool CheckHaveProperty(const ServerData& store, const Stage_Info& stage) {
     const StageMap_Info* map = nullptr;
     for (const auto& row : store.List_StageMap) {

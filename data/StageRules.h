@@ -15,6 +15,7 @@ class ServerData;
 struct Stage_Info;
 struct Terrain_Info;
 struct User_Info;
+struct UserStage_Info;
 
 namespace Define::StageRules {
 
@@ -38,6 +39,9 @@ int DepotUsed(const ServerData& store);
 // ("지휘관 슬롯 개수 초과 경고", "병기 슬롯 개수 초과 경고", "창고 슬롯 개수 초과 경고");
 // empty when each has room. Reaching the limit is full. Without a limit record nothing is full.
 std::string_view InventoryRefusal(const ServerData& store);
+
+// The stars of a cleared stage: each of its three mission flags that is 1.
+int Stars(const UserStage_Info& row);
 
 // Some owned commander with an armory on (every one, not only the chosen team) has a unit kind
 // that one of the stage's ally deployment tiles (tile type 2) takes. A stage without a map row

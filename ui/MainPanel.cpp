@@ -221,7 +221,7 @@ bool MainPanel::CheckStarCount(int want, const std::string& diff, const std::str
         for (const auto& stage : store->List_Stage) {
             if (!stage || stage->id != mine->stage_id) continue;
             if (stage->map_id == mapID && stage->diff == diff) {
-                count += (mine->is_mission_1 == 1) + (mine->is_mission_2 == 1) + (mine->is_mission_3 == 1);
+                count += Define::StageRules::Stars(*mine);
             }
         }
     }
