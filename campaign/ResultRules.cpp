@@ -210,9 +210,7 @@ float BarHeight(float value, float total) { return total > 0 ? value * kBarFull 
 
 NextStage FindNext(const ServerData& store, const Stage_Info& stage) {
     NextStage out;
-    for (const auto& row : store.List_Stage)
-        if (row && row->map_id == stage.map_id && row->diff == stage.diff) out.list.push_back(row);
-    std::stable_sort(out.list.begin(), out.list.end(), [](const auto& a, const auto& b) { return a->id.str() < b->id.str(); });
+    out.list = Define::StageRules::MapStages(store, stage.map_id.view(), stage.diff.view());
     for (size_t i = 0; i < out.list.size(); ++i)
         if (out.list[i]->id == stage.id) out.index = static_cast<int>(i);
     if (out.index >= 0) out.next = out.list[std::min(out.list.size() - 1, static_cast<size_t>(out.index) + 1)];

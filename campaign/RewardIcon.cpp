@@ -1,19 +1,18 @@
 #include "campaign/RewardIcon.h"
 
+#include "campaign/RewardImage.h"
+
 #include "battle/B_UIManager.h"
-#include "data/AmiscAssets.h"
 #include "engine/format/Format.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenLook.h"
-#include "ui/widgets/ItemLookup.h"
 #include "ui/widgets/LongButton.h"
 
 namespace campaign {
 
-namespace A = Define::Amisc;
 
 RewardIcon* RewardIcon::Build(engine::Transform* parent) {
     engine::RectTransform* cell = screenui::Panel("RewardIcon", parent, {0.5f, 0.5f}, {0, 0}, {kSize, kSize}, PopupLook::kPanel);
@@ -38,29 +37,10 @@ RewardIcon* RewardIcon::Build(engine::Transform* parent) {
 void RewardIcon::SetInfo(const std::string& dataID, int64_t ea) {
     m_id = dataID;
     gameObject()->SetActive(true);
-    std::string rating;
-    if (ui::item::HasPrefix(dataID, "sc")) {
-        _Image_Item->SetTexture(A::GetMaterialIconTexture(dataID));
-    } else if (ui::item::HasPrefix(dataID, "ch")) {
-        _Image_Item->SetTexture(A::GetCharacterRectIconTexture(dataID));
-        if (const Character_Info* row = ui::item::Character(dataID)) rating = row->rating_id.str();
-    } else if (ui::item::HasPrefix(dataID, "ar")) {
-        _Image_Item->SetTexture(A::GetArmoryIconTexture(dataID));
-        if (const Armory_Info* row = ui::item::Armory(dataID)) rating = row->rating_id.str();
-    } else if (ui::item::HasPrefix(dataID, "bm")) {
-        _Image_Item->SetTexture(A::GetMaterialIconTexture("bm_icon"));
-    } else if (ui::item::HasPrefix(dataID, "bp")) {
-        const Armory_Info* made = ui::item::MadeArmory(dataID);
-        _Image_Item->SetTexture(A::GetBlueprintIconTexture(made ? made->property_id.view() : ""));
-        if (made) rating = made->rating_id.str();
-    } else if (ui::item::HasPrefix(dataID, "md")) {
-        _Image_Item->SetTexture(A::GetMedalIconTexture(dataID));
-    } else {
+    if (!SetRewardImage(_Image_Item, _Image_Rating, dataID)) {
         gameObject()->SetActive(false);
         return;
     }
-    _Image_Rating->gameObject()->SetActive(!rating.empty());
-    if (!rating.empty()) _Image_Rating->SetTexture(A::GetRatingTexture(rating));
     _Text_Count->SetText(engine::FormatValue(ea, "N0"));
 }
 

@@ -81,17 +81,7 @@ void StageBoard::Set_StageInfo(const engine::Ref<Stage_Info>& stageInfo) {
 }
 
 std::vector<engine::Ref<UserStage_Info>> StageBoard::GetUserStageList(const std::string& mapID, const std::string& diff) {
-    const ServerData& store = Define::TableRows::Store();
-    std::vector<engine::Ref<UserStage_Info>> out;
-    for (const auto& stage : rules::MapStages(store, mapID, diff)) {
-        for (const auto& mine : store.List_User_Stage) {
-            if (mine && mine->stage_id == stage->id) {
-                out.push_back(mine);
-                break;
-            }
-        }
-    }
-    return out;
+    return rules::ClearedStages(Define::TableRows::Store(), mapID, diff);
 }
 
 std::string StageBoard::CheckDiff() const {

@@ -110,7 +110,28 @@ std::vector<engine::Ref<Stage_Info>> MapStages(const ServerData& store, std::str
     for (const auto& row : store.List_Stage) {
         if (row && row->map_id == map_id && (diff.empty() || row->diff == diff)) out.push_back(row);
     }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->id.view() < b->id.view(); });
     return out;
+}
+
+std::vector<engine::Ref<UserStage_Info>> ClearedStages(const ServerData& store, std::string_view map_id,
+                                                       std::string_view diff) {
+    std::vector<engine::Ref<UserStage_Info>> out;
+    for (const auto& stage : MapStages(store, map_id, diff)) {
+        for (const auto& mine : store.List_User_Stage) {
+            if (mine && mine->stage_id == stage->id) {
+                out.push_back(mine);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+int StarCount(const ServerData& store, std::string_view map_id, std::string_view diff) {
+    int total = 0;
+    for (const auto& mine : ClearedStages(store, map_id, diff)) total += Stars(*mine);
+    return total;
 }
 
 int StageIndex(const ServerData& store, const Stage_Info& stage) {

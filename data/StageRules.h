@@ -48,9 +48,16 @@ int Stars(const UserStage_Info& row);
 // has no tiles and so no deployable commander.
 bool CheckHaveProperty(const ServerData& store, const Stage_Info& stage);
 
-// The stages of a map in the stage table's order, which is the one order every screen numbers
-// them by; an empty diff takes every difficulty (the daily and event maps mix them).
+// The stages of a map by id ascending (rows of one id in table order), which is the one order
+// every screen numbers them by: the world map, the stage maps and boards, the labels and the next
+// stage after a clear. An empty diff takes every difficulty (the daily and event maps mix them).
 std::vector<engine::Ref<Stage_Info>> MapStages(const ServerData& store, std::string_view map_id, std::string_view diff);
+// The player's rows of the cleared stages among MapStages, in that order (the first row of each
+// stage); its length is the number cleared.
+std::vector<engine::Ref<UserStage_Info>> ClearedStages(const ServerData& store, std::string_view map_id,
+                                                       std::string_view diff);
+// The stars won on a map at one difficulty (an empty diff: every difficulty), at most 3 a stage.
+int StarCount(const ServerData& store, std::string_view map_id, std::string_view diff);
 // Position of the stage among MapStages of its own map and difficulty, from 0; -1 when not there.
 int StageIndex(const ServerData& store, const Stage_Info& stage);
 // The stage of the player's row flagged current_stage, or null when no row is flagged or the

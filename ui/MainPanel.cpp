@@ -215,17 +215,7 @@ void MainPanel::RefreshSideDispatchButton() {
 bool MainPanel::CheckStarCount(int want, const std::string& diff, const std::string& mapID) {
     const ServerData* store = ServerData::Instance;
     if (!store) return false;
-    int count = 0;
-    for (const auto& mine : store->List_User_Stage) {
-        if (!mine) continue;
-        for (const auto& stage : store->List_Stage) {
-            if (!stage || stage->id != mine->stage_id) continue;
-            if (stage->map_id == mapID && stage->diff == diff) {
-                count += Define::StageRules::Stars(*mine);
-            }
-        }
-    }
-    return count >= want;
+    return Define::StageRules::StarCount(*store, mapID, diff) >= want;
 }
 
 void MainPanel::ResetRecordList() {

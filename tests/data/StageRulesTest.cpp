@@ -117,4 +117,45 @@ TEST_F(StageRulesStore, DeployableNeedsAnArmedCommanderOfAKindAnAllyTileTakes) {
     EXPECT_FALSE(CheckHaveProperty(store, Stage("st0002"))) << "no map row, no tiles";
 }
 
+// The table lists the map's stages out of id order: every reader numbers them by id, so the label,
+// the index and the cleared list agree whichever screen asks.
+TEST_F(StageRulesStore, StagesAreNumberedByIdWhateverTheTableOrder) {
+    for (const char* id : {"st0003", "st0001", "st0002"}) {
+        Stage_Info s = Stage(id);
+        s.map_id = "mp0001";
+        s.diff = "df0001";
+        store.List_Stage.push_back(Row(s));
+    }
+    Stage_Info hard = Stage("st0000");
+    hard.map_id = "mp0001";
+    hard.diff = "df0002";
+    store.List_Stage.push_back(Row(hard));
+
+    std::vector<std::string> ids;
+    for (const auto& s : MapStages(store, "mp0001", "df0001")) ids.push_back(s->id.str());
+    EXPECT_EQ(ids, (std::vector<std::string>{"st0001", "st0002", "st0003"}));
+    EXPECT_EQ(MapStages(store, "mp0001", "").front()->id.str(), "st0000") << "every difficulty, still by id";
+    EXPECT_EQ(StageIndex(store, *store.List_Stage[0]), 2) << "st0003 is third";
+
+    auto cleared = [&](const char* stage_id, int m1, int m2, int m3, int current) {
+        UserStage_Info mine;
+        mine.stage_id = stage_id;
+        mine.is_mission_1 = m1;
+        mine.is_mission_2 = m2;
+        mine.is_mission_3 = m3;
+        mine.current_stage = current;
+        store.List_User_Stage.push_back(Row(mine));
+    };
+    cleared("st0003", 1, 1, 1, 1);
+    cleared("st0001", 1, 0, 1, 0);
+    cleared("st0000", 1, 1, 0, 0);
+    std::vector<std::string> rows;
+    for (const auto& r : ClearedStages(store, "mp0001", "df0001")) rows.push_back(r->stage_id.str());
+    EXPECT_EQ(rows, (std::vector<std::string>{"st0001", "st0003"}));
+    EXPECT_EQ(StarCount(store, "mp0001", "df0001"), 5);
+    EXPECT_EQ(StarCount(store, "mp0001", "df0002"), 2);
+    EXPECT_EQ(StarCount(store, "mp0001", ""), 7);
+    EXPECT_EQ(LatestStageText(store), std::optional<std::string>("1-3"));
+}
+
 }  // namespace
