@@ -28,8 +28,9 @@ namespace {
 constexpr int kArt = 48;
 constexpr float kRowHeight = 46;
 constexpr engine::Vec2 kBoardSize{330, 3 * kRowHeight + 20};
-// Under the enemy counter on the right edge (it ends 176 below the top).
-constexpr float kTop = -186;
+// On the right edge under the enemy counter and under the turn-flow strip (which spans 208 to 292
+// below the top), so the tab never covers the strip's last portrait.
+constexpr float kTop = -302;
 constexpr float kTabSize = 64;
 
 // The unit kinds a mission's first value may name, shown as their words.
