@@ -194,6 +194,9 @@ TEST_F(StageStart, AStoryPlayingAtTheStartDelaysTheHandOffUntilItEnds) {
 }
 
 TEST_F(StageStart, OpeningACountryShowsTheGivenStageOrItsFirstWithItsEnemiesAndCost) {
+    // The given stage must be open: a map with nothing cleared always starts on its first marker.
+    Clear("st0001", 0);
+    Clear("st0002", 1);
     struct Case {
         const char* stage;  // null: none given
         const char* shown;
