@@ -1,5 +1,7 @@
 #include "campaign/EventBoard.h"
 
+#include "campaign/EventStageMap.h"
+
 #include "commanders/CharLook.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PopupLook.h"
@@ -26,7 +28,6 @@ namespace {
 
 using charshow::SetText;
 namespace rules = Define::StageRules;
-constexpr engine::Color kShut = engine::Color::FromHex(0x24303D);
 constexpr float kMapTop = -96;
 constexpr float kMapHeight = 160;
 
@@ -42,15 +43,7 @@ EventBoard* EventBoard::Create(engine::Transform* parent, float y) {
     w._Text_StageNum = screenui::Label("_Text_StageNum", root, {0, 1}, {104, -52}, {120, 36}, PopupLook::kBodySize);
     w._Text_StageNum->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._Text_StageNum->SetColor(PopupLook::kAccent);
-    engine::RectTransform* map = screenui::Panel("MapArea", root, {0.5f, 1}, {0, kMapTop}, {kSize.x - 16, kMapHeight},
-                                                 engine::Color::FromHex(0x2B3A4A));
-    for (int i = 0; i < 10; ++i) {
-        const float x = -270.f + 60.f * static_cast<float>(i);
-        const float row = i % 2 == 0 ? -30.f : 30.f;
-        engine::Button* b = screenui::Button("_Button_Stage" + std::to_string(i + 1), map, {0.5f, 0.5f}, {x, row}, {56, 56}, " ", false);
-        b->gameObject()->SetActive(false);
-        w._StageButtons.push_back(b);
-    }
+    w._EventStageMap = EventStageMap::Create(root, {0, kMapTop}, {kSize.x - 16, kMapHeight});
     const float details = kMapTop - kMapHeight - 16;
     w._ImageWeather = campaign::MakeWeatherIcons(root, 40, details - 10);
     campaign::DropStrip drops = campaign::MakeDropStrip(root, 220, details, kSize.x - 236);
@@ -59,13 +52,7 @@ EventBoard* EventBoard::Create(engine::Transform* parent, float y) {
 }
 
 void EventBoard::Awake() {
-    for (size_t i = 0; i < widgets._StageButtons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        widgets._StageButtons[i]->onClick.AddListener([this, index] {
-            B_SoundManager::PlayClick();
-            OnClickStage(index);
-        });
-    }
+    if (widgets._EventStageMap) widgets._EventStageMap->OnSelectItem.AddListener([this](int index) { OnClickStage(index); });
 }
 
 void EventBoard::OnEnable() {
@@ -143,20 +130,5 @@ void EventBoard::SetReward(const Stage_Info& stage) {
 }
 
 void EventBoard::SetItemOn(const std::vector<engine::Ref<UserStage_Info>>& cleared, const engine::Ref<Stage_Info>& stage) {
-    const std::vector<engine::Ref<Stage_Info>> stages = Stages();
-    const size_t c = cleared.size();
-    for (size_t i = 0; i < widgets._StageButtons.size(); ++i) {
-        engine::Button* b = widgets._StageButtons[i];
-        const bool listed = i < stages.size();
-        b->gameObject()->SetActive(listed);
-        if (!listed) continue;
-        b->SetInteractable(i <= c);
-        SetText(screenui::LabelOf(b), engine::Composite("1-{0}", {static_cast<int>(i) + 1}));
-        b->GetComponent<engine::Image>()->SetColor(i <= c ? PopupLook::kBorder : kShut);
-    }
-    const int index = stage ? rules::StageIndex(Define::TableRows::Store(), *stage) : 0;
-    if (index < 0) return;
-    if (static_cast<size_t>(index) < widgets._StageButtons.size())
-        widgets._StageButtons[static_cast<size_t>(index)]->GetComponent<engine::Image>()->SetColor(PopupLook::kAccent);
-    OnClickStage(index);
+    if (widgets._EventStageMap) widgets._EventStageMap->SetItemOn(cleared, stage);
 }

@@ -33,8 +33,6 @@ public:
 
     struct Widgets {
         EventStageMap* _EventStageMap = nullptr;
-        // Until the stage map is placed: one button per stage position.
-        std::vector<engine::Button*> _StageButtons;
         engine::Text* _TextCountryName = nullptr;
         engine::RawImage* _Image_MapIcon = nullptr;
         std::array<engine::RawImage*, campaign::kWeatherIcons> _ImageWeather{};
@@ -73,7 +71,7 @@ protected:
 private:
     void SetStageInfo(const Stage_Info* stage, int index);
     void SetReward(const Stage_Info& stage);
-    // Fills the markers for the cleared list and selects one (the given stage's, else the first),
-    // which comes back as OnClickStage.
+    // The stage map's fill: it selects a marker (the given stage's, else the first), which comes
+    // back as OnClickStage.
     void SetItemOn(const std::vector<engine::Ref<UserStage_Info>>& cleared, const engine::Ref<Stage_Info>& stage);
 };

@@ -2,6 +2,7 @@
 
 #include "campaign/InventoryReread.h"
 #include "campaign/MissionLook.h"
+#include "campaign/StageMap.h"
 #include "campaign/StagePanel.h"
 #include "commanders/CharLook.h"
 #include "ui/B_SoundManager.h"
@@ -45,7 +46,6 @@ constexpr const char* kHard = "df0002";
 constexpr const char* kRewardKey = "보상";
 constexpr const char* kCloseKey = "닫기";
 constexpr const char* kDoneKey = "완료";
-// A stage not open yet: darker than the open ones.
 constexpr engine::Color kShut = engine::Color::FromHex(0x24303D);
 constexpr engine::Color kGlow{1, 0.78f, 0.2f, 0.55f};
 constexpr float kMapTop = -96;
@@ -147,15 +147,7 @@ StageBoard* StageBoard::Create(engine::Transform* parent, float y) {
     w._Button_Reward = screenui::Button("_Button_Reward", root, {1, 1}, {-12, -60}, {108, 36}, kRewardKey, false);
 
     // The stage markers across the middle.
-    engine::RectTransform* map = screenui::Panel("MapArea", root, {0.5f, 1}, {0, kMapTop}, {kSize.x - 16, kMapHeight},
-                                                 engine::Color::FromHex(0x2B3A4A));
-    for (int i = 0; i < kMaxStages; ++i) {
-        const float x = -270.f + 60.f * static_cast<float>(i);
-        const float row = i % 2 == 0 ? -30.f : 30.f;
-        engine::Button* b = screenui::Button("_Button_Stage" + std::to_string(i + 1), map, {0.5f, 0.5f}, {x, row}, {56, 56}, " ", false);
-        b->gameObject()->SetActive(false);
-        w._StageButtons.push_back(b);
-    }
+    w._StageMap = StageMap::Create(root, {0, kMapTop}, {kSize.x - 16, kMapHeight});
     BuildRewardBox(root, w);
 
     // The chosen stage: weather, drops, then its missions.
@@ -182,13 +174,7 @@ StageBoard* StageBoard::Create(engine::Transform* parent, float y) {
 void StageBoard::Awake() {
     if (widgets._ToggleNormal) widgets._ToggleNormal->onValueChanged.AddListener([this](bool on) { OnNomalValueChange(on); });
     if (widgets._ToggleHard) widgets._ToggleHard->onValueChanged.AddListener([this](bool on) { OnHardValueChange(on); });
-    for (size_t i = 0; i < widgets._StageButtons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        widgets._StageButtons[i]->onClick.AddListener([this, index] {
-            B_SoundManager::PlayClick();
-            OnClickStage(index);
-        });
-    }
+    if (widgets._StageMap) widgets._StageMap->OnSelectItem.AddListener([this](int index) { OnClickStage(index); });
     if (widgets._Button_Reward) widgets._Button_Reward->onClick.AddListener([this] {
         B_SoundManager::PlayClick();
         RewardClick();
@@ -560,22 +546,5 @@ void StageBoard::ApplyRewardGet(const UserMissRwdGet_Rp& rp, const std::string& 
 }
 
 void StageBoard::SetItemOn(const Cleared& cleared, const std::string& diff, const engine::Ref<Stage_Info>& stage) {
-    (void)diff;
-    const std::vector<engine::Ref<Stage_Info>> stages = rules::MapStages(Define::TableRows::Store(), m_CountryID, diff);
-    const size_t c = cleared.size();
-    for (size_t i = 0; i < widgets._StageButtons.size(); ++i) {
-        engine::Button* b = widgets._StageButtons[i];
-        const bool listed = i < stages.size();
-        b->gameObject()->SetActive(listed);
-        if (!listed) continue;
-        b->SetInteractable(i <= c);
-        SetText(screenui::LabelOf(b), engine::Composite("{0}-{1}", {rules::MapNumber(m_CountryID), static_cast<int>(i) + 1}));
-        b->GetComponent<engine::Image>()->SetColor(i <= c ? PopupLook::kBorder : kShut);
-    }
-    const int index = stage && c > 0 ? rules::StageIndex(Define::TableRows::Store(), *stage) : 0;
-    if (index < 0) return;
-    for (size_t i = 0; i < widgets._StageButtons.size(); ++i) {
-        if (static_cast<int>(i) == index) widgets._StageButtons[i]->GetComponent<engine::Image>()->SetColor(PopupLook::kAccent);
-    }
-    OnClickStage(index);
+    if (widgets._StageMap) widgets._StageMap->SetItemOn(cleared, diff, m_CountryID, stage);
 }

@@ -65,8 +65,6 @@ public:
 
     struct Widgets {
         StageMap* _StageMap = nullptr;
-        // Until the stage map is placed: one button per stage position.
-        std::vector<engine::Button*> _StageButtons;
         engine::Text* _TextPercent = nullptr;
         engine::Image* _ImageGage = nullptr;
         engine::Text* _TextCountryName = nullptr;
@@ -162,8 +160,8 @@ private:
     void SetGetButton();
     void SetStageReward(const Stage_Info& stage);
     void SetStarSprite(const std::string& diff);
-    // Fills the stage markers for the cleared list and selects one (the given stage's, else the
-    // first), which comes back as OnClickStage.
+    // The stage map's fill: it selects a marker (the given stage's, else the first), which comes
+    // back as OnClickStage.
     void SetItemOn(const std::vector<engine::Ref<UserStage_Info>>& cleared, const std::string& diff,
                    const engine::Ref<Stage_Info>& stage);
     void SetRewardLabel(const char* key);
