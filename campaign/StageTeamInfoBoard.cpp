@@ -37,8 +37,8 @@ constexpr engine::Color kAttackBar = engine::Color::FromHex(0xE07A5F);
 constexpr engine::Color kDefenceBar = engine::Color::FromHex(0x5FA8E0);
 
 engine::Image* Bar(engine::Transform* parent, const std::string& name, engine::Vec2 pos, float fill, engine::Color color) {
-    charui::Panel(name + "Back", parent, {0, 1}, pos, {150, 14}, engine::Color{0, 0, 0, 0.35f});
-    engine::Image* bar = charui::Panel(name, parent, {0, 1}, pos, {150, 14}, color)->gameObject()->GetComponent<engine::Image>();
+    charui::Panel(name + "Back", parent, {0, 1}, pos, {90, 14}, engine::Color{0, 0, 0, 0.35f});
+    engine::Image* bar = charui::Panel(name, parent, {0, 1}, pos, {90, 14}, color)->gameObject()->GetComponent<engine::Image>();
     bar->SetType(engine::Image::Type::Filled);
     bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     bar->SetFillAmount(fill);
@@ -56,7 +56,7 @@ void SetAlpha(engine::Text* t, float a) {
 }  // namespace
 
 StageTeamInfoBoard* StageTeamInfoBoard::Create(engine::Transform* parent, engine::Vec2 pos) {
-    engine::RectTransform* root = charui::Panel("StageTeamInfoBoard", parent, kTop, pos, {680, 250}, PopupLook::kPanel);
+    engine::RectTransform* root = charui::Panel("StageTeamInfoBoard", parent, kTop, pos, {680, 270}, PopupLook::kPanel);
     // Built whole before it wakes: set-up binds the toggles and makes the icons.
     root->gameObject()->SetActive(false);
     auto* board = root->gameObject()->AddComponent<StageTeamInfoBoard>();
@@ -77,23 +77,23 @@ StageTeamInfoBoard* StageTeamInfoBoard::Create(engine::Transform* parent, engine
     }
     for (int i = 0; i < kSlots; ++i) {
         engine::RectTransform* holder = charui::Box("_IconHolder" + std::to_string(i + 1), root, kTop,
-                                                    {-250.0f + 100.0f * static_cast<float>(i), -106}, {88, 88});
+                                                    {-250.0f + 100.0f * static_cast<float>(i), -62}, {88, 88});
         w._IconHolder.push_back(holder);
     }
-    w._TextLine01 = charui::Label("_TextLine01", root, {0, 1}, {20, -168}, {90, 30}, PopupLook::kSmallSize);
+    w._TextLine01 = charui::Label("_TextLine01", root, {0, 1}, {20, -176}, {90, 30}, PopupLook::kSmallSize);
     w._TextLine01->SetText("공격력");
-    w._TextLine02 = charui::Label("_TextLine02", root, {0, 1}, {20, -206}, {90, 30}, PopupLook::kSmallSize);
+    w._TextLine02 = charui::Label("_TextLine02", root, {0, 1}, {20, -220}, {90, 30}, PopupLook::kSmallSize);
     w._TextLine02->SetText("방어력");
-    w._TextTotalAttack = charui::Label("_TextTotalAttack", root, {0, 1}, {110, -168}, {140, 30}, PopupLook::kBodySize);
-    w._TextTotalDefence = charui::Label("_TextTotalDefence", root, {0, 1}, {110, -206}, {140, 30}, PopupLook::kBodySize);
+    w._TextTotalAttack = charui::Label("_TextTotalAttack", root, {0, 1}, {110, -176}, {140, 30}, PopupLook::kBodySize);
+    w._TextTotalDefence = charui::Label("_TextTotalDefence", root, {0, 1}, {110, -220}, {140, 30}, PopupLook::kBodySize);
     for (engine::Text* t : {w._TextLine01, w._TextLine02, w._TextTotalAttack, w._TextTotalDefence})
         t->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._TextTotalAttack->SetColor(PopupLook::kAccent);
     w._TextTotalDefence->SetColor(PopupLook::kAccent);
     for (int i = 0; i < kBars; ++i) {
         const float x = 262.0f + 100.0f * static_cast<float>(i);
-        w._ImageAttack.push_back(Bar(root, "_ImageAttack" + std::to_string(i + 1), {x, -176}, kAttackFills[i], kAttackBar));
-        w._ImageDefence.push_back(Bar(root, "_ImageDefence" + std::to_string(i + 1), {x, -214}, kDefenceFills[i], kDefenceBar));
+        w._ImageAttack.push_back(Bar(root, "_ImageAttack" + std::to_string(i + 1), {x, -184}, kAttackFills[i], kAttackBar));
+        w._ImageDefence.push_back(Bar(root, "_ImageDefence" + std::to_string(i + 1), {x, -228}, kDefenceFills[i], kDefenceBar));
     }
     root->gameObject()->SetActive(true);
     return board;
@@ -217,25 +217,36 @@ engine::Routine StageTeamInfoBoard::SetFormationRoutine() {
 }
 
 engine::Routine StageTeamInfoBoard::SetRecordRoutine() {
-    // What the bars hold now is where they refill to, so a run cut short leaves shorter targets.
-    std::vector<float> attack, defence;
-    for (auto [bars, fills] : {std::pair{&widgets._ImageAttack, &attack}, std::pair{&widgets._ImageDefence, &defence}}) {
+    // What the bars hold now is where they refill to, so a run cut short while filling leaves
+    // shorter targets. A run cut short in its pause has emptied the bars itself: its targets stand,
+    // or a show that runs the set-up twice in one frame would leave every bar empty for good.
+    if (!barsPaused_) {
+        barTargets_[0].clear();
+        barTargets_[1].clear();
+        for (engine::Image* bar : widgets._ImageAttack) barTargets_[0].push_back(bar->fillAmount());
+        for (engine::Image* bar : widgets._ImageDefence) barTargets_[1].push_back(bar->fillAmount());
+    }
+    for (std::vector<engine::Image*>* bars : {&widgets._ImageAttack, &widgets._ImageDefence}) {
         for (engine::Image* bar : *bars) {
-            fills->push_back(bar->fillAmount());
             engine::tween::Kill(bar);
             bar->SetFillAmount(0);
         }
     }
+    barsPaused_ = true;
     auto wait = engine::WaitForSeconds(kStep);
     co_await wait;
-    for (auto [bars, fills] : {std::pair{&widgets._ImageAttack, &attack}, std::pair{&widgets._ImageDefence, &defence}}) {
-        const float most = fills->empty() ? 0 : *std::max_element(fills->begin(), fills->end());
-        for (size_t i = 0; i < bars->size(); ++i) {
-            engine::Image* bar = (*bars)[i];
-            const float target = (*fills)[i];
-            // An all-empty row has nothing to refill: it stays at zero at once.
-            const float seconds = most > 0 ? target / most * 0.5f : 0;
-            engine::tween::Value(bar, 0.0f, target, seconds, [bar](float v) { bar->SetFillAmount(v); });
-        }
+    barsPaused_ = false;
+    RefillBars(widgets._ImageAttack, barTargets_[0]);
+    RefillBars(widgets._ImageDefence, barTargets_[1]);
+}
+
+void StageTeamInfoBoard::RefillBars(const std::vector<engine::Image*>& bars, const std::vector<float>& fills) {
+    // The fullest bar of a row takes half a second, the others their share of it.
+    const float most = fills.empty() ? 0 : *std::max_element(fills.begin(), fills.end());
+    for (size_t i = 0; i < bars.size() && i < fills.size(); ++i) {
+        engine::Image* bar = bars[i];
+        // An all-empty row has nothing to refill: it stays at zero at once.
+        const float seconds = most > 0 ? fills[i] / most * 0.5f : 0;
+        engine::tween::Value(bar, 0.0f, fills[i], seconds, [bar](float v) { bar->SetFillAmount(v); });
     }
 }

@@ -26,7 +26,7 @@ public:
     static constexpr int kSlots = 6;
     static constexpr int kBars = 4;
 
-    // The board (680 wide, 250 high) from the top centre of `parent`.
+    // The board (680 wide, 270 high) from the top centre of `parent`.
     static StageTeamInfoBoard* Create(engine::Transform* parent, engine::Vec2 pos);
 
     struct Widgets {
@@ -65,8 +65,12 @@ protected:
 private:
     engine::Routine SetFormationRoutine();
     engine::Routine SetRecordRoutine();
+    static void RefillBars(const std::vector<engine::Image*>& bars, const std::vector<float>& fills);
 
     engine::RoutineHandle m_FormationRoutine;
     engine::RoutineHandle m_RecordRoutine;
     int shownTeam_ = 1;
+    // The bar run's targets (attack, defence) and whether it still waits to refill.
+    std::array<std::vector<float>, 2> barTargets_;
+    bool barsPaused_ = false;
 };

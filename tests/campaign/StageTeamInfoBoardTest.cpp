@@ -121,6 +121,22 @@ TEST_F(TeamInfoBoard, WithoutAChoiceTheFirstTeamIsShown) {
     EXPECT_EQ(board->m_CharIcon[0]._Parent->transform()->parent(), board->widgets._IconHolder[0]);
 }
 
+// Showing a team whose toggle was off fills the board twice in one frame (once itself, once by the
+// toggle turning on): the bars still refill to their layout.
+TEST_F(TeamInfoBoard, BarsRefillOnEveryShowing) {
+    engine::Prefs::SetInt(Key::SelectTeam, 3);
+    StageTeamInfoBoard* board = Open();
+    std::vector<float> layout;
+    h.StepSeconds(1);
+    for (const engine::Image* bar : board->widgets._ImageAttack) layout.push_back(bar->fillAmount());
+    EXPECT_FLOAT_EQ(*std::max_element(layout.begin(), layout.end()), 1.0f);
+    parent->gameObject()->SetActive(false);
+    engine::Prefs::SetInt(Key::SelectTeam, 2);
+    parent->gameObject()->SetActive(true);
+    h.StepSeconds(1);
+    for (size_t i = 0; i < layout.size(); ++i) EXPECT_FLOAT_EQ(board->widgets._ImageAttack[i]->fillAmount(), layout[i]) << i;
+}
+
 TEST_F(TeamInfoBoard, AStoredTeamOutsideOneToFourReadsAsTeamOne) {
     engine::Prefs::SetInt(Key::SelectTeam, 7);
     StageTeamInfoBoard* board = Open();
