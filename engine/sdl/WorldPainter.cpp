@@ -161,37 +161,23 @@ void WorldPainter::DrawSprite(const SpriteRenderer& r, const CameraView& view) {
     const Sprite& sprite = *r.sprite;
     const Rect b = r.localBounds();
     const Mat4 m = r.transform()->localToWorldMatrix();
+    Vec2 q[4];
+    Affine toScreen;
+    Rect local = b;
     if (view.perspective()) {
-        DrawProjectedSprite(r, m, b, view);
-        return;
+        if (!Project(m, b, view, q)) return;
+        // A missing picture's stand-in lies on the quad's plane as near as an affine map gets.
+        toScreen = {q[0], (q[3] - q[0]) / (b.width != 0 ? b.width : 1), (q[1] - q[0]) / (b.height != 0 ? b.height : 1)};
+        local = {0, 0, b.width, b.height};
+    } else {
+        // The local plane mapped to the screen (orthographic, so affine).
+        const Vec2 o = view.ToScreen(m.MultiplyPoint({0, 0, 0}));
+        toScreen = {o, view.ToScreen(m.MultiplyPoint({1, 0, 0})) - o, view.ToScreen(m.MultiplyPoint({0, 1, 0})) - o};
+        toScreen.Corners(b, q);
     }
-    // The local plane mapped to the screen (orthographic, so affine).
-    const Vec2 o = view.ToScreen(m.MultiplyPoint({0, 0, 0}));
-    const Affine toScreen{o, view.ToScreen(m.MultiplyPoint({1, 0, 0})) - o, view.ToScreen(m.MultiplyPoint({0, 1, 0})) - o};
     const TextureRef* tex = textures_.Get(sprite.texture());
     if (!tex) {
-        DrawPlaceholder(painter_, texts_, sprite.name(), toScreen, b, 1.0f, outputScale_, r.color.a);
-        return;
-    }
-    Vec2 q[4];
-    toScreen.Corners(b, q);
-    const Rect& sr = sprite.rect();
-    const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
-    UvRect uv{sr.x / w, sr.y / h, (sr.x + sr.width) / w, (sr.y + sr.height) / h};
-    if (r.flipX) std::swap(uv.u0, uv.u1);
-    if (r.flipY) std::swap(uv.v0, uv.v1);
-    painter_.Quad(q, *tex, uv, r.color);
-}
-
-void WorldPainter::DrawProjectedSprite(const SpriteRenderer& r, const Mat4& m, Rect b, const CameraView& view) {
-    Vec2 q[4];
-    if (!Project(m, b, view, q)) return;
-    const Sprite& sprite = *r.sprite;
-    const TextureRef* tex = textures_.Get(sprite.texture());
-    if (!tex) {
-        // The stand-in of a missing picture, on the quad's own plane as near as an affine map gets.
-        const Affine toScreen{q[0], (q[3] - q[0]) / (b.width != 0 ? b.width : 1), (q[1] - q[0]) / (b.height != 0 ? b.height : 1)};
-        DrawPlaceholder(painter_, texts_, sprite.name(), toScreen, {0, 0, b.width, b.height}, 1.0f, outputScale_, r.color.a);
+        DrawPlaceholder(painter_, texts_, sprite.name(), toScreen, local, 1.0f, outputScale_, r.color.a);
         return;
     }
     const Rect& sr = sprite.rect();

@@ -68,7 +68,6 @@ private:
     // A local rectangle of a transform's plane on the screen; false when a corner lies behind the
     // near plane.
     bool Project(const Mat4& localToWorld, Rect local, const CameraView& view, Vec2 (&out)[4]) const;
-    void DrawProjectedSprite(const SpriteRenderer& r, const Mat4& m, Rect local, const CameraView& view);
     void DrawLine(const LineRenderer& r, const CameraView& view);
     void DrawParticles(const ParticleSystem& r, const CameraView& view);
 
