@@ -44,7 +44,7 @@ const Art& Pictures() {
         a.selectHard = Body("stage_marker_select_hard", engine::Color::FromHex(0xFF8A80));
         a.starNormal = campaign::StarSprite("stage_star_normal", engine::Color::FromHex(0xF2C14E), kSide, kPixelsPerUnit * 3);
         a.starHard = campaign::StarSprite("stage_star_hard", engine::Color::FromHex(0xFF6F61), kSide, kPixelsPerUnit * 3);
-        a.glow = campaign::Drawn("stage_marker_glow", engine::Color{1, 1, 0.75f, 0.45f},
+        a.glow = campaign::Drawn("stage_marker_glow", engine::Color{1, 0.9f, 0.5f, 0.3f},
                                  [](engine::Vec2 p) { return InDisc(p, 0.5f); }, kSide, kPixelsPerUnit * 0.75f);
         return a;
     }();
@@ -74,7 +74,10 @@ StageItem* StageItem::Create(engine::Transform* holder, const std::string& name)
 
     Widgets& w = item->widgets;
     w._Parent = engine::GameObject::Create("_Parent", root->transform());
-    engine::Transform* board = w._Parent->transform();
+    // The billboard's forward points at the camera, so its face is turned round to be read.
+    engine::GameObject* face = engine::GameObject::Create("Face", w._Parent->transform());
+    face->transform()->SetLocalRotation(engine::Quat::Euler(0, 180, 0));
+    engine::Transform* board = face->transform();
     w._SpriteEffect = Sprite("_SpriteEffect", board, {0, 0, 0.05f}, 0);
     w._SpriteEffect->sprite = art.glow;
     w._MainSprite = Sprite("_MainSprite", board, {0, 0, 0}, 1);

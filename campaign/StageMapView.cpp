@@ -22,8 +22,10 @@ namespace {
 // The scenes stand far below everything the menus' cameras look at, each map on its own spot.
 constexpr float kSceneDepth = -20000;
 constexpr float kSceneSpacing = 400;
-// Marker positions along the row: left to right, every other one set back.
-constexpr float kFirstX = 82, kStepX = 4.3f, kBackZ = 2.2f;
+// Marker positions along the row, left to right (the camera's stops frame them), every other one
+// set back.
+constexpr float kHolderX[] = {83, 87, 91, 95, 99, 102.5f, 106.5f, 110, 114, 118};
+constexpr float kBackZ = 2.2f;
 constexpr engine::Color kPressed{0.8f, 0.8f, 0.8f, 1};
 constexpr engine::Color kBackdrop = engine::Color::FromHex(0x2B3A2F);
 constexpr engine::Color kPath = engine::Color::FromHex(0xE8D9A8);
@@ -76,8 +78,7 @@ void StageMapView::MakeScene(engine::RectTransform* area, engine::Vec2 size) {
 
     for (int i = 0; i < kStages; ++i) {
         engine::GameObject* holder = engine::GameObject::Create("StageHolder" + std::to_string(i + 1), root);
-        holder->transform()->SetLocalPosition(
-            {kFirstX + kStepX * static_cast<float>(i), 0, i % 2 == 1 ? kBackZ : 0});
+        holder->transform()->SetLocalPosition({kHolderX[i], 0, i % 2 == 1 ? kBackZ : 0});
         _StageItemHolder.push_back(holder->transform());
     }
     for (size_t i = 0; i < _StageItemHolder.size(); ++i)
