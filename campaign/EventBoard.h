@@ -26,7 +26,7 @@ struct UserStage_Info;
 
 class EventBoard : public engine::Behaviour {
 public:
-    static constexpr engine::Vec2 kSize{680, 400};
+    static constexpr engine::Vec2 kSize{680, 360};
 
     // The board at the top of `parent`, its top edge at `y`.
     static EventBoard* Create(engine::Transform* parent, float y);

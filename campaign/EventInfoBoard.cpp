@@ -127,6 +127,7 @@ void EventInfoBoard::SetInfo(const std::string& map_id) {
         const float height = std::max(140.0f, widgets._Text_Story->preferredHeight());
         widgets._ScrollRect->content()->SetSizeDelta({0, height});
         engine::RectTransform::Of(widgets._Text_Story->gameObject())->SetSizeDelta({0, height});
+        ChangeScrollRect({0, 1});
     }
 }
 
@@ -172,6 +173,10 @@ void EventInfoBoard::ChargeClick() {
 }
 
 void EventInfoBoard::ChangeScrollRect(engine::Vec2 pos) {
-    Show(widgets._ArrUp, pos.y != 1.0f);
-    Show(widgets._ArrDown, pos.y != 0.0f);
+    // A story that fits its view has nothing above or below.
+    engine::RectTransform* content = widgets._ScrollRect ? widgets._ScrollRect->content() : nullptr;
+    engine::RectTransform* view = widgets._ScrollRect ? widgets._ScrollRect->viewport() : nullptr;
+    const bool scrolls = !content || !view || content->rect().height > view->rect().height;
+    Show(widgets._ArrUp, scrolls && pos.y != 1.0f);
+    Show(widgets._ArrDown, scrolls && pos.y != 0.0f);
 }

@@ -86,8 +86,9 @@ engine::Image* Art(const std::string& name, engine::Transform* parent, engine::V
 }
 
 void BuildRewardBox(engine::RectTransform* root, StageBoard::Widgets& w) {
-    // Over the right part of the map, under the reward button.
-    engine::RectTransform* box = screenui::Panel("_RewardBox", root, {1, 1}, {-12, kMapTop - 4}, {300, 156}, PopupLook::kBackdrop);
+    // Over the right of the missions (their marks) while it is open, under the map and the drops.
+    engine::RectTransform* box =
+        screenui::Panel("_RewardBox", root, {1, 1}, {-12, kMapTop - kMapHeight - 86}, {300, 156}, engine::Color::FromHex(0x151D27));
     w._RewardBox = box->gameObject();
     engine::RectTransform* row = screenui::Box("Icons", box, {0, 1}, {20, -30}, {3 * StageBoard::kIconStep, StageBoard::kIconWidth});
     w._GetAbleEffect = screenui::Panel("_GetAbleEffect", row, {0, 1}, {0, 0}, {StageBoard::kIconWidth, StageBoard::kIconWidth},
@@ -131,6 +132,7 @@ StageBoard* StageBoard::Create(engine::Transform* parent, float y) {
     w._Text_Stage->SetColor(PopupLook::kMuted);
     w._Text_StageNum = screenui::Label("_Text_StageNum", root, {0, 1}, {220, -50}, {80, 36}, PopupLook::kBodySize);
     w._Text_StageNum->SetColor(PopupLook::kAccent);
+    w._Image_StageStar = Art("_Image_StageStar", root, {0, 1}, {194, -54}, 26);
     auto* group = root->gameObject()->AddComponent<engine::ToggleGroup>();
     w._ToggleNormal = DiffToggle("_ToggleNormal", root, -124, "노멀", group);
     w._ToggleHard = DiffToggle("_ToggleHard", root, -12, "하드", group);
@@ -148,11 +150,9 @@ StageBoard* StageBoard::Create(engine::Transform* parent, float y) {
 
     // The stage markers across the middle.
     w._StageMap = StageMap::Create(root, {0, kMapTop}, {kSize.x - 16, kMapHeight});
-    BuildRewardBox(root, w);
 
     // The chosen stage: weather, drops, then its missions.
     const float details = kMapTop - kMapHeight - 8;
-    w._Image_StageStar = Art("_Image_StageStar", root, {0, 1}, {16, details - 12}, 28);
     w._ImageWeather = campaign::MakeWeatherIcons(root, 40, details - 10);
     campaign::DropStrip drops = campaign::MakeDropStrip(root, 220, details, kSize.x - 236);
     w._RectRewardContent = drops.content;
@@ -168,6 +168,8 @@ StageBoard* StageBoard::Create(engine::Transform* parent, float y) {
         mark->gameObject()->SetActive(false);
         w._ImageMissionClear[static_cast<size_t>(i)] = mark;
     }
+    // Last, so the open box lies over everything it covers.
+    BuildRewardBox(root, w);
     return board;
 }
 

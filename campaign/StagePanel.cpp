@@ -104,7 +104,7 @@ StagePanel* StagePanel::Create(engine::Transform* parent) {
 
     w._Obj_Evnet = Part("_Obj_Evnet", root);
     w._EventBoard = EventBoard::Create(w._Obj_Evnet->transform(), kBoardY);
-    w._EventInfoBoard = EventInfoBoard::Create(w._Obj_Evnet->transform(), kBoardY - 410);
+    w._EventInfoBoard = EventInfoBoard::Create(w._Obj_Evnet->transform(), kBoardY - 370);
     w._Button_EventStart = StartButton("_Button_EventStart", w._Obj_Evnet->transform(), kBottom, {0, 40}, 420);
 
     w._TopGoods = TopGoods::Create(root);
