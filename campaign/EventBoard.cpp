@@ -92,15 +92,7 @@ void EventBoard::SetInfo(const engine::Ref<Stage_Info>& stageInfo) {
     if (!stageInfo) return;
     // The campaign board's difficulty follows the stage visited last, event stages included.
     engine::Prefs::SetString(Define::PlayerPrefsKey::SelectDiff, stageInfo->diff.view());
-    const std::vector<engine::Ref<Stage_Info>> stages = Stages();
-    int index = -1;
-    for (size_t i = 0; i < stages.size(); ++i) {
-        if (stages[i]->id == stageInfo->id) {
-            index = static_cast<int>(i);
-            break;
-        }
-    }
-    SetInfo(index);
+    SetInfo(campaign::IndexOf(Stages(), *stageInfo));
     SetItemOn(GetUserStageList(m_CountryID), stageInfo);
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/EventChargePopup.h"
 
 #include "campaign/EventInfoBoard.h"
+#include "campaign/StageDetails.h"
 #include "campaign/StagePanel.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PanelManager.h"
@@ -22,15 +23,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/Server.h"
-
-namespace {
-
-int GroupOf(const std::string& map_id) {
-    const int group = Define::StageRules::TicketGroup(map_id);
-    return group == 0 ? 4 : group;
-}
-
-}  // namespace
 
 EventChargePopup* EventChargePopup::Build(engine::Transform* parent) {
     PopupLook::Frame f = PopupLook::MakeFrame(kTemplate, parent, 420);
@@ -59,7 +51,7 @@ void EventChargePopup::Init() {
 void EventChargePopup::SetInfo(const std::string& id, int crystal) {
     nCost = crystal;
     map_id = id;
-    nType = GroupOf(id);
+    nType = campaign::EntryGroup(id);
     Define::Amisc::SetLocalizedText(widgets._Text_Title, Define::Localized::MAP, id, false);
     if (widgets._Text_Cost) widgets._Text_Cost->SetText(engine::FormatValue(crystal, "N0"));
 }

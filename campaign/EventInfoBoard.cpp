@@ -1,4 +1,5 @@
 #include "campaign/EventInfoBoard.h"
+#include "campaign/StageDetails.h"
 
 #include "commanders/CharLook.h"
 #include "ui/B_SoundManager.h"
@@ -31,12 +32,6 @@ using charshow::Show;
 namespace rules = Define::StageRules;
 
 constexpr engine::Vec2 kSize{680, 420};
-
-// Every map past the first three groups counts against the last one.
-int GroupOf(const std::string& map_id) {
-    const int group = rules::TicketGroup(map_id);
-    return group == 0 ? 4 : group;
-}
 
 int ChargesLeft(const User_Info& user, int group) {
     switch (group) {
@@ -134,7 +129,7 @@ void EventInfoBoard::SetInfo(const std::string& map_id) {
 void EventInfoBoard::SetTicket(const std::string& map_id) {
     const ServerData* store = ServerData::Instance;
     if (map_id.empty() || !store || !store->User) return;
-    const int group = GroupOf(map_id);
+    const int group = campaign::EntryGroup(map_id);
     const int left = rules::TicketsLeft(*store->User, group);
     const int charges = ChargesLeft(*store->User, group);
     const std::optional<int> price = left == 0 ? ChargePrice(charges) : std::nullopt;
@@ -167,7 +162,7 @@ void EventInfoBoard::ChargeClick() {
     const ServerData* store = ServerData::Instance;
     if (!store || !store->User) return;
     // The price comes from the recharges left, never from what the button reads.
-    const std::optional<int> price = ChargePrice(ChargesLeft(*store->User, GroupOf(id)));
+    const std::optional<int> price = ChargePrice(ChargesLeft(*store->User, campaign::EntryGroup(id)));
     if (!price) return;
     if (PopupManager* popups = PopupManager::Instance) popups->OpenEventCharge(id, *price);
 }

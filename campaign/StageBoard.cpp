@@ -236,15 +236,7 @@ void StageBoard::SetInfo(const std::string& countryID, const engine::Ref<Stage_I
     // A stage opened directly also chooses the difficulty the boards show next time.
     engine::Prefs::SetString(Key::SelectDiff, stageInfo->diff.view());
     const std::string d = CheckDiff();
-    const std::vector<engine::Ref<Stage_Info>> stages = rules::MapStages(Define::TableRows::Store(), m_CountryID, d);
-    int index = -1;
-    for (size_t i = 0; i < stages.size(); ++i) {
-        if (stages[i]->id == stageInfo->id) {
-            index = static_cast<int>(i);
-            break;
-        }
-    }
-    SetInfo(index);
+    SetInfo(campaign::IndexOf(rules::MapStages(Define::TableRows::Store(), m_CountryID, d), *stageInfo));
     InitDifficulty(countryID);
     SetItemOn(GetUserStageList(m_CountryID, d), d, stageInfo);
     SetStarSprite(d);
@@ -413,21 +405,19 @@ void StageBoard::SetStarSprite(const std::string& diff) {
 }
 
 void StageBoard::OnNomalValueChange(bool value) {
-    if (!value) return;
-    engine::Prefs::SetString(Key::SelectDiff, kNormal);
-    InitMissionReward(m_CountryID);
-    SetInfo(0);
-    SetItemOn(GetUserStageList(m_CountryID, kNormal), kNormal, nullptr);
-    SetStarSprite(kNormal);
+    if (value) ChooseDiff(kNormal);
 }
 
 void StageBoard::OnHardValueChange(bool value) {
-    if (!value) return;
-    engine::Prefs::SetString(Key::SelectDiff, kHard);
+    if (value) ChooseDiff(kHard);
+}
+
+void StageBoard::ChooseDiff(const std::string& d) {
+    engine::Prefs::SetString(Key::SelectDiff, d);
     InitMissionReward(m_CountryID);
     SetInfo(0);
-    SetItemOn(GetUserStageList(m_CountryID, kHard), kHard, nullptr);
-    SetStarSprite(kHard);
+    SetItemOn(GetUserStageList(m_CountryID, d), d, nullptr);
+    SetStarSprite(d);
 }
 
 void StageBoard::RewardClick() {

@@ -165,6 +165,8 @@ private:
     void SetItemOn(const std::vector<engine::Ref<UserStage_Info>>& cleared, const std::string& diff,
                    const engine::Ref<Stage_Info>& stage);
     void SetRewardLabel(const char* key);
+    // A difficulty switched on: stored, then the map shown from its first stage at it.
+    void ChooseDiff(const std::string& d);
 
     engine::Routine TryRewardGet(std::string map_id, std::string diff);
     // The claim's answer applied to the store: the account row, the claim row, the popup list.

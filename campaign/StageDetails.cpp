@@ -8,6 +8,7 @@
 
 #include "data/AmiscAssets.h"
 #include "data/ServerData.h"
+#include "data/StageRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -92,6 +93,17 @@ void SetImage(StageRewardItem* item, const std::string& m_id) {
     item->m_id = m_id;
     item->widgets._Parent->SetActive(true);
     if (!SetRewardImage(item->widgets._Image_Item, item->widgets._Image_Rating, m_id)) item->widgets._Parent->SetActive(false);
+}
+
+int IndexOf(const std::vector<engine::Ref<Stage_Info>>& stages, const Stage_Info& stage) {
+    for (size_t i = 0; i < stages.size(); ++i)
+        if (stages[i] && stages[i]->id == stage.id) return static_cast<int>(i);
+    return -1;
+}
+
+int EntryGroup(const std::string& map_id) {
+    const int group = Define::StageRules::TicketGroup(map_id);
+    return group == 0 ? 4 : group;
 }
 
 int RewardTypeCheck(const std::string& m_id) {

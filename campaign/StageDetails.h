@@ -4,6 +4,7 @@
 // appearance) and the reward kinds of the reward popup. One drop cell is a StageRewardItem, whose
 // press explains the item.
 #include "engine/core/Behaviour.h"
+#include "engine/json/Types.h"
 
 #include <array>
 #include <string>
@@ -58,6 +59,11 @@ std::vector<std::string> DropIds(const Stage_Info& stage);
 // "0" hides the cell and keeps its old id; an id of a known family is stored and pictured
 // (campaign::SetRewardImage), any other hides the cell.
 void SetImage(StageRewardItem* item, const std::string& m_id);
+// The position of the stage (by id) among `stages`; -1 when it is not there.
+int IndexOf(const std::vector<engine::Ref<Stage_Info>>& stages, const Stage_Info& stage);
+// The entry group of a daily or event map (1 to 4): every map past the first three groups
+// counts against the last one.
+int EntryGroup(const std::string& map_id);
 // The reward popup's kind of an id: "ch" 2, "ar" 3, "bm" 4, "bp" 5, "md" 6, anything else 1.
 int RewardTypeCheck(const std::string& m_id);
 
