@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,18 @@ TEST_F(StageMapTest, TheCameraGlidesByTheDistanceCappedAtFourteen) {
     EXPECT_NEAR(forward.y, 0, 1e-4f);
 }
 
+TEST_F(StageMapTest, ZoomHalvesTheViewAndLookCameraFacesStraightAtIt) {
+    map->ZoomRoutine();
+    h.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(map->_StageMapCam->fieldOfView, 20);
+    map->LookCamera();
+    const engine::Transform* board = Item(4)->widgets._Parent->transform();
+    const engine::Vec3 toCam = (map->_StageMapCam->transform()->position() - board->position()).normalized();
+    EXPECT_GT(engine::Vec3::Dot(board->rotation() * engine::Vec3{0, 0, 1}, toCam), 0.9999f);
+    // The camera is above the row: this look tilts the billboard, unlike the upright facing.
+    EXPECT_GT(std::fabs((board->rotation() * engine::Vec3{0, 0, 1}).y), 0.1f);
+}
+
 TEST_F(StageMapTest, DraggingPansWithinTheBounds) {
     engine::Transform* cam = map->_StageMapCam->transform();
     map->MoveMap({-100, 50});
@@ -325,6 +338,11 @@ TEST_F(StageMapTest, TheSceneIsShownOnlyWithTheMap) {
     // The path line runs through each marker's base point.
     ASSERT_EQ(map->_LineRenderer->positionCount(), StageMap::kStages);
     EXPECT_EQ(map->_LineRenderer->GetPosition(4), Item(4)->widgets._BaseHolder->position());
+    // The scene goes with the map.
+    const engine::Handle<engine::Camera> cam = map->_StageMapCam;
+    engine::Destroy(map->gameObject());
+    h.Step();
+    EXPECT_EQ(cam.Get(), nullptr);
 }
 
 }  // namespace
