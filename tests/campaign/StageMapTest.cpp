@@ -271,6 +271,20 @@ TEST_F(StageMapTest, ATapOnAMarkerPicksItThroughTheCamerasRay) {
     EXPECT_EQ(map->m_SelectItem, Item(1));
 }
 
+TEST_F(StageMapTest, AFingerDraggedAcrossTheMapPansTheCameraTheOtherWay) {
+    h.Step();
+    engine::testing::UiDriver ui{h};
+    engine::Transform* cam = map->_StageMapCam->transform();
+    const float before = cam->position().x;
+    const engine::Vec2 centre = engine::testing::UiDriver::CenterOf(map->gameObject());
+    ui.DragAt(centre + engine::Vec2{150, 0}, centre + engine::Vec2{-150, 0}, 0.3);
+    // Left by 300 pixels: the camera goes right, less what the drag threshold swallowed.
+    EXPECT_GT(cam->position().x, before + 200 * map->_Speed);
+    EXPECT_LE(cam->position().x, before + 300 * map->_Speed + 1e-3f);
+    EXPECT_FALSE(map->m_IsDrag);
+    EXPECT_TRUE(selected.empty());
+}
+
 TEST_F(StageMapTest, ADragEndingOnTheMarkerWhereItBeganIsStillATap) {
     map->SetItemOn(Cleared({{0, 0, 0}}), "df0001", "mp0003", nullptr);
     h.Step();
