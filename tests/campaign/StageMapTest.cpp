@@ -342,6 +342,23 @@ TEST_F(StageMapTest, TheEventMapNumbersFromOneHidesStarsAndKeepsNormalLooks) {
     EXPECT_EQ(event->m_StageItems[2]->widgets._MainSprite->sprite, event->m_StageItems[2]->_Sprite_Normal);
 }
 
+// A daily map lists its stages of both difficulties together, as its board does.
+TEST_F(StageMapTest, TheEventMapPlacesAStageAmongAllItsMapsStages) {
+    for (const char* id : {"st10103", "st10101", "st10102"}) Stage(id, "mp0101", "df0001");
+    for (const char* id : {"st10105", "st10104"}) Stage(id, "mp0101", "df0002");
+    EventStageMap* event = EventStageMap::Create(scene.root, {0, -200}, {680, 300});
+    std::vector<int> got;
+    event->OnSelectItem.AddListener([&got](int i) { got.push_back(i); });
+    event->SetItemOn(Cleared({{0, 0, 0}}), Find("st10105"));
+    event->SetItemOn(Cleared({{0, 0, 0}}), Find("st10102"));
+    auto stray = engine::MakeRef<Stage_Info>();
+    stray->id = "st10999";
+    stray->map_id = "mp0101";
+    event->SetItemOn({}, stray);
+    EXPECT_EQ(got, std::vector<int>({4, 1}));
+    EXPECT_EQ(event->m_SelectItem, event->m_StageItems[1]);
+}
+
 TEST_F(StageMapTest, TheSceneIsShownOnlyWithTheMap) {
     EXPECT_TRUE(map->_StageMapCam->isActiveAndEnabled());
     map->gameObject()->SetActive(false);
