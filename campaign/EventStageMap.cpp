@@ -25,7 +25,16 @@ void EventStageMap::SetItemOn(const std::vector<engine::Ref<UserStage_Info>>& st
         item->widgets._Star->SetActive(false);
         item->widgets._TextStage->text = engine::Composite("1-{0}", {static_cast<int>(i) + 1});
     }
-    ItemClick(stageInfo ? Define::StageRules::StageIndex(Define::TableRows::Store(), *stageInfo) : 0);
+    ItemClick(stageInfo ? StageIndexOf(*stageInfo) : 0);
+}
+
+int EventStageMap::StageIndexOf(const Stage_Info& stage) {
+    // These maps list every difficulty together (as their board does), so a marker's index is the
+    // stage's place among all of the map's stages, not among those of its own difficulty.
+    const auto stages = Define::StageRules::MapStages(Define::TableRows::Store(), stage.map_id.view(), {});
+    for (size_t i = 0; i < stages.size(); ++i)
+        if (stages[i]->id == stage.id) return static_cast<int>(i);
+    return -1;
 }
 
 void EventStageMap::OnPointerDown(engine::PointerEventData& e) {

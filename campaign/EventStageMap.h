@@ -18,6 +18,9 @@ public:
     // marker whenever one is given (the first marker otherwise).
     void SetItemOn(const std::vector<engine::Ref<UserStage_Info>>& stageInfoList, const engine::Ref<Stage_Info>& stageInfo);
 
+    // The stage's place among all the stages of its map, every difficulty, by id; -1 when not there.
+    static int StageIndexOf(const Stage_Info& stage);
+
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-// Marker pictures: 64 pixels over 32 per unit, two units across in the map's scene.
+// Marker pictures: 64 pixels over 40 per unit, 1.6 units across in the map's scene.
 constexpr int kSide = 64;
-constexpr float kPixelsPerUnit = 32;
+constexpr float kPixelsPerUnit = 40;
 
 bool InDisc(engine::Vec2 p, float radius) {
     const float dx = p.x - 0.5f, dy = p.y - 0.5f;
@@ -44,8 +44,10 @@ const Art& Pictures() {
         a.selectHard = Body("stage_marker_select_hard", engine::Color::FromHex(0xFF8A80));
         a.starNormal = campaign::StarSprite("stage_star_normal", engine::Color::FromHex(0xF2C14E), kSide, kPixelsPerUnit * 3);
         a.starHard = campaign::StarSprite("stage_star_hard", engine::Color::FromHex(0xFF6F61), kSide, kPixelsPerUnit * 3);
-        a.glow = campaign::Drawn("stage_marker_glow", engine::Color{1, 0.9f, 0.5f, 0.3f},
-                                 [](engine::Vec2 p) { return InDisc(p, 0.5f); }, kSide, kPixelsPerUnit * 0.75f);
+        // A ring just outside the body: it pulses while the marker is selected.
+        a.glow = campaign::Drawn("stage_marker_glow", engine::Color{1, 0.9f, 0.5f, 0.85f},
+                                 [](engine::Vec2 p) { return InDisc(p, 0.5f) && !InDisc(p, 0.4f); }, kSide,
+                                 kPixelsPerUnit * 0.8f);
         return a;
     }();
     return art;
@@ -83,24 +85,24 @@ StageItem* StageItem::Create(engine::Transform* holder, const std::string& name)
     w._MainSprite = Sprite("_MainSprite", board, {0, 0, 0}, 1);
     w._MainSprite->sprite = art.normal;
     engine::GameObject* label = engine::GameObject::Create("_TextStage", board);
-    label->transform()->SetLocalPosition({0, -1.55f, 0});
+    label->transform()->SetLocalPosition({0, -1.3f, 0});
     w._TextStage = label->AddComponent<engine::WorldText>();
-    w._TextStage->characterSize = 0.7f;
+    w._TextStage->characterSize = 0.6f;
     w._TextStage->sortingOrder = 2;
     w._Star = engine::GameObject::Create("_Star", board);
-    w._Star->transform()->SetLocalPosition({0, 1.45f, 0});
+    w._Star->transform()->SetLocalPosition({0, 1.2f, 0});
     for (int i = 0; i < 3; ++i) {
         w._SpriteStarOn[static_cast<size_t>(i)] =
-            Sprite(("_SpriteStarOn" + std::to_string(i + 1)).c_str(), w._Star->transform(), {0.7f * static_cast<float>(i - 1), 0, 0}, 2);
+            Sprite(("_SpriteStarOn" + std::to_string(i + 1)).c_str(), w._Star->transform(), {0.6f * static_cast<float>(i - 1), 0, 0}, 2);
         w._SpriteStarOn[static_cast<size_t>(i)]->sprite = art.starNormal;
     }
     engine::GameObject* base = engine::GameObject::Create("_BaseHolder", root->transform());
-    base->transform()->SetLocalPosition({0, -0.9f, 0.1f});
+    base->transform()->SetLocalPosition({0, -0.75f, 0.1f});
     w._BaseHolder = base->transform();
     // Around the body, label and stars, so a tap anywhere on the marker picks it.
     w._Collider = root->AddComponent<engine::BoxCollider>();
     w._Collider->center = {0, 0, 0};
-    w._Collider->size = {2.4f, 3.6f, 1.2f};
+    w._Collider->size = {2.0f, 3.0f, 1.2f};
     return item;
 }
 

@@ -56,9 +56,10 @@ void StageMapView::MakeScene(engine::RectTransform* area, engine::Vec2 size) {
     m_Rect = area;
     const int layer = MapLayer();
 
-    m_World = engine::GameObject::Create(std::string(gameObject()->name()) + "Scene");
-    m_World->transform()->SetPosition({0, kSceneDepth - kSceneSpacing * static_cast<float>(scenes++), 0});
-    engine::Transform* root = m_World->transform();
+    engine::GameObject* world = engine::GameObject::Create(std::string(gameObject()->name()) + "Scene");
+    m_World = world;
+    world->transform()->SetPosition({0, kSceneDepth - kSceneSpacing * static_cast<float>(scenes++), 0});
+    engine::Transform* root = world->transform();
 
     // The camera rides a rig raised behind the row and tilted down; it moves along the rig's x.
     engine::GameObject* rig = engine::GameObject::Create("CameraRig", root);
@@ -89,19 +90,20 @@ void StageMapView::MakeScene(engine::RectTransform* area, engine::Vec2 size) {
     _LineRenderer->startWidth = _LineRenderer->endWidth = 0.18f;
     _LineRenderer->startColor = _LineRenderer->endColor = kPath;
     _LineRenderer->sortingOrder = -1;
-    engine::SetLayerRecursively(m_World, layer);
+    engine::SetLayerRecursively(world, layer);
 
     _CameraImage = area->gameObject()->AddComponent<engine::CameraImage>();
     _CameraImage->SetCamera(_StageMapCam);
     (void)size;
     // The scene follows the map: shown now only when the map already is.
-    m_World->SetActive(isActiveAndEnabled());
+    world->SetActive(isActiveAndEnabled());
     if (isActiveAndEnabled()) OnEnable();
 }
 
 void StageMapView::OnEnable() {
-    if (!m_World) return;
-    m_World->SetActive(true);
+    engine::GameObject* world = m_World.Get();
+    if (!world) return;
+    world->SetActive(true);
     _CameraImage->FitCamera();
     FixedLookCamera(_StageMapCam->transform()->position());
     SetLine();
@@ -109,12 +111,13 @@ void StageMapView::OnEnable() {
 }
 
 void StageMapView::OnDisable() {
-    if (m_World && !m_World->isDestroyPending()) m_World->SetActive(false);
+    engine::GameObject* world = m_World.Get();
+    if (world && !world->isDestroyPending()) world->SetActive(false);
 }
 
 void StageMapView::OnDestroy() {
-    if (m_World) engine::Destroy(m_World);
-    m_World = nullptr;
+    if (engine::GameObject* world = m_World.Get(); world && !world->isDestroyPending()) engine::Destroy(world);
+    m_World = {};
 }
 
 void StageMapView::LateUpdate() {

@@ -108,6 +108,8 @@ private:
     void MakeScene(engine::RectTransform* area, engine::Vec2 size);
     void SelectDirection(int index);
 
-    engine::GameObject* m_World = nullptr;  // the scene's root, active while the map is shown
+    // The scene's root, active while the map is shown. Not below the map's own object, so held by
+    // a handle: a scene unload may take it first.
+    engine::Handle<engine::GameObject> m_World;
     engine::Transform* m_CamRig = nullptr;
 };

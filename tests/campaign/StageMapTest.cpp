@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,18 @@ TEST_F(StageMapTest, TheCameraGlidesByTheDistanceCappedAtFourteen) {
     EXPECT_NEAR(forward.y, 0, 1e-4f);
 }
 
+TEST_F(StageMapTest, ZoomHalvesTheViewAndLookCameraFacesStraightAtIt) {
+    map->ZoomRoutine();
+    h.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(map->_StageMapCam->fieldOfView, 20);
+    map->LookCamera();
+    const engine::Transform* board = Item(4)->widgets._Parent->transform();
+    const engine::Vec3 toCam = (map->_StageMapCam->transform()->position() - board->position()).normalized();
+    EXPECT_GT(engine::Vec3::Dot(board->rotation() * engine::Vec3{0, 0, 1}, toCam), 0.9999f);
+    // The camera is above the row: this look tilts the billboard, unlike the upright facing.
+    EXPECT_GT(std::fabs((board->rotation() * engine::Vec3{0, 0, 1}).y), 0.1f);
+}
+
 TEST_F(StageMapTest, DraggingPansWithinTheBounds) {
     engine::Transform* cam = map->_StageMapCam->transform();
     map->MoveMap({-100, 50});
@@ -256,6 +269,20 @@ TEST_F(StageMapTest, ATapOnAMarkerPicksItThroughTheCamerasRay) {
     ui.TapAt(second);
     EXPECT_EQ(selected, std::vector<int>({1}));
     EXPECT_EQ(map->m_SelectItem, Item(1));
+}
+
+TEST_F(StageMapTest, AFingerDraggedAcrossTheMapPansTheCameraTheOtherWay) {
+    h.Step();
+    engine::testing::UiDriver ui{h};
+    engine::Transform* cam = map->_StageMapCam->transform();
+    const float before = cam->position().x;
+    const engine::Vec2 centre = engine::testing::UiDriver::CenterOf(map->gameObject());
+    ui.DragAt(centre + engine::Vec2{150, 0}, centre + engine::Vec2{-150, 0}, 0.3);
+    // Left by 300 pixels: the camera goes right, less what the drag threshold swallowed.
+    EXPECT_GT(cam->position().x, before + 200 * map->_Speed);
+    EXPECT_LE(cam->position().x, before + 300 * map->_Speed + 1e-3f);
+    EXPECT_FALSE(map->m_IsDrag);
+    EXPECT_TRUE(selected.empty());
 }
 
 TEST_F(StageMapTest, ADragEndingOnTheMarkerWhereItBeganIsStillATap) {
@@ -315,6 +342,23 @@ TEST_F(StageMapTest, TheEventMapNumbersFromOneHidesStarsAndKeepsNormalLooks) {
     EXPECT_EQ(event->m_StageItems[2]->widgets._MainSprite->sprite, event->m_StageItems[2]->_Sprite_Normal);
 }
 
+// A daily map lists its stages of both difficulties together, as its board does.
+TEST_F(StageMapTest, TheEventMapPlacesAStageAmongAllItsMapsStages) {
+    for (const char* id : {"st10103", "st10101", "st10102"}) Stage(id, "mp0101", "df0001");
+    for (const char* id : {"st10105", "st10104"}) Stage(id, "mp0101", "df0002");
+    EventStageMap* event = EventStageMap::Create(scene.root, {0, -200}, {680, 300});
+    std::vector<int> got;
+    event->OnSelectItem.AddListener([&got](int i) { got.push_back(i); });
+    event->SetItemOn(Cleared({{0, 0, 0}}), Find("st10105"));
+    event->SetItemOn(Cleared({{0, 0, 0}}), Find("st10102"));
+    auto stray = engine::MakeRef<Stage_Info>();
+    stray->id = "st10999";
+    stray->map_id = "mp0101";
+    event->SetItemOn({}, stray);
+    EXPECT_EQ(got, std::vector<int>({4, 1}));
+    EXPECT_EQ(event->m_SelectItem, event->m_StageItems[1]);
+}
+
 TEST_F(StageMapTest, TheSceneIsShownOnlyWithTheMap) {
     EXPECT_TRUE(map->_StageMapCam->isActiveAndEnabled());
     map->gameObject()->SetActive(false);
@@ -325,6 +369,11 @@ TEST_F(StageMapTest, TheSceneIsShownOnlyWithTheMap) {
     // The path line runs through each marker's base point.
     ASSERT_EQ(map->_LineRenderer->positionCount(), StageMap::kStages);
     EXPECT_EQ(map->_LineRenderer->GetPosition(4), Item(4)->widgets._BaseHolder->position());
+    // The scene goes with the map.
+    const engine::Handle<engine::Camera> cam = map->_StageMapCam;
+    engine::Destroy(map->gameObject());
+    h.Step();
+    EXPECT_EQ(cam.Get(), nullptr);
 }
 
 }  // namespace
