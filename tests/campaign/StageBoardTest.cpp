@@ -264,14 +264,16 @@ TEST_F(StageBoards, RefusedClaimsShowTheirAlertAndChangeNothing) {
 }
 
 TEST_F(StageBoards, OneDifficultyForTheListsTheIconsTheBoxAndTheClaim) {
-    // The preference asks for hard, but the map's normal stages are not all cleared: every part of
-    // the board shows and claims the normal difficulty.
-    engine::Prefs::SetString(Key::SelectDiff, "df0002");
+    // A hard stage handed to the screen (a shortcut to the player's latest stage) writes hard to
+    // the preference, but the map's normal stages are not all cleared: every part of the board
+    // shows and claims the normal difficulty.
     ClearMap("mp0001", 5, 3);
     RewardRow("mp0001", "df0002").m_ea_1 = 999;
     RewardRow("mp0001", "df0001").m_ea_1 = 50;
     ClaimRow("mp0001", "df0002", {1, 0, 0}, 61);
-    StageBoard* board = OpenBoard("mp0001");
+    OpenBoard("mp0001");
+    StageBoard* board = OpenStage("mp0001", StageRow("st1001"))->widgets._StageBoard;
+    ASSERT_EQ(engine::Prefs::GetString(Key::SelectDiff), "df0002") << "the case where the preference and the board differ";
     EXPECT_EQ(board->CheckDiff(), "df0001");
     EXPECT_EQ(board->_StageInfo()->diff, "df0001");
     EXPECT_TRUE(board->widgets._ToggleNormal->isOn());
