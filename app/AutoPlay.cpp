@@ -28,6 +28,8 @@
 #include "boot/SceneLoader.h"
 #include "campaign/BattleChoice.h"
 #include "campaign/BattleResultPanel.h"
+#include "campaign/StageBoard.h"
+#include "campaign/StagePanel.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ExitStatus.h"
@@ -466,6 +468,11 @@ void AutoPlay::Update() {
         OpenFromHome(nullptr, nullptr, true, "formation", engine::Time::unscaledTimeAsDouble());
         return;
     }
+    if (const std::string open = engine::Settings::Global().GetString(kOpenSetting);
+        (open == "stage-board" || open == "event-board") && PanelShown(Define::Panel::Stage)) {
+        StageBoards(open == "stage-board", engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     if (engine::Settings::Global().GetString(kOpenSetting) == "stage" && PanelShown(Define::Panel::Stage)) {
         OpenFromHome(nullptr, nullptr, true, "stage", engine::Time::unscaledTimeAsDouble());
         return;
@@ -494,6 +501,11 @@ void AutoPlay::Update() {
         }
         if (open == "formation") {
             OpenFromHome(home, home->widgets._Button_Formation, PanelShown(Define::Panel::Formation), "formation", now);
+            return;
+        }
+        if (open == "stage-board" || open == "event-board") {
+            // As the world map opens them: the first country, or the first event map.
+            if (PanelManager* panels = PanelManager::Instance) panels->OpenStage(open == "stage-board" ? "mp0001" : "mp0104", nullptr);
             return;
         }
         if (open == "battle-choice" || open == "stage") {
@@ -532,6 +544,17 @@ void AutoPlay::Update() {
                                       std::to_string(static_cast<int>(kStuckSeconds)) + " s before the home screen");
         SetEnabled(false);
     }
+}
+
+void AutoPlay::StageBoards(bool campaign, double now) {
+    StagePanel* stage = ShownStage();
+    StageBoard* board = stage ? stage->widgets._StageBoard : nullptr;
+    if (campaign && board && board->widgets._RewardAbleEffect && board->widgets._RewardAbleEffect->gameObject()->activeSelf() &&
+        board->widgets._Button_Reward) {
+        Touch(board->widgets._Button_Reward->gameObject());
+        return;
+    }
+    OpenFromHome(nullptr, nullptr, true, campaign ? "stage-board" : "event-board", now);
 }
 
 }  // namespace app

@@ -99,6 +99,9 @@ private:
     void ArmoryEnhance(double now);
     // One step of the way from the commander list to the training board with an ability chosen.
     void TacticalTraining(double now);
+    // On the stage screen of a country or an event map: the campaign board's star-reward box
+    // opened when a reward is due, then the quit.
+    void StageBoards(bool campaign, double now);
     int workStep_ = 0;
     // One step of the road through the first stage; false while the start-up still plays.
     bool FirstStage(double now);

@@ -72,7 +72,8 @@
 //   ArmoryPanel (panel Armory), ArmoryEnhancePanel (panel ArmoryEnhance), CraftPanel (panel Craft),
 //   ArmoryBookPanel (panel ArmoryBook), ArmoryLevelUpPopup, ArmoryDetailPopup, ArmoryEnhancePopup,
 //   BlueprintGachaPopup  armory::RegisterTemplates
-//   StagePanel (panel Stage), BattleChoice (the home screen's battle-mode menu)
+//   StagePanel (panel Stage), BattleChoice (the home screen's battle-mode menu),
+//   EventChargePopup (popup EventCharge)
 //                                                                  campaign::RegisterTemplates
 // Provided by a screen while it is shown:
 //   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
@@ -116,7 +117,8 @@ void RegisterGame() {
     // The armory panels and their popups, built by the menu scene; the armory panel reaches the
     // commander screen by its feed.
     armory::RegisterTemplates();
-    // The stage screen and the battle-mode menu, which the home screen builds inside itself.
+    // The stage screen, the entry recharge popup and the battle-mode menu, which the home screen
+    // builds inside itself.
     campaign::RegisterTemplates();
 
     engine::SceneRegistry::Register("StartScene", StartScene::kBuildIndex, &BuildStartScene);

@@ -1,5 +1,7 @@
 #include "campaign/BattleStageMission.h"
 
+#include "campaign/MissionLook.h"
+
 #include "data/AmiscTexts.h"
 #include "data/ServerData.h"
 #include "engine/core/GameObject.h"
@@ -18,72 +20,17 @@
 #include "ui/UiServices.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace campaign {
 
 namespace {
 
-constexpr int kArt = 48;
 constexpr float kRowHeight = 46;
 constexpr engine::Vec2 kBoardSize{330, 3 * kRowHeight + 20};
 // On the right edge under the enemy counter and under the turn-flow strip (which spans 208 to 292
 // below the top), so the tab never covers the strip's last portrait.
 constexpr float kTop = -302;
 constexpr float kTabSize = 64;
-
-// The unit kinds a mission's first value may name, shown as their words.
-constexpr std::pair<std::string_view, const char*> kBranchWords[] = {
-    {"ab0001", "육군"}, {"ab0002", "해군"}, {"ab0003", "공군"}};
-
-// A picture drawn from a coverage test over its pixels (a point counts when `inside` holds for it,
-// in units of the picture's side, y up).
-template <class Inside>
-std::shared_ptr<engine::Sprite> Drawn(const char* name, engine::Color color, Inside inside) {
-    auto texture = std::make_shared<engine::Texture2D>(kArt, kArt);
-    texture->SetName(name);
-    for (int y = 0; y < kArt; ++y) {
-        for (int x = 0; x < kArt; ++x) {
-            const engine::Vec2 p{(x + 0.5f) / kArt, (y + 0.5f) / kArt};
-            if (inside(p)) texture->SetPixel(x, y, color);
-        }
-    }
-    return engine::Sprite::FromTexture(texture);
-}
-
-// A five-pointed star filling the picture.
-std::shared_ptr<engine::Sprite> StarSprite(const char* name, engine::Color color) {
-    std::array<engine::Vec2, 10> corners{};
-    for (int i = 0; i < 10; ++i) {
-        const float r = i % 2 == 0 ? 0.48f : 0.2f;
-        const float a = std::numbers::pi_v<float> / 2 + i * std::numbers::pi_v<float> / 5;
-        corners[static_cast<size_t>(i)] = {0.5f + r * std::cos(a), 0.5f + r * std::sin(a)};
-    }
-    return Drawn(name, color, [corners](engine::Vec2 p) {
-        bool in = false;
-        for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-            const engine::Vec2 a = corners[i], b = corners[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-        }
-        return in;
-    });
-}
-
-float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
-    const engine::Vec2 ab{b.x - a.x, b.y - a.y};
-    const float t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
-    const float dx = p.x - (a.x + t * ab.x), dy = p.y - (a.y + t * ab.y);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-// A thick check mark.
-std::shared_ptr<engine::Sprite> CheckSprite() {
-    return Drawn("mission_clear", engine::Color::FromHex(0x3CB371), [](engine::Vec2 p) {
-        return DistanceToSegment(p, {0.14f, 0.52f}, {0.4f, 0.22f}) < 0.09f ||
-               DistanceToSegment(p, {0.4f, 0.22f}, {0.88f, 0.8f}) < 0.09f;
-    });
-}
 
 engine::Image* Art(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 pos,
                    float side) {
@@ -105,8 +52,8 @@ BattleStageMission* BattleStageMission::Build(engine::Transform* parent) {
     root->gameObject()->SetActive(false);
     auto* board = root->gameObject()->AddComponent<BattleStageMission>();
     Widgets& w = board->widgets;
-    w._ImageNomal = StarSprite("mission_star_normal", engine::Color::FromHex(0xF2C14E));
-    w._ImageHard = StarSprite("mission_star_hard", engine::Color::FromHex(0xD9534F));
+    w._ImageNomal = NormalStarSprite();
+    w._ImageHard = HardStarSprite();
 
     // The tab: its star tells what the board holds.
     const engine::Color panel{PopupLook::kPanel.r, PopupLook::kPanel.g, PopupLook::kPanel.b, 0.9f};
@@ -129,7 +76,7 @@ BattleStageMission* BattleStageMission::Build(engine::Transform* parent) {
         text->SetAlignment(engine::TextAnchor::MiddleLeft);
         w._MissionContent[static_cast<size_t>(i)] = text;
         engine::Image* mark = Art("_ImageMissionClear", row, {1, 0.5f}, {-10, 0}, 30);
-        mark->SetSprite(CheckSprite());
+        mark->SetSprite(MissionClearSprite());
         mark->gameObject()->SetActive(false);
         w._ImageMissionClear[static_cast<size_t>(i)] = mark;
     }
@@ -163,21 +110,10 @@ void BattleStageMission::SetStarImage(const Stage_Info& stageInfo) {
 }
 
 void BattleStageMission::SetMissionContent(const Stage_Info& stageInfo) {
-    const ServerData* store = ServerData::Instance;
     size_t i = 0;
-    if (store) {
-        for (const auto& row : store->List_StageMission) {
-            if (i >= widgets._MissionContent.size()) break;
-            if (!row || row->stage_id != stageInfo.id) continue;
-            std::string first = row->param1.str();
-            for (const auto& [branch, word] : kBranchWords) {
-                if (first == branch) first = ui::GetText(word);
-            }
-            engine::Text* text = widgets._MissionContent[i++];
-            if (!text) continue;
-            Define::Amisc::SetLocalizedText(text, Define::Localized::MISSION, row->mission_id.view(), true);
-            text->SetText(engine::Tolerant(text->text(), {first, row->param2.str()}));
-        }
+    for (const StageMission_Info* row : MissionRows(stageInfo.id.view())) {
+        if (i >= widgets._MissionContent.size()) break;
+        SetMissionText(widgets._MissionContent[i++], *row);
     }
     // A stage with fewer missions leaves no text of the stage fought before.
     for (; i < widgets._MissionContent.size(); ++i) {

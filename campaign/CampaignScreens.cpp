@@ -1,6 +1,7 @@
 #include "campaign/CampaignScreens.h"
 
 #include "campaign/BattleChoice.h"
+#include "campaign/EventChargePopup.h"
 #include "campaign/StagePanel.h"
 #include "ui/Define_Panel.h"
 
@@ -14,6 +15,7 @@ void RegisterTemplates() {
     if (!engine::Templates::Has(stage))
         engine::Templates::Register(stage, [](engine::Transform* parent) { return StagePanel::Create(parent)->gameObject(); });
     BattleChoice::RegisterTemplate();
+    EventChargePopup::RegisterTemplate();
 }
 
 }  // namespace campaign

@@ -1,5 +1,6 @@
 #include "campaign/StagePanel.h"
 
+#include "campaign/EventBoard.h"
 #include "campaign/EventInfoBoard.h"
 #include "campaign/StageBoard.h"
 #include "campaign/StageEnemyBoard.h"
@@ -39,6 +40,8 @@ namespace rules = Define::StageRules;
 constexpr engine::Vec2 kTop{0.5f, 1};
 constexpr engine::Vec2 kBottom{0.5f, 0};
 constexpr float kBoardY = -176;
+// The enemy board shares the bottom row with the start button.
+constexpr float kEnemyScale = 0.6f;
 
 engine::GameObject* Part(const char* name, engine::Transform* parent) {
     engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
@@ -47,8 +50,8 @@ engine::GameObject* Part(const char* name, engine::Transform* parent) {
     return rt->gameObject();
 }
 
-engine::Button* StartButton(const char* name, engine::Transform* parent) {
-    return screenui::Button(name, parent, kBottom, {0, 40}, {420, 120}, "전투 시작", true);
+engine::Button* StartButton(const char* name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 pos, float width) {
+    return screenui::Button(name, parent, anchor, pos, {width, 120}, "전투 시작", true);
 }
 
 GageLoading* Banner(engine::Transform* parent) {
@@ -77,27 +80,32 @@ StagePanel* StagePanel::Create(engine::Transform* parent) {
     auto* p = root->gameObject()->AddComponent<StagePanel>();
     Widgets& w = p->widgets;
 
+    // The campaign part, top to bottom: the stage board, the strip kept for the team summary
+    // (kTeamStripTop, 680 x 260), then the enemy board beside the start button.
     w._Obj_Stage = Part("_Obj_Stage", root);
     w._StageBoard = StageBoard::Create(w._Obj_Stage->transform(), kBoardY);
-    w._EnemyBoard = StageEnemyBoard::Create(w._Obj_Stage->transform(), -492);
-    w._Button_StageStart = StartButton("_Button_StageStart", w._Obj_Stage->transform());
+    w._EnemyBoard = StageEnemyBoard::Create(w._Obj_Stage->transform(), 0);
+    engine::RectTransform* enemy = engine::RectTransform::Of(w._EnemyBoard->gameObject());
+    enemy->SetLayout({0, 0}, {0, 0}, {0, 0}, {20, 24}, enemy->sizeDelta());
+    enemy->SetLocalScale({kEnemyScale, kEnemyScale, 1});
+    w._Button_StageStart = StartButton("_Button_StageStart", w._Obj_Stage->transform(), {1, 0}, {-20, 60}, 250);
     // The cost sits on the button, under its label.
     if (engine::Text* label = screenui::LabelOf(w._Button_StageStart)) {
         label->SetFontSize(PopupLook::kTitleSize);
         engine::RectTransform::Of(label->gameObject())->SetLayout({0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     }
-    engine::Text* fuel = screenui::Label("FuelLabel", w._Button_StageStart->transform(), {0.5f, 0}, {-66, 14}, {120, 40},
+    engine::Text* fuel = screenui::Label("FuelLabel", w._Button_StageStart->transform(), {0.5f, 0}, {-50, 14}, {100, 40},
                                          PopupLook::kBodySize);
     fuel->SetAlignment(engine::TextAnchor::MiddleRight);
     fuel->SetText(ui::LabelText("연료"));
-    w._TextCost = screenui::Label("_TextCost", w._Button_StageStart->transform(), {0.5f, 0}, {66, 14}, {120, 40},
+    w._TextCost = screenui::Label("_TextCost", w._Button_StageStart->transform(), {0.5f, 0}, {56, 14}, {100, 40},
                                   PopupLook::kBodySize);
     w._TextCost->SetAlignment(engine::TextAnchor::MiddleLeft);
 
     w._Obj_Evnet = Part("_Obj_Evnet", root);
     w._EventBoard = EventBoard::Create(w._Obj_Evnet->transform(), kBoardY);
-    w._EventInfoBoard = EventInfoBoard::Create(w._Obj_Evnet->transform(), -492);
-    w._Button_EventStart = StartButton("_Button_EventStart", w._Obj_Evnet->transform());
+    w._EventInfoBoard = EventInfoBoard::Create(w._Obj_Evnet->transform(), kBoardY - 370);
+    w._Button_EventStart = StartButton("_Button_EventStart", w._Obj_Evnet->transform(), kBottom, {0, 40}, 420);
 
     w._TopGoods = TopGoods::Create(root);
     w._ButtonBack = screenui::Button("_ButtonBack", root, {0, 1}, {20, -96}, {130, 64}, "뒤로", false);
@@ -137,6 +145,7 @@ void StagePanel::SetInfo(const std::string& map_id, const engine::Ref<Stage_Info
     const int number = rules::MapNumber(map_id);
     if (number < 100) {
         Show(widgets._Obj_Stage, true);
+        if (widgets._StageBoard) widgets._StageBoard->InitMissionReward(map_id);
         Show(widgets._Obj_Evnet, false);
         Show(widgets._ButtonHelp, false);
     } else {

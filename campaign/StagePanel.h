@@ -9,6 +9,7 @@
 #include "ui/BasePanel.h"
 #include "ui/PanelFeeds.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/json/Types.h"
 
@@ -32,6 +33,10 @@ struct Stage_Info;
 class StagePanel : public BasePanel, public IStageFeed {
 public:
     static constexpr const char* kHelpPage = "pt0012";
+    // The campaign part keeps a strip of 680 x 270 free for the team summary board: centred, its
+    // top edge this far below the top of the screen (under the stage board, above the enemy board).
+    static constexpr float kTeamStripTop = -686;
+    static constexpr engine::Vec2 kTeamStripSize{680, 270};
 
     static StagePanel* Create(engine::Transform* parent);
 

@@ -1,5 +1,6 @@
 #include "commanders/CharFormation.h"
 
+#include "commanders/CharIconLook.h"
 #include "commanders/CharListScrollController.h"
 #include "commanders/CharLook.h"
 #include "commanders/CharListScrollView.h"
@@ -41,23 +42,6 @@ void Show(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-Char_Icon MakeIcon(engine::Transform* parent) {
-    Char_Icon icon;
-    engine::RectTransform* body = charui::Box("_Parent", parent, kCentre, {0, 0}, {100, 100});
-    icon._Parent = body->gameObject();
-    icon._Image_Char = body->gameObject()->AddComponent<engine::Image>();
-    icon._Text_Lv = charui::Label("_Text_Lv", body, {0.5f, 0}, {0, 2}, {96, 24}, PopupLook::kSmallSize);
-    icon._Image_Grade = charui::Panel("_Image_Grade", body, {0, 1}, {2, -2}, {24, 24}, PopupLook::kAccent)
-                            ->gameObject()
-                            ->GetComponent<engine::Image>();
-    icon._Image_Property = charui::Panel("_Image_Property", body, {1, 1}, {-2, -2}, {24, 24}, PopupLook::kBorder)
-                               ->gameObject()
-                               ->GetComponent<engine::Image>();
-    engine::RectTransform* cover = charui::Panel("_Image_Cover", parent, kCentre, {0, 0}, {100, 100}, {1, 1, 1, 0});
-    icon._Image_Cover = cover->gameObject();
-    return icon;
-}
-
 engine::Image* CoverOf(const Char_Icon& icon) {
     return icon._Image_Cover ? icon._Image_Cover->GetComponent<engine::Image>() : nullptr;
 }
@@ -95,7 +79,7 @@ CharFormation* CharFormation::Build(engine::Transform* parent) {
                                                        {96, 120}, PopupLook::kBorder);
         slotBox->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
         w._Button_Formation[static_cast<size_t>(i)] = slotBox->gameObject()->AddComponent<engine::Button>();
-        w.Formation_Icon[static_cast<size_t>(i)] = MakeIcon(slotBox);
+        w.Formation_Icon[static_cast<size_t>(i)] = commanders::MakeCharIcon(slotBox);
         SelectMark& mark = w._SelectMark[static_cast<size_t>(i)];
         mark._Image_Select = charui::Panel("_Image_Select", slotBox, kCentre, {0, 0}, {100, 124}, {0.95f, 0.55f, 0.16f, 0.4f})
                                  ->gameObject()
@@ -125,8 +109,8 @@ CharFormation* CharFormation::Build(engine::Transform* parent) {
     row("DEF", -350, &w._Text_Before_DEF, &w._Text_After_DEF, &w._Image_Arrow_DEF);
     w._Button_Locate = charui::Button("_Button_Locate", root, {0, 0}, {100, 120}, {110, 130}, "", false);
     w._Button_Change = charui::Button("_Button_Change", root, {0, 0}, {260, 120}, {110, 130}, "", false);
-    b->Locate_Icon.icon = MakeIcon(w._Button_Locate->transform());
-    b->Change_Icon.icon = MakeIcon(w._Button_Change->transform());
+    b->Locate_Icon.icon = commanders::MakeCharIcon(w._Button_Locate->transform());
+    b->Change_Icon.icon = commanders::MakeCharIcon(w._Button_Change->transform());
     w._Button_Place = charui::Button("_Button_Place", root, {1, 0}, {-20, 40}, {200, 64}, "배치", true);
     return b;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -78,17 +79,23 @@ Rect Camera::visibleWorldRect() const {
     return {x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0};
 }
 
+float Camera::halfHeightAt(float distance) const {
+    if (orthographic) return orthographicSize;
+    return distance * std::tan(fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+}
+
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 local = cameraToWorld().inverse().MultiplyPoint(world);
-    const float halfH = orthographicSize;
-    const float halfW = orthographicSize * aspect();
+    // With perspective the view widens with the distance; a point on the eye's plane has none.
+    const float halfH = halfHeightAt(local.z);
+    const float halfW = halfH * aspect();
     return {halfW != 0 ? (local.x / halfW + 1) * 0.5f : 0.5f, halfH != 0 ? (local.y / halfH + 1) * 0.5f : 0.5f,
             local.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
-    const float halfH = orthographicSize;
-    const float halfW = orthographicSize * aspect();
+    const float halfH = halfHeightAt(v.z);
+    const float halfW = halfH * aspect();
     return cameraToWorld().MultiplyPoint({(v.x * 2 - 1) * halfW, (v.y * 2 - 1) * halfH, v.z});
 }
 
@@ -107,8 +114,9 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint
 
 Ray Camera::ViewportPointToRay(Vec2 v) const {
     const Vec3 origin = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
-    const Vec3 dir = (transform()->rotation() * Vec3{0, 0, 1}).normalized();
-    return {origin, dir};
+    if (orthographic) return {origin, (transform()->rotation() * Vec3{0, 0, 1}).normalized()};
+    const Vec3 through = ViewportToWorldPoint({v.x, v.y, 1});
+    return {origin, (through - transform()->position()).normalized()};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 s) const {

@@ -1,5 +1,6 @@
 #pragma once
-// An orthographic camera looking along its local +z.
+// A camera looking along its local +z: orthographic (the menus and the battle field), or with
+// perspective (a small scene of its own, like a stage map).
 //
 // Screen points are in pixels from the bottom-left corner of the screen, y up; viewport points
 // are 0..1 across the camera's own rectangle. z of a screen or viewport point is the distance in
@@ -24,6 +25,9 @@ class Camera : public Behaviour {
 public:
     // Half the height of the view in world units; the game's reference canvas is 1280 high.
     float orthographicSize = 640;
+    bool orthographic = true;
+    // Vertical angle of view in degrees, with perspective.
+    float fieldOfView = 60;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     // Normalised part of the screen drawn into.
@@ -34,6 +38,8 @@ public:
     // Depth clears only the depth buffer, so what earlier cameras drew stays visible.
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor = Color::FromHex(0x1B2430);
+    // Drawn only where a UI camera image shows it, not straight onto the screen.
+    bool drawnByImage = false;
     // Camera::main() is the first enabled camera with this set.
     bool isMainCamera = false;
 
@@ -48,7 +54,7 @@ public:
     int pixelHeight() const;
     float aspect() const;  // pixel width over pixel height
     bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }
-    // The world rectangle the camera sees (at any distance).
+    // The world rectangle the camera sees (at any distance; orthographic only).
     Rect visibleWorldRect() const;
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
@@ -57,7 +63,7 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
     Vec3 ViewportToScreenPoint(Vec3 viewport) const;
-    // Starts on the near plane, straight ahead.
+    // Starts on the near plane: straight ahead when orthographic, out from the eye with perspective.
     Ray ScreenPointToRay(Vec2 screen) const;
     Ray ViewportPointToRay(Vec2 viewport) const;
 
@@ -66,6 +72,7 @@ public:
 
 private:
     Mat4 cameraToWorld() const;
+    float halfHeightAt(float distance) const;
     bool listed_ = false;
 };
 

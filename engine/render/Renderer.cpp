@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 
@@ -55,7 +56,21 @@ void Renderer::CollectDrawList(const Camera& camera, std::vector<Renderer*>& out
         if (!r->HasContent() || !camera.DrawsLayer(GetLayer(r->gameObject()))) continue;
         out.push_back(r);
     }
-    std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) { return DrawsBefore(*a, *b); });
+    if (camera.orthographic) {
+        std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) { return DrawsBefore(*a, *b); });
+        return;
+    }
+    // With perspective "farther" is the distance from the eye, not the world's z.
+    const Vec3 eye = camera.transform()->position();
+    std::sort(out.begin(), out.end(), [eye](const Renderer* a, const Renderer* b) {
+        const int la = a->sortingLayerValue(), lb = b->sortingLayerValue();
+        if (la != lb) return la < lb;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        const float da = (a->transform()->position() - eye).sqrMagnitude();
+        const float db = (b->transform()->position() - eye).sqrMagnitude();
+        if (da != db) return da > db;
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ public:
     // Enabled renderers on active objects, in no particular order.
     static const std::vector<Renderer*>& shown();
     // What `camera` draws, back to front: shown renderers whose object's layer it culls in and
-    // that have something to draw.
+    // that have something to draw. A perspective camera puts the ones farther from it first
+    // (after layer and order).
     static void CollectDrawList(const Camera& camera, std::vector<Renderer*>& out);
 
     // Derived renderers that override these call them.

@@ -16,7 +16,9 @@ FrameRenderer::FrameRenderer(RenderTarget& target)
       textures_(target.renderer()),
       texts_(target.renderer()),
       world_(painter_, textures_, texts_),
-      ui_(painter_, textures_, texts_) {}
+      ui_(painter_, textures_, texts_) {
+    ui_.SetCameraDrawer([this](const Camera& camera, const Rect* clip) { world_.DrawCamera(camera, clip); });
+}
 
 void FrameRenderer::DropTextures() {
     textures_.Clear();

@@ -4,6 +4,7 @@
 #include "engine/sdl/Placeholder.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshText.h"
@@ -193,6 +194,9 @@ void UiPainter::DrawCanvas(Canvas& canvas) {
             DrawImage(*image, m, local, color, unit);
         } else if (auto* raw = dynamic_cast<const RawImage*>(g)) {
             DrawRawImage(*raw, m, local, color, unit);
+        } else if (auto* view = dynamic_cast<const CameraImage*>(g)) {
+            const Camera* camera = view->camera();
+            if (camera && camera->isActiveAndEnabled() && drawCamera_) drawCamera_(*camera, &clip);
         }
     }
 }

@@ -5,10 +5,12 @@
 #include "engine/sdl/Painter.h"
 #include "engine/ui/Canvas.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace engine {
+class Camera;
 class Image;
 class Mask;
 class RawImage;
@@ -46,6 +48,8 @@ public:
 
     void DrawAll();
     void DrawCanvas(Canvas& canvas);
+    // Who draws the scene of a camera image, cut to the image's clip.
+    void SetCameraDrawer(std::function<void(const Camera&, const Rect* clip)> drawer) { drawCamera_ = std::move(drawer); }
 
     // Graphics of the last frame drawn, and those skipped (invisible, or outside their clip).
     struct Counts {
@@ -70,6 +74,7 @@ private:
     std::vector<Patch> patches_;
     std::vector<std::pair<const Mask*, Rect>> maskRects_;  // this frame's, by mask
     Counts counts_;
+    std::function<void(const Camera&, const Rect* clip)> drawCamera_;
 };
 
 }  // namespace engine::sdl

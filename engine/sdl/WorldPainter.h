@@ -12,6 +12,7 @@ class LineRenderer;
 class ParticleSystem;
 class Renderer;
 class SpriteRenderer;
+class WorldText;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -24,15 +25,24 @@ class CameraView {
 public:
     explicit CameraView(const Camera& camera);
     Vec2 ToScreen(Vec3 world) const;
-    // Screen pixels per world unit.
+    // The screen point with its distance in front of the camera in z.
+    Vec3 ToScreenDepth(Vec3 world) const;
+    // Screen pixels per world unit (orthographic: everywhere; perspective: at distance 1).
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Screen pixels per world unit at a distance in front of the camera.
+    float PixelsPerUnitAt(float depth) const;
     const Rect& pixelRect() const { return pixel_; }
+    bool perspective() const { return perspective_; }
+    // Nearest distance drawn with perspective.
+    float nearPlane() const { return near_; }
 
 private:
     Mat4 worldToCamera_;
-    float halfWidth_, halfHeight_;
+    float halfWidth_, halfHeight_;  // orthographic: world units; perspective: at distance 1
     Rect pixel_;
     float pixelsPerUnit_;
+    bool perspective_;
+    float near_;
 };
 
 class WorldPainter {
@@ -48,9 +58,16 @@ public:
     bool Collect();
     // What the cameras collected see.
     void DrawAll();
+    // One camera into its part of the screen, cut to `clip` too when given (a camera image in the
+    // UI draws its camera through this).
+    void DrawCamera(const Camera& camera, const Rect* clip);
 
 private:
     void DrawSprite(const SpriteRenderer& r, const CameraView& view);
+    void DrawText(const WorldText& r, const CameraView& view);
+    // A local rectangle of a transform's plane on the screen; false when a corner lies behind the
+    // near plane.
+    bool Project(const Mat4& localToWorld, Rect local, const CameraView& view, Vec2 (&out)[4]) const;
     void DrawLine(const LineRenderer& r, const CameraView& view);
     void DrawParticles(const ParticleSystem& r, const CameraView& view);
 
@@ -62,6 +79,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     std::vector<Vec2> points_;
+    std::vector<float> depths_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -11,6 +11,8 @@
 #include "campaign/BattleResultPanel.h"
 #include "campaign/ResultPanelDirector.h"
 #include "campaign/StageBoard.h"
+#include "campaign/StageItem.h"
+#include "campaign/StageMap.h"
 #include "campaign/StagePanel.h"
 #include "data/EnvelopesActions.h"
 #include "data/PlayerPrefsKey.h"
@@ -175,10 +177,10 @@ TEST_F(MainRoadTest, AStageWonByAutomaticPlayIsSettledShownAndLeftForTheHomeScre
     // Back: through the stage screen, where the second stage may now be picked, to the home
     // screen, which names the stage played.
     BackThroughTheStageScreen(h, [] {
-        const auto& buttons = Stage()->widgets._StageBoard->widgets._StageButtons;
-        ASSERT_GE(buttons.size(), 3u);
-        EXPECT_TRUE(buttons[1]->interactable()) << "1-2 is open";
-        EXPECT_FALSE(buttons[2]->interactable()) << "1-3 is not yet";
+        const auto& markers = Stage()->widgets._StageBoard->widgets._StageMap->m_StageItems;
+        ASSERT_GE(markers.size(), 3u);
+        EXPECT_TRUE(markers[1]->_IsActive) << "1-2 is open";
+        EXPECT_FALSE(markers[2]->_IsActive) << "1-3 is not yet";
     });
     if (HasFatalFailure()) return;
     EXPECT_EQ(Home()->widgets._Text_LastStage->text(), "1-1");

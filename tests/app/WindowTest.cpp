@@ -300,7 +300,7 @@ TEST_F(Window, TheBattleModeMenuOpensFromTheHomeScreen) {
     EXPECT_EQ(shot.Count(secondMark, orange), 0);
 }
 
-// Through the menu's start the stage screen opens on the first stage, which is the chosen one.
+// Through the menu's start the stage screen opens on the first stage, at the normal difficulty.
 TEST_F(Window, TheStageScreenOpensThroughTheBattleModeMenu) {
     const auto file = folder / "stage.png";
     const RunResult r = PlaySampleGame(x, folder, file, {"--set", "autoplay.open=stage"});
@@ -310,12 +310,14 @@ TEST_F(Window, TheStageScreenOpensThroughTheBattleModeMenu) {
     Screenshot shot(file);
     ASSERT_TRUE(shot.ok());
     auto orange = [](Color c) { return NearColor(c, kOrange); };
-    const Rect start{200, 60, 300, 50};
+    // The start button at the bottom right, beside the enemy board.
+    const Rect start{470, 80, 210, 60};
     EXPECT_GT(shot.Count(start, orange), start.width * start.height * shot.scale() * shot.scale() / 2);
-    const Rect first{50, 925, 90, 45};
-    EXPECT_GT(shot.Count(first, orange), first.width * first.height * shot.scale() * shot.scale() / 2);
-    const Rect second{180, 925, 90, 45};
-    EXPECT_EQ(shot.Count(second, orange), 0);
+    // The normal toggle lit, the hard one not.
+    const Rect normal{485, 1050, 80, 36};
+    EXPECT_GT(shot.Count(normal, orange), normal.width * normal.height * shot.scale() * shot.scale() / 2);
+    const Rect hard{600, 1050, 80, 36};
+    EXPECT_EQ(shot.Count(hard, orange), 0);
 }
 
 // The main road in a window: the scripted player goes from the home screen through the battle-mode

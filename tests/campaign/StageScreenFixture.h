@@ -8,6 +8,7 @@
 #include "boot/SceneLoader.h"
 #include "campaign/BattleChoice.h"
 #include "campaign/CampaignScreens.h"
+#include "campaign/EventBoard.h"
 #include "campaign/StageBoard.h"
 #include "campaign/StagePanel.h"
 #include "data/PlayerPrefsKey.h"

@@ -5,6 +5,8 @@
 
 #include "boot/GageLoading.h"
 #include "campaign/EventInfoBoard.h"
+#include "campaign/StageItem.h"
+#include "campaign/StageMap.h"
 #include "campaign/StageEnemyBoard.h"
 #include "engine/format/Format.h"
 #include "engine/render/Texture.h"
@@ -194,6 +196,9 @@ TEST_F(StageStart, AStoryPlayingAtTheStartDelaysTheHandOffUntilItEnds) {
 }
 
 TEST_F(StageStart, OpeningACountryShowsTheGivenStageOrItsFirstWithItsEnemiesAndCost) {
+    // The given stage must be open: a map with nothing cleared always starts on its first marker.
+    Clear("st0001", 0);
+    Clear("st0002", 1);
     struct Case {
         const char* stage;  // null: none given
         const char* shown;
@@ -227,21 +232,23 @@ TEST_F(StageStart, OpeningACountryShowsTheGivenStageOrItsFirstWithItsEnemiesAndC
     }
 }
 
-TEST_F(StageStart, AStageButtonPicksThatStageOnceTheOnesBeforeItAreCleared) {
+TEST_F(StageStart, AStageMarkerPicksThatStageOnceTheOnesBeforeItAreCleared) {
     StagePanel* panel = OpenStage("mp0001", nullptr);
     StageBoard* board = panel->widgets._StageBoard;
-    ASSERT_EQ(board->widgets._StageButtons.size(), 10u);
-    EXPECT_TRUE(board->widgets._StageButtons[0]->interactable());
-    EXPECT_FALSE(board->widgets._StageButtons[1]->interactable()) << "nothing cleared yet";
+    StageMap* map = board->widgets._StageMap;
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->m_StageItems.size(), 10u);
+    EXPECT_TRUE(map->m_StageItems[0]->_IsActive);
+    EXPECT_FALSE(map->m_StageItems[1]->_IsActive) << "nothing cleared yet";
     Clear("st0001", 0);
     Clear("st0002", 1);
     panel = OpenStage("mp0001", nullptr);
-    EXPECT_TRUE(board->widgets._StageButtons[2]->interactable());
-    EXPECT_FALSE(board->widgets._StageButtons[3]->interactable());
-    ASSERT_TRUE(d->Tap(board->widgets._StageButtons[2]));
+    EXPECT_TRUE(map->m_StageItems[2]->_IsActive);
+    EXPECT_FALSE(map->m_StageItems[3]->_IsActive);
+    map->OnClickFunc(2);
     EXPECT_EQ(board->_StageInfo()->id, "st0003");
     EXPECT_EQ(board->widgets._Text_StageNum->text(), "1-3");
-    d->Tap(board->widgets._StageButtons[3]);
+    map->OnClickFunc(3);
     EXPECT_EQ(board->_StageInfo()->id, "st0003") << "a stage not yet open takes no press";
     panel->OnBattleStartClick();
     EXPECT_EQ(engine::Prefs::GetString(Key::SelectStage), "st0003");

@@ -68,7 +68,8 @@ const std::map<std::string, Check>& Checks() {
         E(r::url_user_ss_open), E(r::url_user_stage_info), E(r::url_user_team_info), E(r::url_user_union_info),
         E(r::url_users_inven_limit), E(r::url_users_medal_inven_info), E(r::url_users_stage_mission_reward),
         E(r::url_stage_start), E(r::url_cha_compose), E(r::url_cha_tta_open), E(r::url_user_medal_equip_state),
-        E(r::url_stage_clear), E(r::url_pvp_end), E(r::url_ss_open),
+        E(r::url_stage_clear), E(r::url_pvp_end), E(r::url_ss_open), E(r::url_user_stage_mission_reward_get),
+        E(r::url_users_e_ticket_charge),
     };
     return checks;
 }
@@ -309,9 +310,10 @@ TEST(SampleGameDataTest, EveryIdAStaticTableNamesExists) {
         const std::string w = "stage " + s->id;
         x.Expect(w, s->map_id, {"country"});
         x.Expect(w, s->diff, {"diff"});
+        // Event stages also drop medals.
         for (const auto* m : {&s->m_id_1, &s->m_id_2, &s->m_id_3, &s->m_id_4, &s->m_id_5, &s->m_id_6, &s->m_id_7,
                               &s->m_id_8})
-            x.Expect(w, *m, item, true);
+            x.Expect(w, *m, {"material", "commander", "medal"}, true);
     }
     for (const auto& m : t.stageMap.data) {
         const std::string w = "map of " + m->stage_id;

@@ -124,6 +124,8 @@ bool MakePlan(const std::filesystem::path& root, SamplePlan& plan, std::string& 
     for (const auto& c : countries.data) {
         ui.Add("map_" + c->id.substr(3) + "_s", 256, 160);
         ui.Add(c->id);
+        // The entry box of a daily or event map shows its board picture.
+        if (std::stoi(Number(c->id)) > 100) ui.Add(c->id + "_board", 640, 130);
     }
     for (const auto& w : weather.data) {
         for (const auto* id : {&w->wt_id_1, &w->wt_id_2, &w->wt_id_3}) ui.Add(*id);

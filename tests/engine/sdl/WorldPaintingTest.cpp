@@ -4,7 +4,10 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Layers.h"
+#include "engine/render/WorldText.h"
 #include "engine/sdl/WorldPainter.h"
+#include "engine/ui/CameraImage.h"
 
 using namespace engine;
 using namespace painttest;
@@ -125,6 +128,81 @@ TEST_F(WorldPainting, ASpriteWithoutItsPictureIsAPlaceholder) {
     Render();
     EXPECT_TRUE(SameColor(At(266, 600), Color::FromHex(0x2E3B4A)));
     EXPECT_TRUE(SameColor(At(261, 640), Color::FromHex(0x4A5D73)));
+}
+
+// A perspective camera shown through a camera image: drawn in the UI's order inside the image's
+// rectangle, sprites as projected quads, nearer ones over farther ones.
+TEST_F(WorldPainting, APerspectiveSceneDrawsInsideItsCameraImage) {
+    const int layer = 4;
+    GameObject* eye = GameObject::Create("Eye");
+    eye->transform()->SetPosition({0, -500, -10});
+    auto* view = eye->AddComponent<Camera>();
+    view->orthographic = false;
+    view->fieldOfView = 60;
+    view->cullingMask = 1 << layer;
+    view->backgroundColor = kGreen;
+    SpriteRenderer* red = Square("red", {0, -500, 0}, kRed, 0);  // 4 px at 0.04 ppu: 100 units
+    red->transform()->SetLocalScale({0.01f, 0.01f, 1});           // one unit
+    SpriteRenderer* blue = Square("blue", {0, -500, 10}, kBlue, 0);
+    blue->transform()->SetLocalScale({0.04f, 0.04f, 1});  // four units, farther
+    SetLayer(red->gameObject(), layer);
+    SetLayer(blue->gameObject(), layer);
+
+    PaintTest::SetUp();  // this one needs the canvas
+    ImageAt("cover", root, {0, 0, 720, 1280}, kWhite);
+    RectTransform* area = Place("map", root, {200, 400, 320, 480});
+    auto* image = area->gameObject()->AddComponent<CameraImage>();
+    image->SetCamera(view);
+    ImageAt("over", root, {200, 820, 40, 60}, Color::black());
+    h.Step();
+    image->FitCamera();
+    Render();
+
+    // 480 px show 2·10·tan 30° units at the red square's distance: about 41.6 px a unit.
+    const float cx = 360, cy = 640;
+    EXPECT_TRUE(SameColor(At(cx, cy), kRed));
+    EXPECT_TRUE(SameColor(At(cx + 17, cy - 17), kRed));
+    EXPECT_TRUE(SameColor(At(cx + 30, cy), kBlue));   // the farther, larger square behind it
+    EXPECT_TRUE(SameColor(At(cx + 60, cy), kGreen));  // the camera's own background
+    EXPECT_TRUE(SameColor(At(210, 870), Color::black()));     // UI above the image covers it
+    EXPECT_TRUE(SameColor(At(190, 640), kWhite));     // nothing of the camera outside the image
+    EXPECT_TRUE(SameColor(At(360, 300), kWhite));
+
+    // Swapping their depths puts the blue one in front.
+    red->transform()->SetPosition({0, -500, 10});
+    blue->transform()->SetPosition({0, -500, 0});
+    blue->transform()->SetLocalScale({0.0025f, 0.0025f, 1});
+    Render();
+    EXPECT_TRUE(SameColor(At(cx, cy), kBlue));
+    EXPECT_TRUE(SameColor(At(cx + 8, cy), kRed));
+}
+
+TEST_F(WorldPainting, WorldTextsAndLinesFollowThePerspective) {
+    camera->orthographic = false;
+    camera->fieldOfView = 60;
+    GameObject* label = GameObject::Create("label");
+    label->transform()->SetPosition({-2, 0, 0});
+    auto* text = label->AddComponent<WorldText>();
+    text->text = "HH";
+    text->characterSize = 1;
+    GameObject* path = GameObject::Create("path");
+    auto* line = path->AddComponent<LineRenderer>();
+    line->SetPositions({{2, -3, 0}, {2, 3, 60}});
+    line->startWidth = line->endWidth = 0.5f;
+    line->startColor = line->endColor = kRed;
+    Render();
+    const auto isWhite = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    const auto isRed = [](Color c) { return c.r > 0.8f && c.g < 0.2f; };
+    // 1280 px show 2·10·tan 30° units at distance 10: one unit is about 111 px; the label sits
+    // 2 units left of the centre.
+    EXPECT_GT(frame.Count({360 - 222 - 80, 640 - 60, 160, 120}, isWhite), 200);
+    EXPECT_EQ(frame.Count({360 - 60, 640 - 60, 120, 120}, isWhite), 0);
+    // The line narrows as it goes away: wide at its near end, thin far off.
+    const int nearWidth = frame.Count({360 + 222 - 60, 640 - 300, 120, 1}, isRed);
+    const int farWidth = frame.Count({360 + 36 - 60, 640 + 40, 120, 1}, isRed);
+    EXPECT_GT(nearWidth, 40);
+    EXPECT_GT(farWidth, 0);
+    EXPECT_LT(farWidth, nearWidth / 3);
 }
 
 }  // namespace
