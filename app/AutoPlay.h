@@ -100,6 +100,10 @@ private:
     // One step of the way from the commander list to the training board with an ability chosen.
     void TacticalTraining(double now);
     int workStep_ = 0;
+    // From home: the world map's marker of the last played country selected, its box unrolled
+    // (world-map); or the first event group's marker selected and its battle button pressed, on to
+    // the event stage chooser (event-stage).
+    void WorldMapStep(const MainPanel* home, bool toChooser, double now);
     // One step of the road through the first stage; false while the start-up still plays.
     bool FirstStage(double now);
     void AdvanceRoad(int step);

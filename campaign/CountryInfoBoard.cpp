@@ -31,10 +31,10 @@ constexpr engine::Color kGold{1, 0.8f, 0.2f, 1};
 constexpr engine::Color kRed{1, 0.35f, 0.3f, 1};
 
 engine::Text* StarLine(engine::RectTransform* board, const char* name, float y, engine::Color star) {
-    engine::Text* mark = screenui::Label("Star", board, {0, 1}, {560, y}, {40, 36}, PopupLook::kBodySize);
+    engine::Text* mark = screenui::Label("Star", board, {0, 1}, {540, y}, {40, 36}, PopupLook::kBodySize);
     mark->SetText("★");
     mark->SetColor(star);
-    engine::Text* count = screenui::Label(name, board, {0, 1}, {610, y}, {60, 36}, PopupLook::kBodySize);
+    engine::Text* count = screenui::Label(name, board, {0, 1}, {584, y}, {60, 36}, PopupLook::kBodySize);
     count->SetAlignment(engine::TextAnchor::MiddleLeft);
     return count;
 }
@@ -45,22 +45,22 @@ CountryInfoBoard* CountryInfoBoard::Create(engine::Transform* parent, engine::Ve
     engine::RectTransform* board = screenui::Panel("CountryInfoBoard", parent, {0.5f, 0.5f}, pos, {kWidth, kHeight}, PopupLook::kPanel);
     auto* b = board->gameObject()->AddComponent<CountryInfoBoard>();
     Widgets& w = b->widgets;
-    w._ImageCountry = screenui::Picture("_ImageCountry", board, {0, 0.5f}, {130, 0}, {240, 150});
-    w._TextName = screenui::Label("_TextName", board, {0, 1}, {380, -36}, {250, 40}, PopupLook::kTitleSize);
+    w._ImageCountry = screenui::Picture("_ImageCountry", board, {0, 0.5f}, {12, 0}, {240, 150});
+    w._TextName = screenui::Label("_TextName", board, {0, 1}, {270, -20}, {250, 40}, PopupLook::kTitleSize);
     w._TextName->SetAlignment(engine::TextAnchor::MiddleLeft);
-    engine::RectTransform* gauge = screenui::Panel("Gage", board, {0, 1}, {380, -86}, {250, 18}, engine::Color{0, 0, 0, 0.5f});
+    engine::RectTransform* gauge = screenui::Panel("Gage", board, {0, 1}, {270, -78}, {250, 18}, engine::Color{0, 0, 0, 0.5f});
     w._ImageGage = screenui::Panel("_ImageGage", gauge, {0.5f, 0.5f}, {0, 0}, {250, 18}, PopupLook::kAccent)
                        ->GetComponent<engine::Image>();
     w._ImageGage->SetType(engine::Image::Type::Filled);
     w._ImageGage->SetFillMethod(engine::Image::FillMethod::Horizontal);
     w._ImageGage->SetFillAmount(0);
-    w._TextPercent = screenui::Label("_TextPercent", board, {0, 1}, {380, -118}, {250, 32}, PopupLook::kBodySize);
+    w._TextPercent = screenui::Label("_TextPercent", board, {0, 1}, {270, -104}, {250, 32}, PopupLook::kBodySize);
     w._TextPercent->SetAlignment(engine::TextAnchor::MiddleLeft);
-    w._TextNormalStar = StarLine(board, "_TextNormalStar", -36, kGold);
-    w._TextHardStar = StarLine(board, "_TextHardStar", -78, kRed);
-    w._LocalWord = screenui::Label("_LocalWord", board, {0, 1}, {380, -160}, {250, 32}, PopupLook::kSmallSize);
+    w._TextNormalStar = StarLine(board, "_TextNormalStar", -20, kGold);
+    w._TextHardStar = StarLine(board, "_TextHardStar", -62, kRed);
+    w._LocalWord = screenui::Label("_LocalWord", board, {0, 1}, {270, -146}, {250, 32}, PopupLook::kSmallSize);
     w._LocalWord->SetAlignment(engine::TextAnchor::MiddleLeft);
-    w._ButtonTryBattleReady = screenui::Button("_ButtonTryBattleReady", board, {1, 0}, {-90, 44}, {150, 64}, "전투", true);
+    w._ButtonTryBattleReady = screenui::Button("_ButtonTryBattleReady", board, {1, 0}, {-16, 16}, {150, 64}, "전투", true);
     return b;
 }
 

@@ -33,7 +33,7 @@ namespace rules = Define::StageRules;
 using engine::Vec2;
 
 constexpr Vec2 kCardSize{680, 330};
-constexpr float kCellPitch = 56;
+constexpr float kCellPitch = 54;
 constexpr float kRowWidth = 8 * kCellPitch;
 // A hundred canvas units make one unit of the detail box's placement.
 constexpr float kUnit = 100;
@@ -54,7 +54,7 @@ constexpr Group kGroups[] = {{104, "채석장"}, {107, "신비의 섬"}, {110, "
 // ---- a reward cell ----
 
 EventRewardItem* EventRewardItem::Create(engine::Transform* parent) {
-    engine::RectTransform* cell = screenui::Panel("EventRewardItem", parent, {0, 0.5f}, {kSize / 2, 0}, {kSize, kSize},
+    engine::RectTransform* cell = screenui::Panel("EventRewardItem", parent, {0, 0.5f}, {0, 0}, {kSize, kSize},
                                                   PopupLook::kBorder);
     // The whole cell takes the press that holds it.
     cell->GetComponent<engine::Image>()->SetRaycastTarget(true);
@@ -122,17 +122,17 @@ EventIlluItem* EventIlluItem::Create(engine::Transform* parent, Vec2 pos) {
     item->_Button_Main->SetTargetGraphic(card->GetComponent<engine::Image>());
     item->_Image_Select = screenui::Panel("_Image_Select", card, {0, 0.5f}, {4, 0}, {8, kCardSize.y}, PopupLook::kAccent)
                               ->GetComponent<engine::Image>();
-    item->_Image_Event = screenui::Picture("_Image_Event", card, {0, 0.5f}, {120, 0}, {200, 290});
-    item->_Text_TitleOutline = screenui::Label("_Text_TitleOutline", card, {0, 1}, {460, -38}, {420, 44}, PopupLook::kTitleSize);
+    item->_Image_Event = screenui::Picture("_Image_Event", card, {0, 0.5f}, {20, 0}, {200, 290});
+    item->_Text_TitleOutline = screenui::Label("_Text_TitleOutline", card, {0, 1}, {238, -22}, {420, 44}, PopupLook::kTitleSize);
     item->_Text_TitleOutline->SetColor({0, 0, 0, 0.8f});
     item->_Text_TitleOutline->SetAlignment(engine::TextAnchor::MiddleLeft);
-    item->_Text_Title = screenui::Label("_Text_Title", card, {0, 1}, {458, -36}, {420, 44}, PopupLook::kTitleSize);
+    item->_Text_Title = screenui::Label("_Text_Title", card, {0, 1}, {236, -20}, {420, 44}, PopupLook::kTitleSize);
     item->_Text_Title->SetAlignment(engine::TextAnchor::MiddleLeft);
-    item->_Text_Content = screenui::Label("_Text_Content", card, {0, 1}, {460, -140}, {420, 150}, PopupLook::kSmallSize);
+    item->_Text_Content = screenui::Label("_Text_Content", card, {0, 1}, {236, -76}, {420, 150}, PopupLook::kSmallSize);
     item->_Text_Content->SetAlignment(engine::TextAnchor::UpperLeft);
     item->_Text_Content->SetColor(PopupLook::kMuted);
 
-    engine::RectTransform* view = screenui::Box("Rewards", card, {0, 0}, {234 + kRowWidth / 2, 44}, {kRowWidth, 60});
+    engine::RectTransform* view = screenui::Box("Rewards", card, {0, 0}, {230, 16}, {kRowWidth, 60});
     view->gameObject()->AddComponent<engine::RectMask2D>();
     // The row's backdrop takes the drags of the scroll.
     view->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.25f});
@@ -141,7 +141,7 @@ EventIlluItem* EventIlluItem::Create(engine::Transform* parent, Vec2 pos) {
     item->_ScrollRect->SetContent(item->_Pos);
     item->_ScrollRect->SetViewport(view);
     item->_ScrollRect->SetVertical(false);
-    item->_Imager_Arr = screenui::Picture("_Imager_Arr", card, {1, 0}, {-12, 44}, {14, 40});
+    item->_Imager_Arr = screenui::Picture("_Imager_Arr", card, {1, 0}, {-4, 26}, {10, 40});
     item->_Imager_Arr->SetColor(PopupLook::kAccent);
 
     // A closed card is covered, which keeps it from being pressed.
@@ -211,7 +211,7 @@ void EventIlluItem::MakePref(int reward_count) {
     while (static_cast<int>(List_Reward.size()) < reward_count) {
         EventRewardItem* cell = parentPanel && parentPanel->_ItemPref ? parentPanel->_ItemPref(_Pos) : EventRewardItem::Create(_Pos);
         engine::RectTransform::Of(cell->gameObject())
-            ->SetAnchoredPosition({EventRewardItem::kSize / 2 + 2 + kCellPitch * static_cast<float>(List_Reward.size()), 0});
+            ->SetAnchoredPosition({1 + kCellPitch * static_cast<float>(List_Reward.size()), 0});
         List_Reward.push_back(cell);
     }
 }
@@ -237,7 +237,7 @@ EventStagePanel* EventStagePanel::Create(engine::Transform* parent) {
     root->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color::FromHex(0x1B2430));
     auto* p = root->gameObject()->AddComponent<EventStagePanel>();
     Widgets& w = p->widgets;
-    w._Button_Back = screenui::Button("_Button_Back", root, {0, 1}, {150, -64}, {280, 72}, "", false);
+    w._Button_Back = screenui::Button("_Button_Back", root, {0, 1}, {20, -28}, {280, 72}, "", false);
     w._Text_Back = screenui::Label("_Text_Back", w._Button_Back->transform(), {0.5f, 0.5f}, {0, 0}, {270, 64},
                                    PopupLook::kTitleSize);
     const float ys[] = {290, -50, -390};

@@ -41,7 +41,7 @@ using engine::Vec3;
 
 // The map at zoom 1: two views wide, a view and a half high.
 constexpr Vec2 kMapSize{1440, 1600};
-constexpr Vec2 kTerritorySize{300, 190};
+constexpr Vec2 kTerritorySize{240, 150};
 constexpr float kBoxWidth = 171;
 constexpr float kCountryBoxHeight = 310;
 constexpr float kEventBoxHeight = 250;
@@ -53,16 +53,16 @@ constexpr engine::Color kCrosshair{1, 0.62f, 0.2f, 0.7f};
 // Where the countries lie on the map, from its centre, in number order; countries past the table
 // continue on a grid in the map's upper band.
 constexpr Vec2 kCountrySpots[] = {
-    {-420, -250}, {-60, -90}, {320, -280}, {470, 90},  {130, 260},  {-250, 210}, {-540, 430}, {-140, 580},
-    {260, 570},   {560, 420}, {560, -560}, {-80, 380}, {-560, 80},  {200, -420}, {-300, -500},
+    {-300, -200}, {0, -40},   {300, -190}, {400, 150},  {90, 260},   {-250, 170}, {-500, 380}, {-150, 500},
+    {230, 520},   {540, 420}, {560, -330}, {-560, -20}, {-80, 690},  {470, 690},  {-520, 690},
 };
 // The daily maps and the event groups along the southern coast.
-constexpr Vec2 kSpecialSpots[] = {{-560, -650}, {-340, -690}, {-120, -650}, {110, -690}, {330, -650}, {550, -690}};
+constexpr Vec2 kSpecialSpots[] = {{-520, -560}, {-320, -600}, {-120, -560}, {80, -600}, {280, -560}, {480, -600}};
 
 Vec2 CountrySpot(size_t i) {
     if (i < std::size(kCountrySpots)) return kCountrySpots[i];
     const size_t k = i - std::size(kCountrySpots);
-    return {-560.f + 280.f * static_cast<float>(k % 5), 700.f - 60.f * static_cast<float>(k / 5)};
+    return {-560.f + 280.f * static_cast<float>(k % 5), 600.f - 60.f * static_cast<float>(k / 5)};
 }
 
 Vec3 Times(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
@@ -83,7 +83,8 @@ bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf
 engine::RectTransform* DetailBox(const std::string& name, engine::Transform* parent, float height,
                                  engine::RectTransform*& mask, engine::RectTransform*& panel) {
     engine::RectTransform* box = screenui::Box(name, parent, {0.5f, 0.5f}, {0, 0}, {kBoxWidth, 0});
-    mask = screenui::Box(name == "_RectDetail" ? "_Rect_NomalMask" : "_Rect_EventMask", box, {0.5f, 0.5f}, {0, -34},
+    // It unrolls downward from under the marker's caption.
+    mask = screenui::Box(name == "_RectDetail" ? "_Rect_NomalMask" : "_Rect_EventMask", box, {0.5f, 0.5f}, {0, -58},
                          {kBoxWidth, 0});
     mask->SetPivot({0.5f, 1});
     mask->gameObject()->AddComponent<engine::RectMask2D>();
