@@ -241,7 +241,8 @@ TEST_F(Window, TheSampleGameReachesTheHomeScreenInAWindow) {
     // The money box of the top bar is drawn light over the dark home screen.
     const Rect money{240, 1215, 140, 50};
     EXPECT_GT(shot.Count(money, Light), money.width * money.height * shot.scale() * shot.scale() / 2);
-    const Rect empty{200, 450, 300, 100};
+    // Bare sea of the world map, below the first country and above the special maps' markers.
+    const Rect empty{200, 340, 240, 100};
     EXPECT_EQ(shot.Count(empty, Light), 0);
 }
 

@@ -311,3 +311,20 @@ TEST_F(WorldMapTest, HomeToTheFirstCountrysMarkerToItsBattleButtonToItsStageScre
 }
 
 }  // namespace
+
+namespace {
+
+using worldtest::WorldMapTest;
+
+TEST_F(WorldMapTest, TheBaseButtonAsksForTheCountrysBaseWithoutAnErrorWhileNoBaseScreenExists) {
+    std::vector<engine::LogLevel> levels;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view) { levels.push_back(level); });
+    Map()->_CountryID = "mp0001";
+    ASSERT_TRUE(Map()->CallHandler("HarvestClick")) << "the tutorial presses it by name";
+    engine::Log::SetSink({});
+    EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Main));
+    EXPECT_FALSE(levels.empty()) << "the missing base screen is said once";
+    for (engine::LogLevel level : levels) EXPECT_LT(level, engine::LogLevel::Error);
+}
+
+}  // namespace
