@@ -4,6 +4,7 @@
 #include "tests/campaign/WorldMapFixture.h"
 
 #include "campaign/EventStagePanel.h"
+#include "ui/UiServices.h"
 #include "ui/widgets/MultiTouchFinder.h"
 
 #include "engine/ui/RawImage.h"
@@ -325,6 +326,42 @@ TEST_F(WorldMapTest, TheBaseButtonAsksForTheCountrysBaseWithoutAnErrorWhileNoBas
     EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Main));
     EXPECT_FALSE(levels.empty()) << "the missing base screen is said once";
     for (engine::LogLevel level : levels) EXPECT_LT(level, engine::LogLevel::Error);
+}
+
+}  // namespace
+
+namespace {
+
+using worldtest::WorldMapTest;
+
+// A tutorial manager whose one-time guide runs or not.
+class Guides : public ui::TutorialGuides {
+public:
+    bool running = false;
+    bool IsGoToIng() const override { return false; }
+    bool IsTriggerIng() const override { return running; }
+    bool CheckSaveTrigger(int) const override { return true; }
+    void SetTrigger(int, const std::string&) override {}
+    void SetGoToUI() override {}
+};
+
+TEST_F(WorldMapTest, APressTakesOverFromTheMovementUnlessAGuideRuns) {
+    Guides guides;
+    for (bool guide : {false, true}) {
+        SCOPED_TRACE(guide ? "a guide runs" : "no guide");
+        ShowHomeAgain();
+        guides.running = guide;
+        engine::ScopedService<ui::TutorialGuides> registered{&guides};
+        Item("mp0001")->ButtonClick();
+        w->h.StepFrames(1);
+        ASSERT_TRUE(Map()->GoingTo());
+        ASSERT_TRUE(Map()->Zooming());
+        // A press on the player's name, which takes no touch.
+        d->TapAt(engine::testing::UiDriver::CenterOf(Home()->widgets._Text_UserName->gameObject()));
+        EXPECT_EQ(Map()->GoingTo(), guide);
+        EXPECT_EQ(Map()->Zooming(), guide);
+        EXPECT_EQ(Map()->GetSelectedItem(), Item("mp0001")) << "the selection stays";
+    }
 }
 
 }  // namespace
