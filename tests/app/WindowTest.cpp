@@ -301,6 +301,29 @@ TEST_F(Window, TheBattleModeMenuOpensFromTheHomeScreen) {
     EXPECT_EQ(shot.Count(secondMark, orange), 0);
 }
 
+// The world map's marker of the guest's first country selected: its box with the battle button
+// unrolled under it.
+TEST_F(Window, TheWorldMapSelectsTheCountryOfTheLastStage) {
+    const auto file = folder / "world-map.png";
+    const RunResult r = PlaySampleGame(x, folder, file, {"--set", "autoplay.open=world-map"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
+    EXPECT_NE(r.output.find("opened: world-map"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    auto orange = [](Color c) { return NearColor(c, kOrange); };
+    const Rect battle{300, 520, 120, 50};
+    EXPECT_GT(shot.Count(battle, orange), battle.width * battle.height * shot.scale() * shot.scale() / 2);
+}
+
+// The event groups stay locked for a guest: the run to the event chooser says so and ends.
+TEST_F(Window, TheEventChooserIsOutOfReachOfAGuest) {
+    const RunResult locked = PlaySampleGame(x, folder, folder / "event-stage.png", {"--set", "autoplay.open=event-stage"});
+    ASSERT_EQ(locked.exitCode, 0) << locked.output;
+    EXPECT_EQ(apptest::ErrorLines(locked.output), "") << "the game logged errors";
+    EXPECT_NE(locked.output.find("not reachable: event-stage"), std::string::npos) << locked.output;
+}
+
 // Through the menu's start the stage screen opens on the first stage, which is the chosen one.
 TEST_F(Window, TheStageScreenOpensThroughTheBattleModeMenu) {
     const auto file = folder / "stage.png";
