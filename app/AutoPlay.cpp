@@ -1,5 +1,7 @@
 #include "app/AutoPlay.h"
 
+#include <algorithm>
+
 #include "armory/ArmoryGrowUp.h"
 #include "armory/ArmoryPanel.h"
 #include "armory/ArmoryScrollCon.h"
@@ -30,6 +32,9 @@
 #include "campaign/BattleResultPanel.h"
 #include "campaign/StageBoard.h"
 #include "campaign/StagePanel.h"
+#include "campaign/WorldItem.h"
+#include "campaign/WorldMap.h"
+#include "ui/widgets/DisableButton.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ExitStatus.h"
@@ -153,6 +158,41 @@ void AutoPlay::OpenFromHome(const MainPanel* home, engine::Button* button, bool 
         engine::Log::Info("{}", Describe(*home));
         describedHome_ = true;
     }
+}
+
+void AutoPlay::WorldMapStep(const MainPanel* home, bool toChooser, double now) {
+    WorldMap* map = home->widgets._Trans_WorldMap ? home->widgets._Trans_WorldMap->gameObject()->GetComponentInChildren<WorldMap>()
+                                                  : nullptr;
+    const ServerData* store = ServerData::Instance;
+    if (!map || !store) return;
+    WorldItem* item = map->FindItem(toChooser ? std::string("mp0104") : WorldMap::CurrentMap(*store));
+    if (!item) return;
+    if (toChooser && !item->Interactable()) {
+        // The event groups open with "st0015": a player without it never reaches the chooser.
+        engine::Log::Info("not reachable: event-stage (the event groups are locked for this player)");
+        g_reachedHome = true;
+        engine::Application::Quit();
+        SetEnabled(false);
+        return;
+    }
+    const bool selected = map->GetSelectedItem() == item;
+    if (!selected && item->_Button) {
+        // The marker brought into view first, as a player drags the map to it.
+        map->GoToItem(item);
+        const engine::Vec2 room = (map->_Content->size() - map->_Viewport->rect().size()) * 0.5f;
+        const engine::Vec2 at = map->_Content->anchoredPosition();
+        map->_Content->SetAnchoredPosition({std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)});
+        Touch(item->_Button->gameObject());
+        return;
+    }
+    if (!toChooser) {
+        OpenFromHome(home, nullptr, selected, "world-map", now);
+        return;
+    }
+    // The box unrolls in 0.4 s.
+    if (openedAt_ < 0) openedAt_ = now;
+    if (now - openedAt_ < 1 || !map->_Button_EventBattle) return;
+    if (Touch(map->_Button_EventBattle->gameObject())) openedAt_ = -1;
 }
 
 bool AutoPlay::Touch(const engine::GameObject* widget) {
@@ -473,6 +513,10 @@ void AutoPlay::Update() {
         StageBoards(open == "stage-board", engine::Time::unscaledTimeAsDouble());
         return;
     }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "event-stage" && PanelShown(Define::Panel::EventStage)) {
+        OpenFromHome(nullptr, nullptr, true, "event-stage", engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     if (engine::Settings::Global().GetString(kOpenSetting) == "stage" && PanelShown(Define::Panel::Stage)) {
         OpenFromHome(nullptr, nullptr, true, "stage", engine::Time::unscaledTimeAsDouble());
         return;
@@ -506,6 +550,10 @@ void AutoPlay::Update() {
         if (open == "stage-board" || open == "event-board") {
             // As the world map opens them: the first country, or the first event map.
             if (PanelManager* panels = PanelManager::Instance) panels->OpenStage(open == "stage-board" ? "mp0001" : "mp0104", nullptr);
+            return;
+        }
+        if (open == "world-map" || open == "event-stage") {
+            WorldMapStep(home, open == "event-stage", now);
             return;
         }
         if (open == "battle-choice" || open == "stage") {

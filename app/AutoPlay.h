@@ -103,6 +103,10 @@ private:
     // opened when a reward is due, then the quit.
     void StageBoards(bool campaign, double now);
     int workStep_ = 0;
+    // From home: the world map's marker of the last played country selected, its box unrolled
+    // (world-map); or the first event group's marker selected and its battle button pressed, on to
+    // the event stage chooser (event-stage).
+    void WorldMapStep(const MainPanel* home, bool toChooser, double now);
     // One step of the road through the first stage; false while the start-up still plays.
     bool FirstStage(double now);
     void AdvanceRoad(int step);

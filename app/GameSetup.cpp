@@ -72,7 +72,8 @@
 //   ArmoryPanel (panel Armory), ArmoryEnhancePanel (panel ArmoryEnhance), CraftPanel (panel Craft),
 //   ArmoryBookPanel (panel ArmoryBook), ArmoryLevelUpPopup, ArmoryDetailPopup, ArmoryEnhancePopup,
 //   BlueprintGachaPopup  armory::RegisterTemplates
-//   StagePanel (panel Stage), BattleChoice (the home screen's battle-mode menu),
+//   StagePanel (panel Stage), EventStagePanel (panel EventStage), BattleChoice (the home
+//   screen's battle-mode menu), WorldMap (the home screen's world map, its WorldMapMarkers),
 //   EventChargePopup (popup EventCharge)
 //                                                                  campaign::RegisterTemplates
 // Provided by a screen while it is shown:

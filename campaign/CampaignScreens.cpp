@@ -2,7 +2,9 @@
 
 #include "campaign/BattleChoice.h"
 #include "campaign/EventChargePopup.h"
+#include "campaign/EventStagePanel.h"
 #include "campaign/StagePanel.h"
+#include "campaign/WorldMap.h"
 #include "ui/Define_Panel.h"
 
 #include "engine/core/GameObject.h"
@@ -10,12 +12,23 @@
 
 namespace campaign {
 
+namespace {
+
+template <class P>
+void RegisterPanel(Define::Panel panel) {
+    const char* name = Define::kPanelClass[static_cast<int>(panel)];
+    if (!engine::Templates::Has(name))
+        engine::Templates::Register(name, [](engine::Transform* parent) { return P::Create(parent)->gameObject(); });
+}
+
+}  // namespace
+
 void RegisterTemplates() {
-    const char* stage = Define::kPanelClass[static_cast<int>(Define::Panel::Stage)];
-    if (!engine::Templates::Has(stage))
-        engine::Templates::Register(stage, [](engine::Transform* parent) { return StagePanel::Create(parent)->gameObject(); });
+    RegisterPanel<StagePanel>(Define::Panel::Stage);
+    RegisterPanel<EventStagePanel>(Define::Panel::EventStage);
     BattleChoice::RegisterTemplate();
     EventChargePopup::RegisterTemplate();
+    WorldMap::RegisterTemplate();
 }
 
 }  // namespace campaign

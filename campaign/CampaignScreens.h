@@ -1,6 +1,7 @@
 #pragma once
 // The campaign's screens, registered as templates before the menu scene builds: the stage screen
-// (panel Stage), the battle-mode menu inside the home screen and the entry recharge popup. Registering twice keeps the first.
+// (panel Stage), the event stage chooser (panel EventStage), the entry recharge popup, and inside
+// the home screen the battle-mode menu and the world map. Registering twice keeps the first.
 namespace campaign {
 
 void RegisterTemplates();

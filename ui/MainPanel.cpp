@@ -228,7 +228,7 @@ void MainPanel::ResetRecordList() {
 
 void MainPanel::ResetEventItem() {
     if (!widgets._Trans_WorldMap) return;
-    auto* markers = widgets._Trans_WorldMap->gameObject()->GetComponent<WorldMapMarkers>();
+    auto* markers = widgets._Trans_WorldMap->gameObject()->GetComponentInChildren<WorldMapMarkers>(true);
     if (!markers) return;
     for (const char* id : {"mp0101", "mp0102", "mp0103", "mp0104", "mp0107", "mp0110"}) markers->SetEvenetItem(id);
 }

@@ -38,6 +38,9 @@ public:
     // The template built inside `_BattleChoice`: the battle-mode menu, which hides that object
     // again when it closes.
     static constexpr const char* kBattleChoiceTemplate = "BattleChoice";
+    // The template built inside `_Trans_WorldMap`: the campaign's world map, which provides the
+    // WorldMapMarkers.
+    static constexpr const char* kWorldMapTemplate = "WorldMap";
 
     // The panel under `parent`, hidden, with every widget bound.
     static MainPanel* Create(engine::Transform* parent);

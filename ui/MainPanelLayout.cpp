@@ -44,6 +44,8 @@ MainPanel* MainPanel::Create(engine::Transform* parent) {
 
     auto* map = homeui::Panel("_Trans_WorldMap", t, {0.5f, 0.5f}, {0, -40}, {720, kWorldMapHeight},
                               engine::Color::FromHex(0x1B2430));
+    // The map itself belongs to the campaign, which registers it when the game has it.
+    if (engine::Templates::Has(kWorldMapTemplate)) engine::Templates::Instantiate(kWorldMapTemplate, map);
     // Info over the map, then the buttons over both.
     auto* info = homeui::Panel("TopInfo", t, {0.5f, 1}, {0, -80}, {720, 120}, PopupLook::kPanel);
     auto* icon = homeui::Box("_Image_MainChar", info, {0, 0.5f}, {60, 0}, {100, 100});

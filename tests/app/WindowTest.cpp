@@ -241,7 +241,8 @@ TEST_F(Window, TheSampleGameReachesTheHomeScreenInAWindow) {
     // The money box of the top bar is drawn light over the dark home screen.
     const Rect money{240, 1215, 140, 50};
     EXPECT_GT(shot.Count(money, Light), money.width * money.height * shot.scale() * shot.scale() / 2);
-    const Rect empty{200, 450, 300, 100};
+    // Bare sea of the world map, below the first country and above the special maps' markers.
+    const Rect empty{200, 340, 240, 100};
     EXPECT_EQ(shot.Count(empty, Light), 0);
 }
 
@@ -298,6 +299,29 @@ TEST_F(Window, TheBattleModeMenuOpensFromTheHomeScreen) {
     EXPECT_GT(shot.Count(firstMark, orange), firstMark.width * firstMark.height * shot.scale() * shot.scale() / 2);
     const Rect secondMark{72, 850, 10, 60};
     EXPECT_EQ(shot.Count(secondMark, orange), 0);
+}
+
+// The world map's marker of the guest's first country selected: its box with the battle button
+// unrolled under it.
+TEST_F(Window, TheWorldMapSelectsTheCountryOfTheLastStage) {
+    const auto file = folder / "world-map.png";
+    const RunResult r = PlaySampleGame(x, folder, file, {"--set", "autoplay.open=world-map"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
+    EXPECT_NE(r.output.find("opened: world-map"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    auto orange = [](Color c) { return NearColor(c, kOrange); };
+    const Rect battle{300, 520, 120, 50};
+    EXPECT_GT(shot.Count(battle, orange), battle.width * battle.height * shot.scale() * shot.scale() / 2);
+}
+
+// The event groups stay locked for a guest: the run to the event chooser says so and ends.
+TEST_F(Window, TheEventChooserIsOutOfReachOfAGuest) {
+    const RunResult locked = PlaySampleGame(x, folder, folder / "event-stage.png", {"--set", "autoplay.open=event-stage"});
+    ASSERT_EQ(locked.exitCode, 0) << locked.output;
+    EXPECT_EQ(apptest::ErrorLines(locked.output), "") << "the game logged errors";
+    EXPECT_NE(locked.output.find("not reachable: event-stage"), std::string::npos) << locked.output;
 }
 
 // Through the menu's start the stage screen opens on the first stage, at the normal difficulty.

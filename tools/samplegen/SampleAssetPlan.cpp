@@ -127,6 +127,10 @@ bool MakePlan(const std::filesystem::path& root, SamplePlan& plan, std::string& 
         // The entry box of a daily or event map shows its board picture.
         if (std::stoi(Number(c->id)) > 100) ui.Add(c->id + "_board", 640, 130);
     }
+    // The world map's emblems of the daily maps and the event groups, and the event chooser's
+    // illustration of each event map.
+    for (const char* id : {"mp0101", "mp0102", "mp0103", "mp0104", "mp0107", "mp0110"}) ui.Add(id, 100, 100);
+    for (int n = 104; n <= 112; ++n) ui.Add(fmt::format("mp{:04d}_Illu", n), 200, 290);
     for (const auto& w : weather.data) {
         for (const auto* id : {&w->wt_id_1, &w->wt_id_2, &w->wt_id_3}) ui.Add(*id);
     }
