@@ -4,6 +4,7 @@
 #include "campaign/EventInfoBoard.h"
 #include "campaign/StageBoard.h"
 #include "campaign/StageEnemyBoard.h"
+#include "campaign/StageTeamInfoBoard.h"
 #include "commanders/CharLook.h"
 #include "story/StoryManager.h"
 #include "ui/B_SoundManager.h"
@@ -80,10 +81,11 @@ StagePanel* StagePanel::Create(engine::Transform* parent) {
     auto* p = root->gameObject()->AddComponent<StagePanel>();
     Widgets& w = p->widgets;
 
-    // The campaign part, top to bottom: the stage board, the strip kept for the team summary
-    // (kTeamStripTop, 680 x 260), then the enemy board beside the start button.
+    // The campaign part, top to bottom: the stage board, the team summary, then the enemy board
+    // beside the start button.
     w._Obj_Stage = Part("_Obj_Stage", root);
     w._StageBoard = StageBoard::Create(w._Obj_Stage->transform(), kBoardY);
+    w._TeamInfoBoard = StageTeamInfoBoard::Create(w._Obj_Stage->transform(), {0, kTeamStripTop});
     w._EnemyBoard = StageEnemyBoard::Create(w._Obj_Stage->transform(), 0);
     engine::RectTransform* enemy = engine::RectTransform::Of(w._EnemyBoard->gameObject());
     enemy->SetLayout({0, 0}, {0, 0}, {0, 0}, {20, 24}, enemy->sizeDelta());

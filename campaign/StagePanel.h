@@ -27,14 +27,15 @@ class EventInfoBoard;
 class GageLoading;
 class StageBoard;
 class StageEnemyBoard;
+class StageTeamInfoBoard;
 class TopGoods;
 struct Stage_Info;
 
 class StagePanel : public BasePanel, public IStageFeed {
 public:
     static constexpr const char* kHelpPage = "pt0012";
-    // The campaign part keeps a strip of 680 x 270 free for the team summary board: centred, its
-    // top edge this far below the top of the screen (under the stage board, above the enemy board).
+    // The campaign part's strip of 680 x 270 for the team summary board: centred, its top edge this
+    // far below the top of the screen (under the stage board, above the enemy board).
     static constexpr float kTeamStripTop = -686;
     static constexpr engine::Vec2 kTeamStripSize{680, 270};
 
@@ -47,6 +48,7 @@ public:
         engine::GameObject* _Obj_Stage = nullptr;
         StageBoard* _StageBoard = nullptr;
         StageEnemyBoard* _EnemyBoard = nullptr;
+        StageTeamInfoBoard* _TeamInfoBoard = nullptr;
         engine::Button* _Button_StageStart = nullptr;
         engine::Text* _TextCost = nullptr;
         engine::GameObject* _Obj_Evnet = nullptr;

@@ -15,6 +15,12 @@ using worldtest::WorldMapTest;
 
 class Chooser : public WorldMapTest {
 protected:
+    // The sample game's own daily and event stages would mix with the ones each test makes.
+    void SetUp() override {
+        WorldMapTest::SetUp();
+        std::erase_if(Store().List_Stage.rows(),
+                      [](const auto& s) { return Define::StageRules::MapNumber(s->map_id.view()) > 100; });
+    }
     // A stage of the event map whose drops are `drops` (the rest "0").
     static engine::Ref<Stage_Info> EventStage(const std::string& id, const std::string& map, const std::string& diff,
                                               const std::vector<std::string>& drops) {
