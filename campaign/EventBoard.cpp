@@ -122,5 +122,7 @@ void EventBoard::SetReward(const Stage_Info& stage) {
 }
 
 void EventBoard::SetItemOn(const std::vector<engine::Ref<UserStage_Info>>& cleared, const engine::Ref<Stage_Info>& stage) {
-    if (widgets._EventStageMap) widgets._EventStageMap->SetItemOn(cleared, stage);
+    if (!widgets._EventStageMap) return;
+    widgets._EventStageMap->SetStageCount(static_cast<int>(Stages().size()));
+    widgets._EventStageMap->SetItemOn(cleared, stage);
 }

@@ -125,8 +125,9 @@ void StageMapView::LateUpdate() {
 }
 
 void StageMapView::SetLine() {
-    _LineRenderer->SetPositionCount(static_cast<int>(m_StageItems.size()));
-    for (size_t i = 0; i < m_StageItems.size(); ++i)
+    const size_t used = std::min(m_StageItems.size(), static_cast<size_t>(m_StageCount));
+    _LineRenderer->SetPositionCount(static_cast<int>(used));
+    for (size_t i = 0; i < used; ++i)
         _LineRenderer->SetPosition(static_cast<int>(i), m_StageItems[i]->widgets._BaseHolder->position());
 }
 
@@ -173,6 +174,16 @@ void StageMapView::MarkCleared(int cleared) {
         SetItemColor(c, engine::Color::white());
         m_StageItems[static_cast<size_t>(c)]->_IsActive = true;
     }
+    for (int i = m_StageCount; i < n; ++i) m_StageItems[static_cast<size_t>(i)]->_IsActive = false;
+}
+
+void StageMapView::SetStageCount(int count) {
+    m_StageCount = std::clamp(count, 0, static_cast<int>(m_StageItems.size()));
+    for (size_t i = 0; i < m_StageItems.size(); ++i) {
+        m_StageItems[i]->gameObject()->SetActive(static_cast<int>(i) < m_StageCount);
+        if (static_cast<int>(i) >= m_StageCount) m_StageItems[i]->_IsActive = false;
+    }
+    SetLine();
 }
 
 void StageMapView::OnClickFunc(int idx) {

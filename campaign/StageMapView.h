@@ -59,8 +59,12 @@ public:
     void LookCamera();
     // The camera's angle of view narrows to half of what it is over 0.5 s.
     void ZoomRoutine();
-    // The path line through every marker's base point.
+    // The path line through the base points of the markers in use.
     void SetLine();
+    // How many markers stand for stages, from the first: a daily or event map may have fewer stages
+    // than holders, and the markers past its last stage are hidden and take no press.
+    void SetStageCount(int count);
+    int StageCount() const { return m_StageCount; }
     // The camera glides to marker index's position.
     void SetMapPos(int index);
     // Pans by a pointer movement in screen units (vertical movement does nothing).
@@ -103,6 +107,7 @@ protected:
     void MarkCleared(int cleared);
 
     int downIndex = -1, upIndex = -1;
+    int m_StageCount = kStages;
 
 private:
     void MakeScene(engine::RectTransform* area, engine::Vec2 size);

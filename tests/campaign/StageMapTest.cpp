@@ -359,6 +359,25 @@ TEST_F(StageMapTest, TheEventMapPlacesAStageAmongAllItsMapsStages) {
     EXPECT_EQ(event->m_SelectItem, event->m_StageItems[1]);
 }
 
+// A map of three stages, all cleared: the markers past the third are hidden, and the one after the
+// last cleared stage, which would otherwise open as the next to play, takes no press.
+TEST_F(StageMapTest, AShortEventMapShowsOnlyItsOwnStages) {
+    EventStageMap* event = EventStageMap::Create(scene.root, {0, -200}, {680, 300});
+    std::vector<int> got;
+    event->OnSelectItem.AddListener([&got](int i) { got.push_back(i); });
+    event->SetStageCount(3);
+    event->SetItemOn(Cleared({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}), nullptr);
+    for (int i = 0; i < StageMap::kStages; ++i) {
+        const StageItem* item = event->m_StageItems[static_cast<size_t>(i)];
+        EXPECT_EQ(item->gameObject()->activeSelf(), i < 3) << i;
+        EXPECT_EQ(item->_IsActive, i < 3) << i;
+    }
+    EXPECT_EQ(event->_LineRenderer->positionCount(), 3);
+    event->OnClickFunc(3);
+    event->OnClickFunc(2);
+    EXPECT_EQ(got, std::vector<int>({0, 2}));
+}
+
 TEST_F(StageMapTest, TheSceneIsShownOnlyWithTheMap) {
     EXPECT_TRUE(map->_StageMapCam->isActiveAndEnabled());
     map->gameObject()->SetActive(false);
