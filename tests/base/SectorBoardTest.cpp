@@ -29,14 +29,7 @@ protected:
 public:
     static bool On(engine::Component* w) { return w->gameObject()->activeSelf(); }
     static bool Usable(engine::Button* b) { return On(b) && b->interactable(); }
-    engine::Ref<UserBuilding_Info> Running(int productionIn) {
-        auto row = Row("bd0003");
-        row->is_build = 1;
-        row->cha_seq = 4;
-        row->is_start = 1;
-        row->production_time = At(productionIn);
-        return row;
-    }
+    engine::Ref<UserBuilding_Info> Running(int productionIn) { return SiteTest::Running("bd0003", productionIn); }
     SectorBoard* board = nullptr;
     engine::Ref<Building_Info> building;
 };

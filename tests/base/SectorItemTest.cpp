@@ -152,12 +152,8 @@ TEST_F(Site, TheFinishSecondStillRunsAndTheNextTurnsItDone) {
 
 TEST_F(Site, LongProductionsShowAllTheirHours) {
     Stars("mp0001", 15);
-    auto row = Row("bd0003");
-    row->is_build = 1;
-    row->cha_seq = 4;
-    row->is_start = 1;
     building->sec = 200 * 3600;
-    row->production_time = At(125 * 3600 + 3 * 60 + 9);
+    Running("bd0003", 125 * 3600 + 3 * 60 + 9);
     item->_BuildingInfo(building);
     h.Step();
     EXPECT_EQ(item->_State, BUILDINGSTATE::harvesting);
@@ -170,11 +166,7 @@ TEST_F(Site, LongProductionsShowAllTheirHours) {
 // derive it again, so a store change between derivations stays unseen until the next one.
 TEST_F(Site, ANoTimeFinishCountsAsReachedOnce) {
     Stars("mp0001", 15);
-    auto row = Row("bd0003");
-    row->is_build = 1;
-    row->cha_seq = 4;
-    row->is_start = 1;
-    row->production_time = At(30);
+    auto row = Running("bd0003", 30);
     item->_BuildingInfo(building);
     ASSERT_EQ(item->_State, BUILDINGSTATE::harvesting);
 

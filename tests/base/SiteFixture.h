@@ -82,6 +82,15 @@ public:
         store->List_User_Building.push_back(r);
         return r;
     }
+    // Built, commander 4 sent, producing until `productionIn` seconds from now.
+    engine::Ref<UserBuilding_Info> Running(const char* b_id, int productionIn) {
+        auto row = Row(b_id);
+        row->is_build = 1;
+        row->cha_seq = 4;
+        row->is_start = 1;
+        row->production_time = At(productionIn);
+        return row;
+    }
     void Headquarters(const char* map_id, int level) {
         auto c = engine::MakeRef<UserCountry_Info>();
         c->map_id = map_id;
