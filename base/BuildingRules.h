@@ -1,0 +1,66 @@
+#pragma once
+// The rules a building site is drawn by, shared by the site buttons of a base and the detail
+// board of the selected site: the state a site is in, its yield, its production time, its
+// countdown and the crystal price of finishing it at once. Both views read the same rows and the
+// same clock, so they must not disagree beyond the one second the board counts as over.
+#include "data/BuildingState.h"
+
+#include "engine/format/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class ServerData;
+struct Building_Info;
+struct UserBuilding_Info;
+
+namespace base {
+
+// Whether the very second of a finish time counts as passed. The site buttons keep a site running
+// through that second; the detail board already shows it done.
+enum class FinishSecond { Running, Passed };
+
+// The finish of a construction or production: none for a "no time" text ("0000...") or a text
+// that is not a time; such a finish counts as reached, so a running site never waits on it.
+std::optional<engine::DateTime> FinishTime(std::string_view text);
+bool Reached(std::string_view finish, engine::DateTime now, FinishSecond atFinish);
+
+// The state of a site from its table row, the player's row (null before building), the stars of
+// its country on normal difficulty and the server clock. Five stars per site number open it.
+Define::BUILDINGSTATE DeriveState(const Building_Info& building, const UserBuilding_Info* user, int stars,
+                                  engine::DateTime now, FinishSecond atFinish);
+
+// The player's row of a building, or null.
+const UserBuilding_Info* UserRow(const ServerData& store, std::string_view building_id);
+
+// Runs `derive` unless a derivation is already under way: a gauge that finds its finish passed
+// derives the state again, and that derivation draws the gauge once more.
+template <class F>
+void DeriveOnce(bool& deriving, F&& derive) {
+    if (deriving) return;
+    deriving = true;
+    derive();
+    deriving = false;
+}
+
+// Output raised by a commander's smt above 50: floor(((smt - 50) * 0.005 + 1) * count), in single
+// precision; 50 or less leaves the count.
+int SmtAmount(int count, int smt);
+// Production seconds shortened by the stored ls above 50: sec * ((ls - 50) * -0.002 + 1), single
+// precision.
+float ProductionTotal(const Building_Info& building, const UserBuilding_Info* user);
+// Extra output of the country's headquarters level 1 to 3; nothing without a row or at level 0.
+int HeadquartersBonus(const ServerData& store, const Building_Info& building);
+// The dispatched commander's smt at his level; 0 when he is missing from the inventory or table.
+int CommanderSmt(const ServerData& store, int cha_seq);
+
+// "hh:mm:ss" with the whole hours first, any number of digits.
+std::string Countdown(int64_t seconds);
+// Share done of a running countdown; a total of 0 (or less) is done.
+float Progress(double remainSeconds, float totalSeconds);
+// Crystals to finish at once: one per remaining minute, halves to even; nothing once finished.
+int InstantPrice(double remainSeconds);
+
+}  // namespace base
