@@ -92,7 +92,7 @@ void EventBoard::SetInfo(const engine::Ref<Stage_Info>& stageInfo) {
     if (!stageInfo) return;
     // The campaign board's difficulty follows the stage visited last, event stages included.
     engine::Prefs::SetString(Define::PlayerPrefsKey::SelectDiff, stageInfo->diff.view());
-    SetInfo(campaign::IndexOf(Stages(), *stageInfo));
+    SetInfo(rules::PlaceIn(Stages(), *stageInfo));
     SetItemOn(GetUserStageList(m_CountryID), stageInfo);
 }
 

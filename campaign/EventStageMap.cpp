@@ -31,10 +31,8 @@ void EventStageMap::SetItemOn(const std::vector<engine::Ref<UserStage_Info>>& st
 int EventStageMap::StageIndexOf(const Stage_Info& stage) {
     // These maps list every difficulty together (as their board does), so a marker's index is the
     // stage's place among all of the map's stages, not among those of its own difficulty.
-    const auto stages = Define::StageRules::MapStages(Define::TableRows::Store(), stage.map_id.view(), {});
-    for (size_t i = 0; i < stages.size(); ++i)
-        if (stages[i]->id == stage.id) return static_cast<int>(i);
-    return -1;
+    namespace rules = Define::StageRules;
+    return rules::PlaceIn(rules::MapStages(Define::TableRows::Store(), stage.map_id.view(), {}), stage);
 }
 
 void EventStageMap::OnPointerDown(engine::PointerEventData& e) {

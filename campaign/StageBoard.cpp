@@ -236,7 +236,7 @@ void StageBoard::SetInfo(const std::string& countryID, const engine::Ref<Stage_I
     // A stage opened directly also chooses the difficulty the boards show next time.
     engine::Prefs::SetString(Key::SelectDiff, stageInfo->diff.view());
     const std::string d = CheckDiff();
-    SetInfo(campaign::IndexOf(rules::MapStages(Define::TableRows::Store(), m_CountryID, d), *stageInfo));
+    SetInfo(rules::PlaceIn(rules::MapStages(Define::TableRows::Store(), m_CountryID, d), *stageInfo));
     InitDifficulty(countryID);
     SetItemOn(GetUserStageList(m_CountryID, d), d, stageInfo);
     SetStarSprite(d);

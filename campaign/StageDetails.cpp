@@ -95,11 +95,6 @@ void SetImage(StageRewardItem* item, const std::string& m_id) {
     if (!SetRewardImage(item->widgets._Image_Item, item->widgets._Image_Rating, m_id)) item->widgets._Parent->SetActive(false);
 }
 
-int IndexOf(const std::vector<engine::Ref<Stage_Info>>& stages, const Stage_Info& stage) {
-    for (size_t i = 0; i < stages.size(); ++i)
-        if (stages[i] && stages[i]->id == stage.id) return static_cast<int>(i);
-    return -1;
-}
 
 int EntryGroup(const std::string& map_id) {
     const int group = Define::StageRules::TicketGroup(map_id);

@@ -59,8 +59,6 @@ std::vector<std::string> DropIds(const Stage_Info& stage);
 // "0" hides the cell and keeps its old id; an id of a known family is stored and pictured
 // (campaign::SetRewardImage), any other hides the cell.
 void SetImage(StageRewardItem* item, const std::string& m_id);
-// The position of the stage (by id) among `stages`; -1 when it is not there.
-int IndexOf(const std::vector<engine::Ref<Stage_Info>>& stages, const Stage_Info& stage);
 // The entry group of a daily or event map (1 to 4): every map past the first three groups
 // counts against the last one.
 int EntryGroup(const std::string& map_id);

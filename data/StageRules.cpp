@@ -134,12 +134,14 @@ int StarCount(const ServerData& store, std::string_view map_id, std::string_view
     return total;
 }
 
-int StageIndex(const ServerData& store, const Stage_Info& stage) {
-    const std::vector<engine::Ref<Stage_Info>> stages = MapStages(store, stage.map_id.view(), stage.diff.view());
-    for (size_t i = 0; i < stages.size(); ++i) {
-        if (stages[i]->id == stage.id) return static_cast<int>(i);
-    }
+int PlaceIn(const std::vector<engine::Ref<Stage_Info>>& stages, const Stage_Info& stage) {
+    for (size_t i = 0; i < stages.size(); ++i)
+        if (stages[i] && stages[i]->id == stage.id) return static_cast<int>(i);
     return -1;
+}
+
+int StageIndex(const ServerData& store, const Stage_Info& stage) {
+    return PlaceIn(MapStages(store, stage.map_id.view(), stage.diff.view()), stage);
 }
 
 engine::Ref<Stage_Info> CurrentStage(const ServerData& store) {

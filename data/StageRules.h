@@ -58,6 +58,8 @@ std::vector<engine::Ref<UserStage_Info>> ClearedStages(const ServerData& store, 
                                                        std::string_view diff);
 // The stars won on a map at one difficulty (an empty diff: every difficulty), at most 3 a stage.
 int StarCount(const ServerData& store, std::string_view map_id, std::string_view diff);
+// Position of the stage (by id) in `stages`, from 0; -1 when not there.
+int PlaceIn(const std::vector<engine::Ref<Stage_Info>>& stages, const Stage_Info& stage);
 // Position of the stage among MapStages of its own map and difficulty, from 0; -1 when not there.
 int StageIndex(const ServerData& store, const Stage_Info& stage);
 // The stage of the player's row flagged current_stage, or null when no row is flagged or the
