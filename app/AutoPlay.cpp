@@ -176,13 +176,8 @@ void AutoPlay::WorldMapStep(const MainPanel* home, bool toChooser, double now) {
         return;
     }
     const bool selected = map->GetSelectedItem() == item;
-    if (!selected && item->_Button) {
-        // The marker brought into view first, as a player drags the map to it.
-        map->GoToItem(item);
-        const engine::Vec2 room = (map->_Content->size() - map->_Viewport->rect().size()) * 0.5f;
-        const engine::Vec2 at = map->_Content->anchoredPosition();
-        map->_Content->SetAnchoredPosition({std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)});
-        Touch(item->_Button->gameObject());
+    if (!selected) {
+        SelectMarker(map, item);
         return;
     }
     if (!toChooser) {
@@ -193,6 +188,32 @@ void AutoPlay::WorldMapStep(const MainPanel* home, bool toChooser, double now) {
     if (openedAt_ < 0) openedAt_ = now;
     if (now - openedAt_ < 1 || !map->_Button_EventBattle) return;
     if (Touch(map->_Button_EventBattle->gameObject())) openedAt_ = -1;
+}
+
+void AutoPlay::SelectMarker(WorldMap* map, WorldItem* item) {
+    if (!item->_Button) return;
+    // The marker brought into view first, as a player drags the map to it.
+    map->GoToItem(item);
+    const engine::Vec2 room = (map->_Content->size() - map->_Viewport->rect().size()) * 0.5f;
+    const engine::Vec2 at = map->_Content->anchoredPosition();
+    map->_Content->SetAnchoredPosition({std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)});
+    Touch(item->_Button->gameObject());
+}
+
+void AutoPlay::BaseStep(const MainPanel* home, double now) {
+    WorldMap* map = home->widgets._Trans_WorldMap ? home->widgets._Trans_WorldMap->gameObject()->GetComponentInChildren<WorldMap>()
+                                                  : nullptr;
+    WorldItem* item = map ? map->FindItem(kBaseCountry) : nullptr;
+    if (!item) return;
+    if (map->GetSelectedItem() != item) {
+        SelectMarker(map, item);
+        openedAt_ = -1;
+        return;
+    }
+    // The box unrolls in 0.4 s before its base button takes a touch.
+    if (openedAt_ < 0) openedAt_ = now;
+    if (now - openedAt_ < 1 || !map->_ButtonEnter) return;
+    if (Touch(map->_ButtonEnter->gameObject())) openedAt_ = -1;
 }
 
 bool AutoPlay::Touch(const engine::GameObject* widget) {
@@ -517,6 +538,10 @@ void AutoPlay::Update() {
         OpenFromHome(nullptr, nullptr, true, "event-stage", engine::Time::unscaledTimeAsDouble());
         return;
     }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "base" && PanelShown(Define::Panel::Harvest)) {
+        OpenFromHome(nullptr, nullptr, true, "base", engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     if (engine::Settings::Global().GetString(kOpenSetting) == "stage" && PanelShown(Define::Panel::Stage)) {
         OpenFromHome(nullptr, nullptr, true, "stage", engine::Time::unscaledTimeAsDouble());
         return;
@@ -550,6 +575,10 @@ void AutoPlay::Update() {
         if (open == "stage-board" || open == "event-board") {
             // As the world map opens them: the first country, or the first event map.
             if (PanelManager* panels = PanelManager::Instance) panels->OpenStage(open == "stage-board" ? "mp0001" : "mp0104", nullptr);
+            return;
+        }
+        if (open == "base") {
+            BaseStep(home, now);
             return;
         }
         if (open == "world-map" || open == "event-stage") {

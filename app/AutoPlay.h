@@ -13,6 +13,8 @@
 
 class MainPanel;
 class StagePanel;
+class WorldItem;
+class WorldMap;
 namespace campaign {
 class BattleResultPanel;
 }
@@ -60,6 +62,8 @@ public:
     // the deployment popup and its panel, complete the deployment and give the first own unit an
     // attack on the first enemy; "ready" quits with the ready popup back, "orders" once a second
     // own unit is selected and the unit bar shows it.
+    // "base" selects the first country's marker on the world map and presses its box's base button,
+    // and quits once that country's base screen has settled.
     // "battle-choice" presses the home screen's battle button and quits once the battle-mode menu
     // has settled; "stage" goes on through the menu's start to the stage screen of the latest stage.
     // "first-stage" plays the main road: through the battle-mode menu and the stage screen into
@@ -107,6 +111,12 @@ private:
     // (world-map); or the first event group's marker selected and its battle button pressed, on to
     // the event stage chooser (event-stage).
     void WorldMapStep(const MainPanel* home, bool toChooser, double now);
+    // The world map's marker brought into view and touched.
+    void SelectMarker(WorldMap* map, WorldItem* item);
+    // From home: the first country's marker selected, its box's base button pressed, on to that
+    // country's base screen (base).
+    void BaseStep(const MainPanel* home, double now);
+    static constexpr const char* kBaseCountry = "mp0001";
     // One step of the road through the first stage; false while the start-up still plays.
     bool FirstStage(double now);
     void AdvanceRoad(int step);

@@ -4,6 +4,7 @@
 #include "battle/BattleScene.h"
 #include "boot/AnalyticsLogger.h"
 #include "armory/ArmoryScreens.h"
+#include "base/BaseScreens.h"
 #include "commanders/CommanderScreens.h"
 #include "boot/AssetBundleManager.h"
 #include "boot/BootPopups.h"
@@ -76,6 +77,8 @@
 //   screen's battle-mode menu), WorldMap (the home screen's world map, its WorldMapMarkers),
 //   EventChargePopup (popup EventCharge)
 //                                                                  campaign::RegisterTemplates
+//   HarvestPanel (panel Harvest: a country's base, reached from the world map's base button)
+//                                                                  base::RegisterTemplates
 // Provided by a screen while it is shown:
 //   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
 // Not provided yet, read with Get() and a documented path without it:
@@ -121,6 +124,8 @@ void RegisterGame() {
     // The stage screen, the entry recharge popup and the battle-mode menu, which the home screen
     // builds inside itself.
     campaign::RegisterTemplates();
+    // The base screen of a country, opened from the world map's box.
+    base::RegisterTemplates();
 
     engine::SceneRegistry::Register("StartScene", StartScene::kBuildIndex, &BuildStartScene);
     SceneLoader::Register();

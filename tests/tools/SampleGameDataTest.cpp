@@ -69,7 +69,11 @@ const std::map<std::string, Check>& Checks() {
         E(r::url_users_inven_limit), E(r::url_users_medal_inven_info), E(r::url_users_stage_mission_reward),
         E(r::url_stage_start), E(r::url_cha_compose), E(r::url_cha_tta_open), E(r::url_user_medal_equip_state),
         E(r::url_stage_clear), E(r::url_pvp_end), E(r::url_ss_open), E(r::url_user_stage_mission_reward_get),
-        E(r::url_users_e_ticket_charge),
+        E(r::url_users_e_ticket_charge), E(r::url_user_building_create), E(r::url_user_building_create_cancel),
+        E(r::url_user_building_create_complete), E(r::url_user_building_cha_dispatch),
+        E(r::url_user_building_cha_return), E(r::url_user_building_production),
+        E(r::url_user_building_production_cancel), E(r::url_user_building_production_complete),
+        E(r::url_user_country_upgrade), E(r::url_user_country_upgrade_cancel), E(r::url_user_country_upgrade_complete),
     };
     return checks;
 }

@@ -1,0 +1,17 @@
+#include "base/BaseScreens.h"
+
+#include "base/HarvestPanel.h"
+#include "ui/Define_Panel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace base {
+
+void RegisterTemplates() {
+    const char* name = Define::kPanelClass[static_cast<int>(Define::Panel::Harvest)];
+    if (!engine::Templates::Has(name))
+        engine::Templates::Register(name, [](engine::Transform* parent) { return HarvestPanel::Create(parent)->gameObject(); });
+}
+
+}  // namespace base

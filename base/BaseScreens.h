@@ -1,0 +1,8 @@
+#pragma once
+// The home base's screens, registered as templates the menu scene builds: the base screen of a
+// country (panel Harvest).
+namespace base {
+
+void RegisterTemplates();
+
+}  // namespace base
