@@ -64,33 +64,39 @@ SectorItem* SectorItem::Create(engine::Transform* parent, engine::Vec2 pos) {
     w._Image_Select->SetColor(engine::Color{1, 0.8f, 0.2f, 0.45f});
     w._Image_Select->gameObject()->SetActive(false);
 
+    // The built face, top to bottom: the material with the busy rings round it, the yield, the
+    // countdown, the state label over its underline, the gauge.
     w._UnlockParent = screenui::Box("_UnlockParent", site, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
-    w._Effect = screenui::Box("_Effect", w._UnlockParent, {0.5f, 1}, {0, -62}, {104, 104})
+    w._Effect = screenui::Box("_Effect", w._UnlockParent, {0.5f, 1}, {0, -2}, {88, 88})
                     ->gameObject()->AddComponent<BuildingEff>();
-    const std::array<float, 3> rings = {104, 84, 64};
+    const std::array<float, 3> rings = {88, 72, 56};
     for (float size : rings) {
         engine::RectTransform* ring =
             screenui::Panel("Circle", w._Effect->transform(), {0.5f, 0.5f}, {0, 0}, {size, size}, engine::Color{1, 0.55f, 0.16f, 0.3f});
         w._Effect->_Circles.push_back(ring);
     }
-    w._ImageItem = screenui::Picture("_ImageItem", w._UnlockParent, {0.5f, 1}, {0, -62}, {72, 72});
-    w._textCount = screenui::Label("_textCount", w._UnlockParent, {0.5f, 1}, {0, -118}, {kWidth, 26}, PopupLook::kSmallSize);
-    w._ImageDeco = screenui::Panel("_ImageDeco", w._UnlockParent, {0.5f, 0}, {0, 34}, {kWidth - 12, 28}, engine::Color{1, 1, 1, 1})
+    w._ImageItem = screenui::Picture("_ImageItem", w._UnlockParent, {0.5f, 1}, {0, -10}, {72, 72});
+    w._textCount = screenui::Label("_textCount", w._UnlockParent, {0.5f, 1}, {0, -86}, {kWidth, 24}, PopupLook::kSmallSize);
+    w._TextTime = screenui::Label("_TextTime", w._UnlockParent, {0.5f, 1}, {0, -110}, {kWidth, 24}, PopupLook::kSmallSize);
+    w._ImageDeco = screenui::Panel("_ImageDeco", w._UnlockParent, {0.5f, 0}, {0, 24}, {kWidth - 36, 3}, engine::Color{1, 1, 1, 1})
                        ->GetComponent<engine::Image>();
-    w._TextState = screenui::Label("_TextState", w._UnlockParent, {0.5f, 0}, {0, 34}, {kWidth - 12, 28}, PopupLook::kSmallSize);
+    w._TextState = screenui::Label("_TextState", w._UnlockParent, {0.5f, 0}, {0, 28}, {kWidth - 12, 28}, PopupLook::kSmallSize);
     w._LocalState = w._TextState->gameObject()->AddComponent<LocalizedText>();
     engine::RectTransform* gauge =
-        screenui::Panel("Gage", w._UnlockParent, {0.5f, 0}, {0, 12}, {kWidth - 20, 10}, engine::Color{0, 0, 0, 0.5f});
+        screenui::Panel("Gage", w._UnlockParent, {0.5f, 0}, {0, 10}, {kWidth - 20, 10}, engine::Color{0, 0, 0, 0.5f});
     w._ImageFill = screenui::Panel("_ImageFill", gauge, {0.5f, 0.5f}, {0, 0}, {kWidth - 20, 10}, PopupLook::kAccent)
                        ->GetComponent<engine::Image>();
     w._ImageFill->SetType(engine::Image::Type::Filled);
     w._ImageFill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     w._ImageFill->SetFillAmount(0);
-    w._TextTime = screenui::Label("_TextTime", w._UnlockParent, {0.5f, 0}, {0, 64}, {kWidth, 26}, PopupLook::kSmallSize);
 
     w._LockParent = screenui::Box("_LockParent", site, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
     screenui::Panel("Shade", w._LockParent, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight}, engine::Color{0, 0, 0, 0.55f});
-    w._TextStar = screenui::Label("_TextStar", w._LockParent, {0.5f, 0.5f}, {0, 0}, {kWidth, 40}, PopupLook::kBodySize);
+    // The stars that open the site, under a star.
+    engine::Text* star = screenui::Label("Star", w._LockParent, {0.5f, 0.5f}, {0, 24}, {kWidth, 48}, 40);
+    star->SetText("★");
+    star->SetColor(engine::Color{1, 0.8f, 0.2f, 1});
+    w._TextStar = screenui::Label("_TextStar", w._LockParent, {0.5f, 0.5f}, {0, -24}, {kWidth, 40}, PopupLook::kTitleSize);
     w._TextStar->SetColor(engine::Color{1, 0.8f, 0.2f, 1});
 
     w._RectBuildAbleParent = screenui::Box("_RectBuildAbleParent", site, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
