@@ -48,7 +48,7 @@ protected:
         d = std::make_unique<engine::testing::UiDriver>(w->h);
         auto stored = [](const Login_Rp& rp) { ServerData::Instance->User = rp.data; };
         Store().User = nullptr;
-        w->server->RequestLogin(0, "", "u20001", stored, {});
+        w->server->RequestLogin(0, "", player, stored, {});
         ASSERT_TRUE(w->h.RunUntil([] { return ServerData::Instance->User != nullptr; }, 30, "the login"));
         net::DataLoad(Store());
         ASSERT_TRUE(w->h.RunUntil([] { return ServerData::Instance->progressNum >= 70; }, 60, "the load"));
@@ -132,6 +132,9 @@ protected:
         return out;
     }
 
+    // The sample player signed in: the new player by default; a fixture of a returning player's
+    // screens sets "u20002" in its constructor.
+    std::string player = "u20001";
     tools::RecordedServer rs{SampleGame()};
     std::unique_ptr<nettest::NetWorld> w;
     std::unique_ptr<engine::testing::UiDriver> d;

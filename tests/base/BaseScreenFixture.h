@@ -1,0 +1,108 @@
+#pragma once
+// The returning player's home screen of the sample game with the campaign's world map and the base
+// screen, against the recorded server on the stepped clock; the road a player takes to a country's
+// base (its marker, then its box's base button) and a log of the click sounds the screens play.
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/ui/SampleMenuTest.h"
+#include "ui/widgets/DisableButton.h"
+
+#include "base/BaseScreens.h"
+#include "base/HarvestBoard.h"
+#include "base/HarvestPanel.h"
+#include "base/SectorBoard.h"
+#include "base/SectorItem.h"
+#include "campaign/CampaignScreens.h"
+#include "campaign/WorldItem.h"
+#include "campaign/WorldMap.h"
+#include "ui/PanelServices.h"
+
+#include "engine/core/Service.h"
+#include "engine/ui/Button.h"
+
+#include <string>
+#include <vector>
+
+namespace basetest {
+
+// The sounds the panels play, passed on to the game's own provider.
+class SoundLog : public IPanelSound {
+public:
+    explicit SoundLog(IPanelSound* next) : next_(next) {}
+    void PlaySE(const std::string& clip, const std::string& group, float delay) override {
+        played.push_back(clip + " " + group);
+        if (next_) next_->PlaySE(clip, group, delay);
+    }
+    void PlayBGM(const std::string& name, float start) override {
+        if (next_) next_->PlayBGM(name, start);
+    }
+    std::vector<std::string> played;
+
+private:
+    IPanelSound* next_;
+};
+
+inline const std::string kClick = "000se Bullet";
+
+class BaseScreenTest : public menutest::SampleMenuTest {
+protected:
+    BaseScreenTest() { player = "u20002"; }
+
+    void RegisterScreens() override {
+        campaign::RegisterTemplates();
+        base::RegisterTemplates();
+    }
+    void SetUp() override {
+        SampleMenuTest::SetUp();
+        previous_ = engine::Service<IPanelSound>::Get();
+        sounds = std::make_unique<SoundLog>(previous_);
+        engine::Service<IPanelSound>::Register(sounds.get());
+    }
+    void TearDown() override {
+        engine::Service<IPanelSound>::Register(previous_);
+        SampleMenuTest::TearDown();
+    }
+
+    static WorldMap* Map() {
+        MainPanel* home = Home();
+        return home ? home->widgets._Trans_WorldMap->gameObject()->GetComponentInChildren<WorldMap>(true) : nullptr;
+    }
+    static HarvestPanel* Base() {
+        return dynamic_cast<HarvestPanel*>(PanelManager::Instance->GetPanel(static_cast<int>(Define::Panel::Harvest)));
+    }
+    static bool BaseShown() {
+        HarvestPanel* p = Base();
+        return p && PanelManager::Instance->Cur_Panel == static_cast<int>(Define::Panel::Harvest) && p->gameObject()->activeSelf();
+    }
+
+    // Home's world map: the country's marker brought into view and tapped, then its box's base
+    // button once the box has unrolled; the base screen that opens.
+    HarvestPanel* OpenBase(const std::string& country) {
+        WorldMap* map = Map();
+        EXPECT_NE(map, nullptr);
+        if (!map) return nullptr;
+        WorldItem* item = map->FindItem(country);
+        EXPECT_NE(item, nullptr) << country;
+        if (!item) return nullptr;
+        Settle();
+        map->GoToItem(item);
+        w->h.StepSeconds(1);
+        EXPECT_TRUE(d->Tap(item->_Button)) << "the marker";
+        w->h.StepSeconds(1);
+        EXPECT_EQ(map->GetSelectedItem(), item);
+        sounds->played.clear();
+        EXPECT_TRUE(d->Tap(map->_ButtonEnter)) << "the box's base button";
+        Settle();
+        EXPECT_TRUE(BaseShown());
+        return Base();
+    }
+
+    SectorItem* Site(int i) const { return Base()->widgets._HarvestBoard->_SectorItem[static_cast<size_t>(i)]; }
+
+    std::unique_ptr<SoundLog> sounds;
+
+private:
+    IPanelSound* previous_ = nullptr;
+};
+
+}  // namespace basetest
