@@ -56,16 +56,25 @@ float ProductionTotal(const Building_Info& building, const UserBuilding_Info* us
 }
 
 int HeadquartersBonus(const ServerData& store, const Building_Info& building) {
-    for (const auto& row : store.List_User_Country) {
-        if (!row || row->map_id != building.map_id.view()) continue;
-        switch (row->level) {
-            case 1: return building.add_ea_wf_lv_1;
-            case 2: return building.add_ea_wf_lv_2;
-            case 3: return building.add_ea_wf_lv_3;
-            default: return 0;
-        }
+    const UserCountry_Info* row = CountryRow(store, building.map_id.view());
+    switch (row ? row->level : 0) {
+        case 1: return building.add_ea_wf_lv_1;
+        case 2: return building.add_ea_wf_lv_2;
+        case 3: return building.add_ea_wf_lv_3;
+        default: return 0;
     }
-    return 0;
+}
+
+const UserCountry_Info* CountryRow(const ServerData& store, std::string_view map_id) {
+    for (const auto& row : store.List_User_Country)
+        if (row && row->map_id == map_id) return row.get();
+    return nullptr;
+}
+
+const CountryUp_Info* UpgradeRow(const ServerData& store, std::string_view map_id, int level) {
+    for (const auto& row : store.List_CountryUp)
+        if (row && row->map_id == map_id && row->level == level) return row.get();
+    return nullptr;
 }
 
 int CommanderSmt(const ServerData& store, int cha_seq) {
@@ -94,6 +103,12 @@ int InstantPrice(double remainSeconds) {
     if (!(remainSeconds > 0)) return 0;
     const float minutes = static_cast<float>(remainSeconds) / 60.0f;
     return engine::RoundHalfEvenToInt(minutes);
+}
+
+std::optional<int> PriceUntil(std::string_view finish, engine::DateTime now) {
+    const std::optional<engine::DateTime> at = FinishTime(finish);
+    if (!at) return std::nullopt;
+    return InstantPrice(static_cast<double>(at->ToSeconds() - now.ToSeconds()));
 }
 
 }  // namespace base

@@ -14,7 +14,9 @@
 
 class ServerData;
 struct Building_Info;
+struct CountryUp_Info;
 struct UserBuilding_Info;
+struct UserCountry_Info;
 
 namespace base {
 
@@ -62,5 +64,12 @@ std::string Countdown(int64_t seconds);
 float Progress(double remainSeconds, float totalSeconds);
 // Crystals to finish at once: one per remaining minute, halves to even; nothing once finished.
 int InstantPrice(double remainSeconds);
+// The same price from a finish text at `now`; none when the text holds no time.
+std::optional<int> PriceUntil(std::string_view finish, engine::DateTime now);
+
+// The player's headquarters row of a country, or null (level 0, nothing running).
+const UserCountry_Info* CountryRow(const ServerData& store, std::string_view map_id);
+// The upgrade of a country to `level`, or null.
+const CountryUp_Info* UpgradeRow(const ServerData& store, std::string_view map_id, int level);
 
 }  // namespace base

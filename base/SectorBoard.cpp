@@ -1,6 +1,12 @@
 #include "base/SectorBoard.h"
 
+#include "base/BaseGoods.h"
+#include "base/BaseScreen.h"
+#include "base/BuildingEff.h"
 #include "base/SectorItem.h"
+#include "ui/B_SoundManager.h"
+#include "ui/PanelManager.h"
+#include "ui/PopupManager.h"
 #include "boot/LocalizedLabel.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenLook.h"
@@ -16,6 +22,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "net/Server.h"
 
 #include <array>
 
@@ -129,6 +136,7 @@ SectorBoard* SectorBoard::Create(engine::Transform* parent, engine::Vec2 pos) {
                                      PopupLook::kBodySize);
     w._ButtonTryCancelNDis = screenui::Button("_ButtonTryCancelNDis", board, {1, 0}, {-190, 20}, {150, 64}, "취소", false);
     w._LocalTryCancelNDis = Caption(w._ButtonTryCancelNDis);
+    b->UISetting();
     return b;
 }
 
@@ -254,3 +262,284 @@ void SectorBoard::Update() {
     if (!m_BuildingInfo || !store) return;
     if (const UserBuilding_Info* user = base::UserRow(*store, m_BuildingInfo->id.view())) SetGage(*m_BuildingInfo, *user);
 }
+
+// ---- actions ----
+
+namespace {
+
+constexpr const char* kNoMoney = "군자금 부족";
+constexpr const char* kNoFuel = "연료 부족 경고";
+constexpr const char* kUpgradeRunning = "국가업그레이드 중 경고";
+
+// The signed-in player, the store and the server, or nothing to act with.
+struct Sender {
+    ServerData* store = nullptr;
+    Server* server = nullptr;
+    std::string user_id;
+    explicit operator bool() const { return store && server && store->User; }
+};
+
+Sender Ready() {
+    Sender s{ServerData::Instance, Server::Instance, {}};
+    if (s) s.user_id = s.store->User->user_id.str();
+    return s;
+}
+
+void ReplaceBuildings(const engine::List<UserBuilding_Info>& rows) {
+    if (ServerData* store = ServerData::Instance) store->List_User_Building = rows;
+}
+
+// The common reply of create, cancel and production: balances, the bar, the building list.
+template <class Answer>
+void ApplyBuildings(const Answer& rp, const base::ReplyFlag& flag) {
+    base::RefreshUserGoods(rp.user_data.get());
+    base::RefreshBaseTopGoods();
+    ReplaceBuildings(rp.data);
+    *flag = true;
+}
+
+}  // namespace
+
+void SectorBoard::UISetting() {
+    const std::pair<engine::Button*, void (SectorBoard::*)()> buttons[] = {
+        {widgets._ButtonTryBuildNCompl, &SectorBoard::ClickTryBuildNCompl},
+        {widgets._ButtonTryHarvest, &SectorBoard::ClickTryHarverst},
+        {widgets._ButtonTryInsCompl, &SectorBoard::ClickTryInsCompl},
+        {widgets._ButtonTryCancelNDis, &SectorBoard::ClickTryCancelNDis},
+    };
+    for (const auto& [button, click] : buttons)
+        if (button) button->onClick.AddListener([this, click] { (this->*click)(); });
+    // The tutorial presses the buttons by these names.
+    RegisterHandler("ClickTryBuildNCompl", [this] { ClickTryBuildNCompl(); });
+    RegisterHandler("ClickTryInsCompl", [this] { ClickTryInsCompl(); });
+    RegisterHandler("ClickTryCancelNDis", [this] { ClickTryCancelNDis(); });
+    RegisterHandler("ClickTryHarverst", [this] { ClickTryHarverst(); });
+}
+
+void SectorBoard::Run(engine::Routine routine, const char* name) { StartRoutine(std::move(routine), name); }
+
+void SectorBoard::ClickTryBuildNCompl() {
+    B_SoundManager::PlayClick();
+    switch (m_State) {
+        case BUILDINGSTATE::constructAble: Run(TryConstruct(), "SectorBoard.TryConstruct"); break;
+        case BUILDINGSTATE::constructed: Run(TryConstructClear(0), "SectorBoard.TryConstructClear"); break;
+        case BUILDINGSTATE::harvested: Run(TryHarvestClear(0), "SectorBoard.TryHarvestClear"); break;
+        default: break;
+    }
+}
+
+void SectorBoard::ClickTryHarverst() {
+    B_SoundManager::PlayClick();
+    if (m_State == BUILDINGSTATE::waitingWith) Run(TryHarvest(), "SectorBoard.TryHarvest");
+}
+
+void SectorBoard::ClickTryInsCompl() {
+    B_SoundManager::PlayClick();
+    const ServerData* store = ServerData::Instance;
+    PopupManager* popups = PopupManager::Instance;
+    if (!store || !popups || !m_BuildingInfo) return;
+    if (m_State != BUILDINGSTATE::constructing && m_State != BUILDINGSTATE::harvesting) return;
+    engine::Ref<UserBuilding_Info> row;
+    for (const auto& r : store->List_User_Building)
+        if (r && r->b_id == m_BuildingInfo->id.view()) row = r;
+    const auto state = m_State == BUILDINGSTATE::constructing ? ui::feed::HarvestPopup::STATE::build
+                                                              : ui::feed::HarvestPopup::STATE::produce;
+    popups->OpenHarvest(state, nullptr, this, row);
+}
+
+void SectorBoard::ClickTryCancelNDis() {
+    B_SoundManager::PlayClick();
+    switch (m_State) {
+        case BUILDINGSTATE::constructing: Run(TryConstructCancel(), "SectorBoard.TryConstructCancel"); break;
+        case BUILDINGSTATE::waitingWithout:
+            if (PanelManager* panels = PanelManager::Instance) {
+                const IBaseScreen* screen = CurrentBaseScreen();
+                panels->OpenDispatch(m_BuildingInfo, screen ? screen->BaseSelectIndex() : 0);
+            }
+            break;
+        case BUILDINGSTATE::waitingWith: Run(TryReturn(), "SectorBoard.TryReturn"); break;
+        case BUILDINGSTATE::harvesting: Run(TryHarvestCancel(), "SectorBoard.TryHarvestCancel"); break;
+        default: break;
+    }
+}
+
+void SectorBoard::StartDispatch(int char_Seq) { Run(TryDispatch(char_Seq), "SectorBoard.TryDispatch"); }
+
+void SectorBoard::RefreshUserGoods(const UserResourceData_Rp* userResource) { base::RefreshUserGoods(userResource); }
+
+void SectorBoard::Conclude(engine::Routine completion, bool resetRings) {
+    Run(std::move(completion), "SectorBoard.Complete");
+    if (const ServerData* store = ServerData::Instance; store && m_BuildingInfo) {
+        for (const auto& row : store->List_Building) {
+            if (row && row->id == m_BuildingInfo->id.view()) {
+                m_BuildingInfo = row;
+                break;
+            }
+        }
+    }
+    SetInfo(m_BuildingInfo);
+    if (resetRings) {
+        if (IBaseScreen* screen = CurrentBaseScreen()) {
+            const std::vector<SectorItem*>& sites = screen->BaseSites();
+            const int at = screen->BaseSelectIndex();
+            if (at >= 0 && static_cast<size_t>(at) < sites.size() && sites[static_cast<size_t>(at)] &&
+                sites[static_cast<size_t>(at)]->widgets._Effect)
+                sites[static_cast<size_t>(at)]->widgets._Effect->SetInitRotate();
+        }
+    }
+    if (_OnClickAnyButton.hasListeners()) _OnClickAnyButton.Invoke(m_BuildingInfo);
+}
+
+engine::Routine SectorBoard::TryConstruct() {
+    base::ReplyFlag isServerLoad = base::NewReplyFlag();
+    Sender s = Ready();
+    if (!s || !m_BuildingInfo) co_return;
+    if (s.store->User->money < m_BuildingInfo->build_cost) {
+        base::Alert(kNoMoney);
+        co_return;
+    }
+    s.server->RequestBuildingCreate(s.user_id, m_BuildingInfo->id.str(), [isServerLoad](const BuildingCreate_Rp& rp) {
+        // A country upgrade is running: the routine stays waiting until the board is hidden.
+        if (rp.ErrorCode == 10105) {
+            base::Alert(kUpgradeRunning);
+            return;
+        }
+        ApplyBuildings(rp, isServerLoad);
+    });
+    auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
+    co_await answered;
+    Conclude(ConstructComplete(), false);
+}
+
+engine::Routine SectorBoard::TryConstructCancel() {
+    base::ReplyFlag isServerLoad = base::NewReplyFlag();
+    Sender s = Ready();
+    if (!s || !m_BuildingInfo) co_return;
+    s.server->RequestBuildingCreateCancel(s.user_id, m_BuildingInfo->id.str(),
+                                          [isServerLoad](const BuildingCreateCancel_Rp& rp) { ApplyBuildings(rp, isServerLoad); });
+    auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
+    co_await answered;
+    Conclude(ConstructCancelComplete(), true);
+}
+
+engine::Routine SectorBoard::TryConstructClear(int is_Instant) {
+    base::ReplyFlag isServerLoad = base::NewReplyFlag();
+    Sender s = Ready();
+    if (!s || !m_BuildingInfo) co_return;
+    s.server->RequestBuildingCreateComplete(
+        s.user_id, m_BuildingInfo->id.str(), is_Instant, [isServerLoad](const BuildingCreateComplete_Rp& rp) {
+            ApplyBuildings(rp, isServerLoad);
+            // The clock is read from the server again, as after a collection: setting it back to
+            // the construction's finish would make countdowns jump and could run the midnight
+            // reset twice.
+            if (ServerData* store = ServerData::Instance) store->RefrashTime(true);
+        });
+    auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
+    co_await answered;
+    Conclude(ConstructClearComplete(), false);
+}
+
+engine::Routine SectorBoard::TryHarvest() {
+    base::ReplyFlag isServerLoad = base::NewReplyFlag();
+    Sender s = Ready();
+    if (!s || !m_BuildingInfo) co_return;
+    if (s.store->User->Fuel() < m_BuildingInfo->use_fuel) {
+        base::Alert(kNoFuel);
+        co_return;
+    }
+    s.server->RequestBuildingProduction(
+        s.user_id, m_BuildingInfo->id.str(),
+        [isServerLoad](const BuildingProduction_Rp& rp) {
+            if (rp.ErrorCode == 10105) {
+                base::Alert(kUpgradeRunning);
+                return;
+            }
+            ApplyBuildings(rp, isServerLoad);
+        },
+        true);
+    auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
+    co_await answered;
+    Conclude(HarvestComplete(), true);
+}
+
+engine::Routine SectorBoard::TryHarvestCancel() {
+    base::ReplyFlag isServerLoad = base::NewReplyFlag();
+    Sender s = Ready();
+    if (!s || !m_BuildingInfo) co_return;
+    s.server->RequestBuildingProductionCancel(s.user_id, m_BuildingInfo->id.str(),
+                                              [isServerLoad](const BuildingProductionCancel_Rp& rp) {
+                                                  ApplyBuildings(rp, isServerLoad);
+                                              });
+    auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
+    co_await answered;
+    Conclude(HarvestCancelComplete(), false);
+    co_await engine::NextFrame();
+}
+
+engine::Routine SectorBoard::TryHarvestClear(int is_Instant) {
+    base::ReplyFlag isServerLoad = base::NewReplyFlag();
+    Sender s = Ready();
+    if (!s || !m_BuildingInfo) co_return;
+    s.server->RequestBuildingProductionComplete(
+        s.user_id, m_BuildingInfo->id.str(), is_Instant,
+        [isServerLoad](const BuildingProductionComplete_Rp& rp) {
+            base::RefreshUserGoods(rp.user_data.get());
+            base::RefreshBaseTopGoods();
+            if (ServerData* store = ServerData::Instance) {
+                store->List_User_Building = rp.building_data;
+                store->List_User_Material = rp.material_data;
+                store->RefrashTime(true);
+            }
+            *isServerLoad = true;
+        },
+        true);
+    auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
+    co_await answered;
+    Conclude(HarvestClearComplete(), false);
+    co_await engine::NextFrame();
+}
+
+engine::Routine SectorBoard::TryReturn() {
+    base::ReplyFlag isServerLoad = base::NewReplyFlag();
+    Sender s = Ready();
+    if (!s || !m_BuildingInfo) co_return;
+    // The recall answer carries no balances: the fuel the commander took comes back on the client.
+    const int use_fuel = m_BuildingInfo->use_fuel;
+    s.server->RequestBuildingCharReturn(s.user_id, m_BuildingInfo->id.str(),
+                                        [isServerLoad, use_fuel](const BuildingCharReturn_Rp& rp) {
+                                            base::AddFuel(use_fuel);
+                                            base::RefreshBaseTopGoods();
+                                            ReplaceBuildings(rp.data);
+                                            *isServerLoad = true;
+                                        });
+    auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
+    co_await answered;
+    Conclude(ReturnComplete(), false);
+    co_await engine::NextFrame();
+}
+
+engine::Routine SectorBoard::TryDispatch(int charSeq) {
+    base::ReplyFlag isServerLoad = base::NewReplyFlag();
+    Sender s = Ready();
+    if (!s || !m_BuildingInfo) co_return;
+    const int use_fuel = m_BuildingInfo->use_fuel;
+    s.server->RequestBuildingCharDispatch(s.user_id, m_BuildingInfo->id.str(), charSeq,
+                                          [isServerLoad, use_fuel](const BuildingCharDispatch_Rp& rp) {
+                                              base::AddFuel(-use_fuel);
+                                              base::RefreshBaseTopGoods();
+                                              ReplaceBuildings(rp.data);
+                                              *isServerLoad = true;
+                                          });
+    auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
+    co_await answered;
+    Conclude(DispatchComplete(), false);
+}
+
+engine::Routine SectorBoard::ConstructComplete() { return base::InputPulse(); }
+engine::Routine SectorBoard::ConstructCancelComplete() { return base::InputPulse(); }
+engine::Routine SectorBoard::ConstructClearComplete() { return base::InputPulse(); }
+engine::Routine SectorBoard::HarvestComplete() { return base::InputPulse(); }
+engine::Routine SectorBoard::HarvestCancelComplete() { return base::InputPulse(); }
+engine::Routine SectorBoard::HarvestClearComplete() { return base::InputPulse(); }
+engine::Routine SectorBoard::ReturnComplete() { return base::InputPulse(); }
+engine::Routine SectorBoard::DispatchComplete() { return base::InputPulse(); }
