@@ -77,7 +77,8 @@
 //   screen's battle-mode menu), WorldMap (the home screen's world map, its WorldMapMarkers),
 //   EventChargePopup (popup EventCharge)
 //                                                                  campaign::RegisterTemplates
-//   HarvestPanel (panel Harvest: a country's base, reached from the world map's base button)
+//   HarvestPanel (panel Harvest: a country's base, reached from the world map's base button),
+//   HarvestPopup (popup Harvest: paid completions and the headquarters upgrade)
 //                                                                  base::RegisterTemplates
 // Provided by a screen while it is shown:
 //   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)

@@ -1,6 +1,7 @@
 #include "base/BaseScreens.h"
 
 #include "base/HarvestPanel.h"
+#include "base/HarvestPopup.h"
 #include "ui/Define_Panel.h"
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@ void RegisterTemplates() {
     const char* name = Define::kPanelClass[static_cast<int>(Define::Panel::Harvest)];
     if (!engine::Templates::Has(name))
         engine::Templates::Register(name, [](engine::Transform* parent) { return HarvestPanel::Create(parent)->gameObject(); });
+    HarvestPopup::RegisterTemplate();
 }
 
 }  // namespace base

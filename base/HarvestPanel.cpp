@@ -1,5 +1,6 @@
 #include "base/HarvestPanel.h"
 
+#include "base/CenterBoard.h"
 #include "base/HarvestBoard.h"
 #include "base/SectorBoard.h"
 #include "base/SectorItem.h"
@@ -48,6 +49,10 @@ HarvestPanel* HarvestPanel::Create(engine::Transform* parent) {
     w._CountryInfoBoard = CountryInfoBoard::Create(root, {0, kCountryY});
     w._HarvestBoard = HarvestBoard::Create(root, {0, kSitesY});
     w._CenterHolder = screenui::Box("_CenterHolder", root, {0.5f, 0.5f}, {0, kCenterStripY}, kCenterStrip);
+    // Drawn at the strip's height, so the site row and the detail board keep their room.
+    w._CenterBoard = CenterBoard::Create(w._CenterHolder, {0, 0});
+    const float fit = kCenterStrip.y / CenterBoard::kHeight;
+    w._CenterBoard->transform()->SetLocalScale({fit, fit, 1});
     w._SectorBoard = SectorBoard::Create(root, {0, kSectorY});
     w._TopGoods = TopGoods::Create(root);
     w._ButtonBack = screenui::Button("_ButtonBack", root, {0, 1}, {20, -96}, {130, 64}, "뒤로", false);
@@ -60,6 +65,12 @@ void HarvestPanel::Init() {
     if (widgets._ButtonBack) widgets._ButtonBack->onClick.AddListener([this] { OnBackClick(); });
     if (widgets._ButtonHelp) widgets._ButtonHelp->onClick.AddListener([this] { OnHelpClick(); });
     if (widgets._HarvestBoard) widgets._HarvestBoard->_OnChangeIndex.AddListener([this](int index) { OnChangeIndex(index); });
+    if (widgets._CenterBoard)
+        widgets._CenterBoard->_OnClickUpgrade.AddListener(
+            [this](const engine::Ref<Country_Info>& country) { OnClickHarvestCenter(country); });
+    if (widgets._SectorBoard)
+        widgets._SectorBoard->_OnClickAnyButton.AddListener(
+            [this](const engine::Ref<Building_Info>& building) { OnClickSectorButton(building); });
     RegisterHandler("OnBackClick", [this] { OnBackClick(); });
 }
 
@@ -187,10 +198,12 @@ HarvestPanel::FactoryCount HarvestPanel::CountFactories() const {
 
 void HarvestPanel::SetCenterFactoryCount() {
     const FactoryCount count = CountFactories();
-    (void)count;
+    if (widgets._CenterBoard) widgets._CenterBoard->SetFactoryCount(count.busy, count.total);
 }
 
-void HarvestPanel::SetCenterCountry(const engine::Ref<Country_Info>& country) { (void)country; }
+void HarvestPanel::SetCenterCountry(const engine::Ref<Country_Info>& country) {
+    if (widgets._CenterBoard) widgets._CenterBoard->_CountryInfo(country);
+}
 
 const std::vector<SectorItem*>& HarvestPanel::BaseSites() const {
     return widgets._HarvestBoard ? widgets._HarvestBoard->_SectorItem : NoSites();
