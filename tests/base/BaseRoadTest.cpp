@@ -4,6 +4,8 @@
 #include "tests/base/BaseScreenFixture.h"
 
 #include "base/BuildingRules.h"
+#include "base/CenterBoard.h"
+#include "base/HarvestPopup.h"
 #include "campaign/CountryInfoBoard.h"
 #include "ui/TopGoods.h"
 
@@ -11,6 +13,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -78,6 +82,227 @@ TEST_F(BaseScreenTest, AnOpenerWithASiteMovesThereWithAClickAndBackReturnsHome) 
     base = OpenBase("mp0001");
     ASSERT_NE(base, nullptr);
     EXPECT_TRUE(sounds->played.empty()) << "hidden and shown again: the first pick is silent again";
+    ASSERT_TRUE(base->CallHandler("OnBackClick"));
+    Settle();
+    EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Main));
+}
+
+}  // namespace
+
+namespace {
+
+using basetest::BaseScreenTest;
+using Define::BUILDINGSTATE;
+using menutest::Field;
+
+constexpr const char* kCreate = "user/user_building_create";
+constexpr const char* kClaim = "user/user_building_create_complete";
+constexpr const char* kStart = "user/user_building_production";
+constexpr const char* kCollect = "user/user_building_production_complete";
+constexpr const char* kUpgrade = "user/user_country_upgrade";
+constexpr const char* kClock = "common/server_now_time";
+
+std::string Recorded(const char* file) {
+    std::ifstream in(nettest::Testdata() / "sample-game" / "user" / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(BaseScreenTest, TheReturningPlayerBuildsProducesCollectsAndUpgradesOnTheRecordedServer) {
+    HarvestPanel* base = OpenBase("mp0001");
+    ASSERT_NE(base, nullptr);
+    SectorBoard* board = base->widgets._SectorBoard;
+    CenterBoard* center = base->widgets._CenterBoard;
+    ASSERT_NE(center, nullptr);
+    const auto word = [&] { return base->widgets._CountryInfoBoard->_LocalPhrase; };
+
+    // The open third site; the move there is heard.
+    ASSERT_TRUE(d->Tap(Site(2)->widgets._ButtonSector));
+    EXPECT_EQ(sounds->played, std::vector<std::string>{basetest::kClick});
+    ASSERT_EQ(board->State(), BUILDINGSTATE::constructAble);
+
+    // Build: one short of the 15,000 it costs is refused without a request; the cost itself passes.
+    Store().User->money = 14999;
+    ASSERT_TRUE(d->Tap(board->widgets._ButtonTryBuildNCompl));
+    w->h.StepFrames(2);
+    EXPECT_EQ(AlertText(), Key("군자금 부족"));
+    EXPECT_TRUE(Sent(kCreate).empty());
+    PopupManager::Instance->CloseAlert();
+    Store().User->money = 15000;
+    ASSERT_TRUE(d->Tap(board->widgets._ButtonTryBuildNCompl));
+    Answered();
+    ASSERT_EQ(Sent(kCreate).size(), 1u);
+    EXPECT_EQ(FieldNames(Sent(kCreate)[0]), (std::vector<std::string>{"user_id", "b_id", "session_id"}));
+    EXPECT_EQ(Field(Sent(kCreate)[0], "b_id"), "bd0003");
+    EXPECT_EQ(Site(2)->_State, BUILDINGSTATE::constructing);
+    EXPECT_EQ(Store().User->money, 239300) << "the balance of the answer";
+    EXPECT_EQ(base->widgets._TopGoods->_Text_Money->text(), "239,300");
+    EXPECT_EQ(word(), "건설중 문구");
+
+    // The countdown to 09:15: at the finish second the site still builds while the board is done.
+    SetClock("2024-03-09 09:14:00");
+    w->h.StepFrames(2);
+    EXPECT_EQ(Site(2)->widgets._TextTime->text(), "00:01:00");
+    SetClock("2024-03-09 09:15:00");
+    w->h.StepFrames(2);
+    EXPECT_EQ(Site(2)->_State, BUILDINGSTATE::constructing);
+    EXPECT_EQ(Site(2)->widgets._TextTime->text(), "00:00:00");
+    SetClock("2024-03-09 09:15:01");
+    w->h.StepFrames(2);
+    EXPECT_EQ(Site(2)->_State, BUILDINGSTATE::constructed);
+
+    // The claim reads the clock from the server again instead of taking the construction's finish.
+    rs.SetAnswer(kClock, "\"2024-03-09 09:15:30\"");
+    const size_t reads = Sent(kClock).size();
+    ASSERT_TRUE(d->Tap(board->widgets._ButtonTryBuildNCompl));
+    Answered();
+    ASSERT_EQ(Sent(kClaim).size(), 1u);
+    EXPECT_EQ(Field(Sent(kClaim)[0], "is_instantly_complete"), "0");
+    EXPECT_EQ(Sent(kClock).size(), reads + 1);
+    EXPECT_GE(Store().curTime.ToSeconds(), engine::DateTime::Parse("2024-03-09 09:15:30")->ToSeconds());
+    EXPECT_EQ(Site(2)->_State, BUILDINGSTATE::waitingWithout);
+    EXPECT_EQ(word(), "파견가능 문구");
+
+    // A commander sent (the dispatch screen's request), then the production started.
+    const int64_t fuel = Store().User->current_fuel;
+    board->StartDispatch(2000203);
+    Answered();
+    EXPECT_EQ(Site(2)->_State, BUILDINGSTATE::waitingWith);
+    EXPECT_EQ(Store().User->current_fuel, fuel - 2);
+    ASSERT_TRUE(d->Tap(board->widgets._ButtonTryHarvest));
+    Answered();
+    ASSERT_EQ(Sent(kStart).size(), 1u);
+    EXPECT_EQ(Site(2)->_State, BUILDINGSTATE::harvesting);
+
+    // Finished at once: without the crystals nothing is sent; with them the material comes in.
+    ASSERT_TRUE(d->Tap(board->widgets._ButtonTryInsCompl));
+    w->h.StepFrames(2);
+    HarvestPopup* popup = Top<HarvestPopup>();
+    ASSERT_NE(popup, nullptr);
+    const int price = popup->m_Cost;
+    EXPECT_GE(price, 29);
+    EXPECT_LE(price, 30);
+    Store().User->crystal = price - 1;
+    Store().User->pay_crystal = 0;
+    ASSERT_TRUE(d->Tap(popup->widgets._ButtonOK));
+    w->h.StepFrames(2);
+    EXPECT_EQ(AlertText(), Key("크리스탈 부족"));
+    EXPECT_TRUE(Sent(kCollect).empty());
+    PopupManager::Instance->CloseAlert();
+    Store().User->crystal = 1820;
+    Store().User->pay_crystal = 330;
+    const int sc1003 = Owned("sc1003");
+    ASSERT_TRUE(d->Tap(popup->widgets._ButtonOK));
+    Answered();
+    ASSERT_EQ(Sent(kCollect).size(), 1u);
+    EXPECT_EQ(Field(Sent(kCollect)[0], "is_instantly_complete"), "1");
+    EXPECT_EQ(Site(2)->_State, BUILDINGSTATE::waitingWith);
+    EXPECT_EQ(Owned("sc1003"), sc1003 + 32);
+    EXPECT_EQ(Store().User->crystal, 1790);
+
+    // The first site finished at 09:06:40: collected, with the clock read again.
+    ASSERT_TRUE(d->Tap(Site(0)->widgets._ButtonSector));
+    ASSERT_EQ(board->State(), BUILDINGSTATE::harvested);
+    const size_t before = Sent(kClock).size();
+    ASSERT_TRUE(d->Tap(board->widgets._ButtonTryBuildNCompl));
+    Answered();
+    ASSERT_EQ(Sent(kCollect).size(), 2u);
+    EXPECT_EQ(Field(Sent(kCollect)[1], "b_id"), "bd0001");
+    EXPECT_EQ(Field(Sent(kCollect)[1], "is_instantly_complete"), "0");
+    EXPECT_EQ(Sent(kClock).size(), before + 1);
+    EXPECT_EQ(Site(0)->_State, BUILDINGSTATE::waitingWith);
+    EXPECT_EQ(base->widgets._HarvestBoard->_SelectIndex(), 0) << "the selection survives the refresh";
+
+    // The second site's finished production keeps the headquarters from upgrading.
+    ASSERT_EQ(Site(1)->_State, BUILDINGSTATE::harvested);
+    ASSERT_TRUE(d->Tap(center->widgets._ButtonTryUpgrade));
+    w->h.StepFrames(2);
+    EXPECT_EQ(AlertText(), Key("생산중 업그레이드 불가 경고"));
+    EXPECT_EQ(Top<HarvestPopup>(), nullptr);
+    PopupManager::Instance->CloseAlert();
+    ASSERT_TRUE(d->Tap(Site(1)->widgets._ButtonSector));
+    ASSERT_TRUE(d->Tap(board->widgets._ButtonTryBuildNCompl));
+    Answered();
+    EXPECT_EQ(base->CountFactories().busy, 0);
+
+    // Level 3 needs 30 hard stars of the country: every hard stage with its three.
+    for (int i = 1; i <= 10; ++i) {
+        const std::string id = "st" + std::to_string(1000 + i);
+        engine::Ref<UserStage_Info> mine;
+        for (const auto& r : Store().List_User_Stage)
+            if (r->stage_id == id) mine = r;
+        if (!mine) {
+            mine = engine::MakeRef<UserStage_Info>();
+            mine->stage_id = engine::Str(id);
+            Store().List_User_Stage.push_back(mine);
+        }
+        mine->is_mission_1 = mine->is_mission_2 = mine->is_mission_3 = 1;
+    }
+    // The server's two refusals, each shown by its alert, then the recorded start.
+    const std::pair<int, const char*> refusals[] = {{10111, "생산중 업그레이드 불가 경고"}, {10096, "요구 별 개수 경고"}};
+    for (const auto& [code, alert] : refusals) {
+        SCOPED_TRACE(code);
+        rs.SetAnswer(kUpgrade, "{\"ErrorCode\":" + std::to_string(code) + ",\"msg\":\"refused\"}");
+        ASSERT_TRUE(d->Tap(center->widgets._ButtonTryUpgrade));
+        w->h.StepFrames(2);
+        popup = Top<HarvestPopup>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(d->Tap(popup->widgets._ButtonOK));
+        Answered();
+        EXPECT_EQ(AlertText(), Key(alert));
+        EXPECT_EQ(center->State(), CenterBoard::STATE::standard);
+        PopupManager::Instance->CloseAlert();
+        ASSERT_TRUE(d->Tap(popup->widgets._ButtonNO));
+        w->h.StepFrames(2);
+    }
+    rs.SetAnswer(kUpgrade, Recorded("user_country_upgrade@map_id=mp0001@user_id=u20002.json"));
+    ASSERT_TRUE(d->Tap(center->widgets._ButtonTryUpgrade));
+    w->h.StepFrames(2);
+    popup = Top<HarvestPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(d->Tap(popup->widgets._ButtonOK));
+    Answered();
+    const auto upgrades = Sent(kUpgrade);
+    ASSERT_EQ(upgrades.size(), 3u);
+    EXPECT_EQ(FieldNames(upgrades[2]), (std::vector<std::string>{"user_id", "map_id", "req_level", "session_id"}));
+    EXPECT_EQ(Field(upgrades[2], "req_level"), "3");
+    EXPECT_EQ(center->State(), CenterBoard::STATE::upgrading);
+    EXPECT_EQ(Store().User->money, 209300);
+
+    // Cancelled: the money back and the offer again.
+    ASSERT_TRUE(d->Tap(center->widgets._ButtonTryCancel));
+    Answered();
+    EXPECT_EQ(Sent("user/user_country_upgrade_cancel").size(), 1u);
+    EXPECT_EQ(center->State(), CenterBoard::STATE::standard);
+    EXPECT_EQ(Store().User->money, 239300);
+    EXPECT_EQ(base->widgets._TopGoods->_Text_Money->text(), "239,300");
+}
+
+TEST_F(BaseScreenTest, TheTutorialsNamedHandlersDriveTheSameRoad) {
+    HarvestPanel* base = OpenBase("mp0001");
+    ASSERT_NE(base, nullptr);
+    SectorBoard* board = base->widgets._SectorBoard;
+    base->widgets._HarvestBoard->_SelectIndex(2);
+    ASSERT_EQ(board->State(), BUILDINGSTATE::constructAble);
+    ASSERT_TRUE(board->CallHandler("ClickTryBuildNCompl"));
+    Answered();
+    ASSERT_EQ(Sent(kCreate).size(), 1u);
+    ASSERT_EQ(Site(2)->_State, BUILDINGSTATE::constructing);
+    ASSERT_TRUE(board->CallHandler("ClickTryInsCompl"));
+    w->h.StepFrames(2);
+    HarvestPopup* popup = Top<HarvestPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->CallHandler("OnClickOK"));
+    Answered();
+    ASSERT_EQ(Sent(kClaim).size(), 1u);
+    EXPECT_EQ(Field(Sent(kClaim)[0], "is_instantly_complete"), "1");
+    // The construction now ends at the moment it was paid for: a second later both the detail
+    // board and the site count it as over.
+    w->h.StepSeconds(1.1);
+    EXPECT_EQ(board->State(), BUILDINGSTATE::waitingWithout);
+    EXPECT_EQ(Site(2)->_State, BUILDINGSTATE::waitingWithout);
+    EXPECT_EQ(Store().User->crystal, 1805);
     ASSERT_TRUE(base->CallHandler("OnBackClick"));
     Settle();
     EXPECT_EQ(PanelManager::Instance->Cur_Panel, static_cast<int>(Define::Panel::Main));

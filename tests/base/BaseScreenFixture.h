@@ -99,6 +99,29 @@ protected:
 
     SectorItem* Site(int i) const { return Base()->widgets._HarvestBoard->_SectorItem[static_cast<size_t>(i)]; }
 
+    // The server clock set to `text`, as if the player had just pressed something (a clock far from
+    // the last press asks for a restart).
+    static void SetClock(const char* text) {
+        Store().curTime = *engine::DateTime::Parse(text);
+        Store().lastInputTime = Store().curTime;
+    }
+    // Frames until the routes sent settle, then a few more for the routines to finish.
+    void Answered() {
+        Settle();
+        w->h.StepFrames(3);
+    }
+    std::vector<tools::LoggedRequest> Sent(const std::string& route) const { return nettest::RequestsTo(rs, route); }
+    static std::vector<std::string> FieldNames(const tools::LoggedRequest& r) {
+        std::vector<std::string> names;
+        for (const auto& [k, v] : r.fields) names.push_back(k);
+        return names;
+    }
+    static int Owned(const char* material) {
+        for (const auto& m : Store().List_User_Material)
+            if (m && m->material_id == material) return m->ea;
+        return -1;
+    }
+
     std::unique_ptr<SoundLog> sounds;
 
 private:
