@@ -47,6 +47,30 @@ void DeriveOnce(bool& deriving, F&& derive) {
     deriving = false;
 }
 
+// Whether a per-frame redraw of a countdown has anything new to show. The clock moves once a
+// second, so a redraw with the second, the player's row (a replaced list gives a new one) and the
+// state of the last one would write the same texts again; skipping it keeps the idle frames of
+// the base free of formatting and allocation.
+class RedrawGate {
+public:
+    bool Changed(int64_t second, const void* row, int state) {
+        if (drawn_ && second == second_ && row == row_ && state == state_) return false;
+        drawn_ = true;
+        second_ = second;
+        row_ = row;
+        state_ = state;
+        return true;
+    }
+    // The next redraw happens whatever it reads (the view was drawn anew by other means).
+    void Reset() { drawn_ = false; }
+
+private:
+    bool drawn_ = false;
+    int64_t second_ = 0;
+    const void* row_ = nullptr;
+    int state_ = 0;
+};
+
 // Output raised by a commander's smt above 50: floor(((smt - 50) * 0.005 + 1) * count), in single
 // precision; 50 or less leaves the count.
 int SmtAmount(int count, int smt);

@@ -150,6 +150,7 @@ int SectorBoard::GetStarCount(const std::string& countryID, const std::string& d
 }
 
 void SectorBoard::SetInfo(const engine::Ref<Building_Info>& buildingInfo) {
+    redraw_.Reset();
     const ServerData* store = ServerData::Instance;
     if (!buildingInfo || !store) return;
     const Building_Info& building = *buildingInfo;
@@ -260,7 +261,9 @@ void SectorBoard::SetInstantCost(double remainSec) {
 void SectorBoard::Update() {
     const ServerData* store = ServerData::Instance;
     if (!m_BuildingInfo || !store) return;
-    if (const UserBuilding_Info* user = base::UserRow(*store, m_BuildingInfo->id.view())) SetGage(*m_BuildingInfo, *user);
+    const UserBuilding_Info* user = base::UserRow(*store, m_BuildingInfo->id.view());
+    if (!user || !redraw_.Changed(store->curTime.ToSeconds(), user, static_cast<int>(m_State))) return;
+    SetGage(*m_BuildingInfo, *user);
 }
 
 // ---- actions ----

@@ -128,4 +128,5 @@ private:
     engine::Ref<Building_Info> m_BuildingInfo;
     BUILDINGSTATE m_State = BUILDINGSTATE::none;
     bool deriving_ = false;
+    base::RedrawGate redraw_;
 };

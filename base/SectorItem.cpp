@@ -69,7 +69,8 @@ SectorItem* SectorItem::Create(engine::Transform* parent, engine::Vec2 pos) {
     w._UnlockParent = screenui::Box("_UnlockParent", site, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
     w._Effect = screenui::Box("_Effect", w._UnlockParent, {0.5f, 1}, {0, -2}, {88, 88})
                     ->gameObject()->AddComponent<BuildingEff>();
-    const std::array<float, 3> rings = {88, 72, 56};
+    // Two rings, one each way: every ring is a tween turning all the time on a busy site.
+    const std::array<float, 2> rings = {88, 62};
     for (float size : rings) {
         engine::RectTransform* ring =
             screenui::Panel("Circle", w._Effect->transform(), {0.5f, 0.5f}, {0, 0}, {size, size}, engine::Color{1, 0.55f, 0.16f, 0.3f});
@@ -117,6 +118,7 @@ int SectorItem::GetStarCount(const std::string& countryID, const std::string& di
 }
 
 void SectorItem::SetInfo(const engine::Ref<Building_Info>& info) {
+    redraw_.Reset();
     const ServerData* store = ServerData::Instance;
     const UserBuilding_Info* user = store && info ? base::UserRow(*store, info->id.view()) : nullptr;
     SetState(info.get(), user);
@@ -211,5 +213,7 @@ void SectorItem::SetGateData(float totalTime, std::string_view finishTime) {
 void SectorItem::Update() {
     const ServerData* store = ServerData::Instance;
     if (!m_BuildingInfo || !store) return;
-    SetGage(m_BuildingInfo.get(), base::UserRow(*store, m_BuildingInfo->id.view()), _State);
+    const UserBuilding_Info* user = base::UserRow(*store, m_BuildingInfo->id.view());
+    if (!redraw_.Changed(store->curTime.ToSeconds(), user, static_cast<int>(_State))) return;
+    SetGage(m_BuildingInfo.get(), user, _State);
 }

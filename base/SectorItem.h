@@ -80,4 +80,5 @@ protected:
 private:
     engine::Ref<Building_Info> m_BuildingInfo;
     bool deriving_ = false;
+    base::RedrawGate redraw_;
 };
