@@ -162,14 +162,18 @@ void HarvestPanel::OnChangeIndex(int index) {
     SetWordOf(index);
 }
 
-void HarvestPanel::OnClickSectorButton(const engine::Ref<Building_Info>& building) {
-    if (!m_CountryInfo) return;
+void HarvestPanel::Refresh(const engine::Ref<Country_Info>& country) {
     if (HarvestBoard* board = widgets._HarvestBoard) {
-        board->m_CountryID = m_CountryInfo->id.str();
+        board->m_CountryID = country->id.str();
         board->SetSectorItem();
     }
-    if (widgets._CountryInfoBoard) widgets._CountryInfoBoard->CountryInfo(m_CountryInfo);
-    SetCenterCountry(m_CountryInfo);
+    if (widgets._CountryInfoBoard) widgets._CountryInfoBoard->CountryInfo(country);
+    SetCenterCountry(country);
+}
+
+void HarvestPanel::OnClickSectorButton(const engine::Ref<Building_Info>& building) {
+    if (!m_CountryInfo) return;
+    Refresh(m_CountryInfo);
     if (building && widgets._SectorBoard) widgets._SectorBoard->_BuildingInfo(building);
     SetCenterFactoryCount();
     SetWordOf(BaseSelectIndex());
@@ -177,12 +181,7 @@ void HarvestPanel::OnClickSectorButton(const engine::Ref<Building_Info>& buildin
 
 void HarvestPanel::OnClickHarvestCenter(const engine::Ref<Country_Info>& country) {
     if (!country) return;
-    if (HarvestBoard* board = widgets._HarvestBoard) {
-        board->m_CountryID = country->id.str();
-        board->SetSectorItem();
-    }
-    if (widgets._CountryInfoBoard) widgets._CountryInfoBoard->CountryInfo(country);
-    SetCenterCountry(country);
+    Refresh(country);
     SetCenterFactoryCount();
 }
 

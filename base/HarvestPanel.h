@@ -104,6 +104,8 @@ private:
     engine::Ref<Building_Info> BuildingAt(int position) const;
     void SetWordOf(int position);
     void SetCenterCountry(const engine::Ref<Country_Info>& country);
+    // The site row, the country board and the headquarters of a country drawn again from the store.
+    void Refresh(const engine::Ref<Country_Info>& country);
 
     engine::Ref<Country_Info> m_CountryInfo;
 };

@@ -6,13 +6,12 @@
 #include "base/BaseScreens.h"
 #include "base/HarvestPanel.h"
 #include "data/ServerData.h"
-#include "engine/core/App.h"
-#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "ui/PanelManager.h"
 #include "ui/UIScene.h"
 
 #include "AllocCounter.h"
+#include "MenuWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,38 +20,21 @@
 #include <string>
 
 using bench::g_allocations;
+using bench::NsPerFrame;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 40.0;
 constexpr int kFramesPerSecond = 40;
 double g_homeFrameNs = 0;
 
-struct World {
-    engine::ManualClock* clock = nullptr;
-    std::unique_ptr<engine::App> app;
-    ServerData store;
+struct World : bench::MenuWorld {
     int frames = 0;
 
-    World() {
-        engine::AppConfig config;
-        config.openPrefs = false;
-        config.platform = "bench";
-        auto c = std::make_unique<engine::ManualClock>();
-        clock = c.get();
-        config.clock = std::move(c);
-        app = std::make_unique<engine::App>(std::move(config));
-    }
-    ~World() {
-        app.reset();
-        if (ServerData::Instance == &store) ServerData::Instance = nullptr;
-    }
     // One frame; true when the store's second moved in it.
     bool Frame() {
-        clock->Advance(kFrame);
         const bool tick = ++frames % kFramesPerSecond == 0;
         if (tick) store.curTime = store.curTime.AddSeconds(1);
-        app->RunFrame(kFrame);
+        MenuWorld::Frame();
         return tick;
     }
 
@@ -140,10 +122,6 @@ struct World {
         return base;
     }
 };
-
-double NsPerFrame(benchmark::State& state, std::chrono::steady_clock::duration spent) {
-    return std::chrono::duration<double, std::nano>(spent).count() / static_cast<double>(state.iterations());
-}
 
 // The frames are timed whole; the allocation count of each is read around it, which costs the
 // same on both screens.

@@ -2,14 +2,13 @@
 // same screen with the special shop's countdown running, against an empty App's frame measured
 // first in the same run. Allocations are counted with a replaced global operator new.
 #include "data/ServerData.h"
-#include "engine/core/App.h"
-#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "ui/MainPanel.h"
 #include "ui/PanelManager.h"
 #include "ui/UIScene.h"
 
 #include "AllocCounter.h"
+#include "MenuWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,35 +16,13 @@
 #include <memory>
 
 using bench::g_allocations;
+using bench::NsPerFrame;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 40.0;
 double g_emptyFrameNs = 0;
 
-struct World {
-    engine::ManualClock* clock = nullptr;
-    std::unique_ptr<engine::App> app;
-    ServerData store;
-
-    World() {
-        engine::AppConfig config;
-        config.openPrefs = false;
-        config.platform = "bench";
-        auto c = std::make_unique<engine::ManualClock>();
-        clock = c.get();
-        config.clock = std::move(c);
-        app = std::make_unique<engine::App>(std::move(config));
-    }
-    ~World() {
-        app.reset();
-        if (ServerData::Instance == &store) ServerData::Instance = nullptr;
-    }
-    void Frame() {
-        clock->Advance(kFrame);
-        app->RunFrame(kFrame);
-    }
-
+struct World : bench::MenuWorld {
     void BuildHome(bool specialShop) {
         ServerData::Instance = &store;
         store.curTime = {2024, 3, 9, 12, 0, 0};
@@ -73,10 +50,6 @@ struct World {
         for (int i = 0; i < 10; ++i) Frame();
     }
 };
-
-double NsPerFrame(benchmark::State& state, std::chrono::steady_clock::duration spent) {
-    return std::chrono::duration<double, std::nano>(spent).count() / static_cast<double>(state.iterations());
-}
 
 void BM_EmptyAppFrame(benchmark::State& state) {
     World w;

@@ -124,11 +124,7 @@ TEST_F(BaseScreenTest, TheReturningPlayerBuildsProducesCollectsAndUpgradesOnTheR
 
     // Build: one short of the 15,000 it costs is refused without a request; the cost itself passes.
     Store().User->money = 14999;
-    ASSERT_TRUE(d->Tap(board->widgets._ButtonTryBuildNCompl));
-    w->h.StepFrames(2);
-    EXPECT_EQ(AlertText(), Key("군자금 부족"));
-    EXPECT_TRUE(Sent(kCreate).empty());
-    PopupManager::Instance->CloseAlert();
+    ExpectRefused(board->widgets._ButtonTryBuildNCompl, "군자금 부족", kCreate);
     Store().User->money = 15000;
     ASSERT_TRUE(d->Tap(board->widgets._ButtonTryBuildNCompl));
     Answered();
@@ -185,11 +181,7 @@ TEST_F(BaseScreenTest, TheReturningPlayerBuildsProducesCollectsAndUpgradesOnTheR
     EXPECT_LE(price, 30);
     Store().User->crystal = price - 1;
     Store().User->pay_crystal = 0;
-    ASSERT_TRUE(d->Tap(popup->widgets._ButtonOK));
-    w->h.StepFrames(2);
-    EXPECT_EQ(AlertText(), Key("크리스탈 부족"));
-    EXPECT_TRUE(Sent(kCollect).empty());
-    PopupManager::Instance->CloseAlert();
+    ExpectRefused(popup->widgets._ButtonOK, "크리스탈 부족", kCollect);
     Store().User->crystal = 1820;
     Store().User->pay_crystal = 330;
     const int sc1003 = Owned("sc1003");
@@ -216,11 +208,8 @@ TEST_F(BaseScreenTest, TheReturningPlayerBuildsProducesCollectsAndUpgradesOnTheR
 
     // The second site's finished production keeps the headquarters from upgrading.
     ASSERT_EQ(Site(1)->_State, BUILDINGSTATE::harvested);
-    ASSERT_TRUE(d->Tap(center->widgets._ButtonTryUpgrade));
-    w->h.StepFrames(2);
-    EXPECT_EQ(AlertText(), Key("생산중 업그레이드 불가 경고"));
+    ExpectRefused(center->widgets._ButtonTryUpgrade, "생산중 업그레이드 불가 경고", kUpgrade);
     EXPECT_EQ(Top<HarvestPopup>(), nullptr);
-    PopupManager::Instance->CloseAlert();
     ASSERT_TRUE(d->Tap(Site(1)->widgets._ButtonSector));
     ASSERT_TRUE(d->Tap(board->widgets._ButtonTryBuildNCompl));
     Answered();

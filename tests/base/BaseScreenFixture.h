@@ -15,6 +15,7 @@
 #include "campaign/CampaignScreens.h"
 #include "campaign/WorldItem.h"
 #include "campaign/WorldMap.h"
+#include "tests/ui/PanelTestSupport.h"
 #include "ui/PanelServices.h"
 
 #include "engine/core/Service.h"
@@ -25,24 +26,9 @@
 
 namespace basetest {
 
-// The sounds the panels play, passed on to the game's own provider.
-class SoundLog : public IPanelSound {
-public:
-    explicit SoundLog(IPanelSound* next) : next_(next) {}
-    void PlaySE(const std::string& clip, const std::string& group, float delay) override {
-        played.push_back(clip + " " + group);
-        if (next_) next_->PlaySE(clip, group, delay);
-    }
-    void PlayBGM(const std::string& name, float start) override {
-        if (next_) next_->PlayBGM(name, start);
-    }
-    std::vector<std::string> played;
+using paneltest::SoundLog;
 
-private:
-    IPanelSound* next_;
-};
-
-inline const std::string kClick = "000se Bullet";
+inline const std::string kClick = "000se";
 
 class BaseScreenTest : public menutest::SampleMenuTest {
 protected:
@@ -115,6 +101,14 @@ protected:
         std::vector<std::string> names;
         for (const auto& [k, v] : r.fields) names.push_back(k);
         return names;
+    }
+    // A press the client refuses: its alert shown, nothing of `route` sent, the alert closed.
+    void ExpectRefused(engine::Button* button, const std::string& alert, const char* route) {
+        ASSERT_TRUE(d->Tap(button));
+        w->h.StepFrames(2);
+        EXPECT_EQ(AlertText(), Key(alert.c_str()));
+        EXPECT_TRUE(Sent(route).empty()) << route;
+        PopupManager::Instance->CloseAlert();
     }
     static int Owned(const char* material) {
         for (const auto& m : Store().List_User_Material)

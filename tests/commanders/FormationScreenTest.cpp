@@ -1,6 +1,7 @@
 // The formation screen in the menu scene on the sample game's store, against the recorded server
 // serving the sample game, on the stepped clock: the tutorial's road from home to a placed
 // commander and back out of the slot, the card faces, the change button on reopening.
+#include "tests/ui/PanelTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,21 +36,7 @@ namespace {
 using menutest::Field;
 
 // Keeps the effect clips the screens ask for, then hands them on.
-class SoundLog : public IPanelSound {
-public:
-    explicit SoundLog(IPanelSound* next) : next_(next) {}
-    void PlaySE(const std::string& clip, const std::string& group, float delay) override {
-        played.push_back(clip);
-        if (next_) next_->PlaySE(clip, group, delay);
-    }
-    void PlayBGM(const std::string& name, float start) override {
-        if (next_) next_->PlayBGM(name, start);
-    }
-    std::vector<std::string> played;
-
-private:
-    IPanelSound* next_;
-};
+using paneltest::SoundLog;
 
 class FormationScreen : public menutest::SampleMenuTest {
 protected:

@@ -30,6 +30,23 @@ struct FakeSound : IPanelSound {
     }
 };
 
+// The clips the panels play, passed on to the provider there was before.
+class SoundLog : public IPanelSound {
+public:
+    explicit SoundLog(IPanelSound* next) : next_(next) {}
+    void PlaySE(const std::string& clip, const std::string& group, float delay) override {
+        played.push_back(clip);
+        if (next_) next_->PlaySE(clip, group, delay);
+    }
+    void PlayBGM(const std::string& name, float start) override {
+        if (next_) next_->PlayBGM(name, start);
+    }
+    std::vector<std::string> played;
+
+private:
+    IPanelSound* next_;
+};
+
 struct FakeTutorial : IPanelTutorial {
     bool goTo = false;
     bool trigger = false;
