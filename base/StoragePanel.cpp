@@ -6,6 +6,7 @@
 #include "base/StorageScrollCon.h"
 #include "ui/B_SoundManager.h"
 #include "ui/Define_Panel.h"
+#include "ui/MaterialInvenOpener.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupLook.h"
 #include "ui/PopupManager.h"
@@ -136,6 +137,7 @@ StoragePanel* StoragePanel::Create(engine::Transform* parent) {
     const armory::BackLine line = armory::MakeBackLine(root, "창고");
     w._ButtonBack = line.back;
     w._ButtonHelp = screenui::Button("_ButtonHelp", line.root, {0, 0.5f}, {250, 0}, {52, 52}, "?", false);
+    w._ButtonMaterial = screenui::Button("_ButtonMaterial", line.root, {1, 0.5f}, {-100, 0}, {180, 52}, "보유 재료", false);
     w._TopGoods = TopGoods::Create(root);
     return p;
 }
@@ -150,6 +152,7 @@ void StoragePanel::Init() {
     if (w._ButtonMix) w._ButtonMix->onClick.AddListener([this] { OnMixClick(); });
     if (w._ButtonMaking) w._ButtonMaking->onClick.AddListener([this] { OnMakingClick(); });
     if (w._Button_Sell) w._Button_Sell->onClick.AddListener([this] { OnSellClick(); });
+    if (w._ButtonMaterial) w._ButtonMaterial->onClick.AddListener([this] { OnMaterialClick(); });
     if (w._BaseMixBoard) w._BaseMixBoard->_OnChangeMat.AddListener([this](const Material_Info& m) { OnChangeMixInfo(m); });
 }
 
@@ -211,6 +214,11 @@ void StoragePanel::OnSellClick() {
     if (!grid || !grid->_SelectItemInfo() || grid->_SelectItemInfo()->_ID.empty()) return;
     if (PopupManager::Instance)
         PopupManager::Instance->OpenSellItem(ui::feed::SellItemPopup::STATE::sell, *grid->_SelectItemInfo());
+}
+
+void StoragePanel::OnMaterialClick() {
+    B_SoundManager::PlayClick();
+    if (PopupManager::Instance) ui::OpenMaterialInven(*PopupManager::Instance);
 }
 
 void StoragePanel::SetState(STATE state) {

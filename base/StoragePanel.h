@@ -64,6 +64,8 @@ public:
         engine::Button* _ButtonMaking = nullptr;
         engine::GameObject* _BottomBoard = nullptr;
         engine::Button* _Button_Sell = nullptr;
+        // Opens the material inventory popup.
+        engine::Button* _ButtonMaterial = nullptr;
     };
     Widgets widgets;
     StoragePanelDirector* _Director = nullptr;
@@ -83,6 +85,7 @@ public:
     void OnHelpClick();
     void OnMakingClick();
     void OnSellClick();
+    void OnMaterialClick();
     void SetState(STATE state);
     void OnChangeMixInfo(const Material_Info& material);
 

@@ -2,6 +2,7 @@
 // depot grid and its filters, the sale, and the mix from the chooser to the new inventory.
 #include "engine/ui/Button.h"
 #include "base/BaseMixBoard.h"
+#include "base/MaterialInvenPopup.h"
 #include "base/MixBoard.h"
 #include "base/SellItemPopup.h"
 #include "base/StoragePanel.h"
@@ -16,9 +17,11 @@
 #include "ui/PanelManager.h"
 #include "ui/PopupManager.h"
 #include "ui/widgets/WidgetTemplates.h"
+#include "engine/core/Service.h"
 
 #include "data/ServerData.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -42,6 +45,7 @@ protected:
         armory::RegisterTemplates();
         StoragePanel::RegisterTemplate();
         SellItemPopup::RegisterTemplate();
+        MaterialInvenPopup::RegisterTemplate();
     }
 
     StoragePanel* Open() {
@@ -232,6 +236,81 @@ TEST_F(StorageScreen, TheChargeGivesTheInputBackWhenTornDownMidway) {
     w->h.StepSeconds(0.5);
     EXPECT_FALSE(panel->widgets._MixBoard->gameObject()->activeInHierarchy());
     EXPECT_TRUE(InputOn());
+}
+
+TEST_F(StorageScreen, MaterialPopupShowsSeparatedCountsAndTheDetailOnlyAfterHalfASecond) {
+    StoragePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    rs.ClearRequests();
+    ASSERT_TRUE(d->Tap(panel->widgets._ButtonMaterial));
+    Settle();
+    EXPECT_EQ(Routes(), (std::vector<std::string>{"user/user_material_inven_info"}));
+    auto* popup = Top<MaterialInvenPopup>();
+    ASSERT_NE(popup, nullptr);
+    // A big stack, and a row the server sent first although its id sorts last.
+    Store().List_User_Material[0]->ea = 12345;
+    auto late = engine::MakeRef<UserMatInven_Info>();
+    late->material_id = "sc0001";
+    late->ea = 0;
+    Store().List_User_Material.push_back(late);
+    popup->SetList();
+    w->h.StepFrames(2);
+    ASSERT_EQ(popup->_ListMaterialInven.size(), 3u);
+    EXPECT_EQ(popup->_ListMaterialInven[0]->material_id, "sc0001");
+    MaterialScollItem* big = nullptr;
+    for (MaterialScollItem* cell : popup->gameObject()->GetComponentsInChildren<MaterialScollItem>())
+        if (cell->_ItemData && cell->_ItemData->ea == 12345) big = cell;
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->_TextAmount->text(), "12,345");
+
+    engine::GameObject* box = popup->widgets._DetailParent->gameObject();
+    d->LongPress(big->gameObject(), 0.4);
+    EXPECT_FALSE(box->activeSelf());
+    const engine::Vec2 at = engine::testing::UiDriver::CenterOf(big->gameObject());
+    engine::Input::InjectTouch(d->finger, engine::TouchPhase::Began, at);
+    w->h.StepSeconds(0.6);
+    EXPECT_TRUE(box->activeSelf());
+    EXPECT_EQ(popup->widgets._TextDetailCount->text(), "12345");
+    EXPECT_GT(box->transform()->position().y, big->transform()->position().y);
+    engine::Input::InjectTouch(d->finger, engine::TouchPhase::Ended, at);
+    w->h.StepFrames(2);
+    EXPECT_FALSE(box->activeSelf());
+}
+
+TEST_F(StorageScreen, TwentyThreeItemsLeaveOneEmptyCellAndTwentyFourScroll) {
+    StoragePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    StorageScrollCon& grid = Grid(panel);
+    const auto medals = [&](int count) {
+        Store().List_User_Medal = engine::List<UserMedal_Info>::Empty();
+        for (int i = 0; i < count; ++i) {
+            auto m = engine::MakeRef<UserMedal_Info>();
+            m->medal_id = "md0001";
+            m->seq = 100 + i;
+            Store().List_User_Medal.push_back(m);
+        }
+    };
+    medals(18);  // with the two materials and three blueprints: 23
+    grid.SetStorageList();
+    EXPECT_EQ(grid._ListItem.size(), 24u);
+    EXPECT_EQ(grid._ListItem.back(), nullptr);
+    EXPECT_FALSE(grid.widgets._ScrollRect->enabled());
+    medals(20);
+    grid.SetStorageList();
+    EXPECT_EQ(grid._ListItem.size(), 25u);
+    EXPECT_NE(grid._ListItem.back(), nullptr);
+    EXPECT_TRUE(grid.widgets._ScrollRect->enabled());
+}
+
+TEST_F(StorageScreen, TheSlotPurchaseRedrawsTheShownDepotsCounter) {
+    StoragePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ui::InventorySlotScreen* screen = engine::Service<ui::InventorySlotScreen>::Get();
+    ASSERT_EQ(screen, static_cast<ui::InventorySlotScreen*>(panel));
+    Store().UserInvenLimit->depot = 300;
+    screen->SetSlotAddButton(2);
+    EXPECT_EQ(Grid(panel).widgets._TextAmount->text(), "8/300");
+    EXPECT_FALSE(Grid(panel).widgets._Button_SlotAdd->gameObject()->activeSelf());
 }
 
 }  // namespace
