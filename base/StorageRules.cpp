@@ -4,6 +4,7 @@
 #include "data/TableRows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -14,14 +15,6 @@ namespace base {
 namespace {
 
 bool StartsWith(std::string_view id, std::string_view prefix) { return id.substr(0, prefix.size()) == prefix; }
-
-template <typename Row>
-Item MakeItem(const engine::Str& id, const Row& row) {
-    auto item = std::make_shared<ItemContainer>();
-    item->_ID = id.str();
-    item->_Seq = row.seq;
-    return item;
-}
 
 const UserMatInven_Info* OwnedMaterial(const ServerData& store, std::string_view id) {
     return TableRows::Find(store.List_User_Material, [&](const UserMatInven_Info& m) { return m.material_id.view() == id; });
@@ -37,6 +30,50 @@ void TakeOff(engine::List<T>& list, Pred pred, Count count, int sold) {
     if (count(**at) <= 0) rows.erase(at);
 }
 
+// A table's rows by id, built once per rebuild: a depot of thousands of rows must not search the
+// tables once per row. Open addressing in one allocation; the first row of an id wins, as a
+// search from the top would find it.
+template <typename Row>
+class IdIndex {
+public:
+    explicit IdIndex(const engine::List<Row>& list) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * list.size()) capacity <<= 1;
+        slots_.assign(capacity, nullptr);
+        mask_ = capacity - 1;
+        shift_ = 64 - static_cast<unsigned>(std::countr_zero(capacity));
+        for (const auto& row : list) {
+            if (!row) continue;
+            const Row*& slot = Slot(row->id.view());
+            if (!slot) slot = row.get();
+        }
+    }
+    const Row* Find(std::string_view id) const { return const_cast<IdIndex*>(this)->Slot(id); }
+
+private:
+    // Ids are a few bytes long: a short inline hash and compare beat the library's calls. The
+    // high bits of a Fibonacci product pick the slot.
+    std::size_t Hash(std::string_view id) const {
+        std::uint64_t h = id.size();
+        for (const char c : id) h = h * 31 + static_cast<unsigned char>(c);
+        return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    static bool Same(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    const Row*& Slot(std::string_view id) {
+        std::size_t at = Hash(id);
+        while (slots_[at] && !Same(slots_[at]->id.view(), id)) at = (at + 1) & mask_;
+        return slots_[at];
+    }
+    std::vector<const Row*> slots_;
+    std::size_t mask_ = 0;
+    unsigned shift_ = 60;
+};
+
 }  // namespace
 
 ItemKind KindOf(std::string_view id) {
@@ -46,59 +83,76 @@ ItemKind KindOf(std::string_view id) {
     return ItemKind::none;
 }
 
-std::vector<Item> GetItems(const ServerData& store) {
-    std::vector<Item> items;
+ItemList GetItems(const ServerData& store) {
+    // The cells' items share one allocation; each still has its own address, so the grid's
+    // selection by identity keeps two medals of one id apart.
+    auto block = std::make_shared<std::vector<ItemContainer>>();
+    block->reserve(store.List_User_Medal.size() + store.List_User_Material.size() + store.List_User_Blueprint.size());
+    const auto add = [&](const engine::Str& id, int seq) {
+        ItemContainer& item = block->emplace_back();
+        item._ID.assign(id.view());
+        item._Seq = seq;
+    };
     for (const auto& medal : store.List_User_Medal)
-        if (medal) items.push_back(MakeItem(medal->medal_id, *medal));
+        if (medal) add(medal->medal_id, medal->seq);
 
     struct Material {
+        int sc_type;
+        int sell_money;
         const UserMatInven_Info* owned;
-        const Material_Info* row;
     };
     std::vector<Material> materials;
-    for (const auto& owned : store.List_User_Material) {
-        if (!owned) continue;
-        const Material_Info* row =
-            TableRows::Find(store.List_Material, [&](const Material_Info& m) { return m.id == owned->material_id; });
-        if (row) materials.push_back({owned.get(), row});
+    materials.reserve(store.List_User_Material.size());
+    {
+        const IdIndex<Material_Info> byId(store.List_Material);
+        for (const auto& owned : store.List_User_Material)
+            if (owned)
+                if (const Material_Info* row = byId.Find(owned->material_id.view()))
+                    materials.push_back({row->sc_type, row->sell_money, owned.get()});
     }
     std::stable_sort(materials.begin(), materials.end(), [](const Material& a, const Material& b) {
-        if (a.row->sc_type != b.row->sc_type) return a.row->sc_type < b.row->sc_type;
-        return a.row->sell_money > b.row->sell_money;
+        if (a.sc_type != b.sc_type) return a.sc_type < b.sc_type;
+        return a.sell_money > b.sell_money;
     });
-    for (const Material& m : materials) items.push_back(MakeItem(m.owned->material_id, *m.owned));
+    for (const Material& m : materials) add(m.owned->material_id, m.owned->seq);
 
     struct Blueprint {
+        std::string_view rating;
         const UserBlueprintInven_Info* owned;
-        const Armory_Info* armory;
     };
     std::vector<Blueprint> blueprints;
-    for (const auto& owned : store.List_User_Blueprint) {
-        if (!owned) continue;
-        const Blueprint_Info* row =
-            TableRows::Find(store.List_Blueprint, [&](const Blueprint_Info& b) { return b.id == owned->bp_id; });
-        if (!row) continue;
-        const Armory_Info* armory =
-            TableRows::Find(store.List_Armory, [&](const Armory_Info& a) { return a.id == row->armory_id; });
-        if (armory) blueprints.push_back({owned.get(), armory});
+    blueprints.reserve(store.List_User_Blueprint.size());
+    {
+        const IdIndex<Blueprint_Info> blueprintById(store.List_Blueprint);
+        const IdIndex<Armory_Info> armoryById(store.List_Armory);
+        for (const auto& owned : store.List_User_Blueprint) {
+            if (!owned) continue;
+            const Blueprint_Info* row = blueprintById.Find(owned->bp_id.view());
+            const Armory_Info* armory = row ? armoryById.Find(row->armory_id.view()) : nullptr;
+            if (armory) blueprints.push_back({armory->rating_id.view(), owned.get()});
+        }
     }
-    std::stable_sort(blueprints.begin(), blueprints.end(), [](const Blueprint& a, const Blueprint& b) {
-        return a.armory->rating_id.view() < b.armory->rating_id.view();
-    });
-    for (const Blueprint& b : blueprints) items.push_back(MakeItem(b.owned->bp_id, *b.owned));
-    return items;
+    std::stable_sort(blueprints.begin(), blueprints.end(),
+                     [](const Blueprint& a, const Blueprint& b) { return a.rating < b.rating; });
+    for (const Blueprint& b : blueprints) add(b.owned->bp_id, b.owned->seq);
+
+    ItemList list;
+    list.items.reserve(block->size());
+    for (const ItemContainer& item : *block) list.items.push_back(&item);
+    list.block = std::move(block);
+    return list;
 }
 
-std::vector<Item> SortByToggleGroup(std::vector<Item> items, ITEMTYPE type) {
+ItemList SortByToggleGroup(ItemList list, ITEMTYPE type) {
     ItemKind kept = ItemKind::none;
     switch (type) {
     case ITEMTYPE::blueprint: kept = ItemKind::blueprint; break;
     case ITEMTYPE::material: kept = ItemKind::material; break;
     case ITEMTYPE::medal: kept = ItemKind::medal; break;
-    default: return items;
+    default: return list;
     }
-    std::erase_if(items, [&](const Item& item) { return !item || KindOf(item->_ID) != kept; });
-    return items;
+    std::erase_if(list.items, [&](Item item) { return !item || KindOf(item->_ID) != kept; });
+    return list;
 }
 
 DepotCounts CountDepot(const ServerData& store) {

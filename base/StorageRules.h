@@ -23,7 +23,14 @@ struct ItemContainer {
 
 namespace base {
 
-using Item = std::shared_ptr<ItemContainer>;
+// A cell's item; the list of a rebuild holds them.
+using Item = const ItemContainer*;
+// The items of one rebuild in display order and the one block that holds them all: a handle
+// stays valid while a copy of its list's block lives.
+struct ItemList {
+    std::shared_ptr<const std::vector<ItemContainer>> block;
+    std::vector<Item> items;
+};
 
 enum class ITEMTYPE : int { none = -1, all = 0, blueprint = 1, material = 2, medal = 3 };
 
@@ -34,9 +41,9 @@ ItemKind KindOf(std::string_view id);
 // Medals in store order, then materials with a table row by sc_type ascending and sell_money
 // descending, then blueprints whose armory exists by rating_id; ties in store order. Rows whose
 // count is 0 are listed too.
-std::vector<Item> GetItems(const ServerData& store);
+ItemList GetItems(const ServerData& store);
 // The items of one kind, in the same order; all (or any other value) keeps them all.
-std::vector<Item> SortByToggleGroup(std::vector<Item> items, ITEMTYPE type);
+ItemList SortByToggleGroup(ItemList list, ITEMTYPE type);
 
 // The non-zero counts of the store, without the grid's table lookups.
 struct DepotCounts {

@@ -263,7 +263,9 @@ void StorageScrollCon::OnToggle(ITEMTYPE type, bool on) {
 
 void StorageScrollCon::SetStorageList() {
     const ServerData& store = Store();
-    _ListItem = base::SortByToggleGroup(base::GetItems(store), m_ItemType);
+    base::ItemList list = base::SortByToggleGroup(base::GetItems(store), m_ItemType);
+    block_ = std::move(list.block);
+    _ListItem = std::move(list.items);
     if (widgets._TextAmount)
         widgets._TextAmount->SetText(engine::Composite("{0}/{1}", {static_cast<int>(_ListItem.size()), base::DepotSize(store)}));
     const bool scrolls = _ListItem.size() >= static_cast<size_t>(kMinCells);
@@ -289,15 +291,17 @@ void StorageScrollCon::SlotAddClick() {
     if (PopupManager::Instance) PopupManager::Instance->OpenSlotAdd(2);
 }
 
-void StorageScrollCon::Select(const base::Item& item) {
+void StorageScrollCon::Select(base::Item item) {
     m_SelectItemInfo = item;
+    selectedBlock_ = block_;
     SetBottomDetail(item);
 }
 
-void StorageScrollCon::SetBottomDetail(const base::Item& item) {
+void StorageScrollCon::SetBottomDetail(base::Item item) {
     Widgets& w = widgets;
     if (!item) {
         m_SelectItemInfo = nullptr;
+        selectedBlock_.reset();
         Show(w._Image_Item, false);
         Show(w._Image_rating, false);
         A::SetLocalizedText(w._Text_Name, Define::Localizing::GetText("선택 아이템 없음"));

@@ -41,7 +41,7 @@ public:
         engine::Image* _ImageSelect = nullptr;
     };
     Widgets widgets;
-    base::Item m_ItemInfo;
+    base::Item m_ItemInfo = nullptr;
 
     void UpdateItem(int index) override;
     void SetInfo();
@@ -87,17 +87,18 @@ public:
 
     // The cells in display order, empty cells as null entries.
     std::vector<base::Item> _ListItem;
+    // What the cells' items live in: the rebuild's block.
     ITEMTYPE m_ItemType = ITEMTYPE::all;
 
-    const base::Item& _SelectItemInfo() const { return m_SelectItemInfo; }
+    base::Item _SelectItemInfo() const { return m_SelectItemInfo; }
 
     void SetList() { SetStorageList(); }
     void SetStorageList();
-    void SetBottomDetail(const base::Item& item);
+    void SetBottomDetail(base::Item item);
     void SetDepotSlotAddButon();
     void SlotAddClick();
     // A filled cell was pressed.
-    void Select(const base::Item& item);
+    void Select(base::Item item);
 
 protected:
     void Awake() override;
@@ -108,5 +109,9 @@ private:
     void OnToggle(ITEMTYPE type, bool on);
     void SetItem(const std::string& id);
     void SetMedal(const std::string& id);
-    base::Item m_SelectItemInfo;
+    base::Item m_SelectItemInfo = nullptr;
+    // The blocks of the shown list and of the selection; a rebuild that keeps the selection
+    // keeps its item alive.
+    std::shared_ptr<const std::vector<ItemContainer>> block_;
+    std::shared_ptr<const std::vector<ItemContainer>> selectedBlock_;
 };

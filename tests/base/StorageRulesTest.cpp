@@ -68,9 +68,9 @@ protected:
         }
         return r;
     }
-    static std::vector<std::string> Ids(const std::vector<base::Item>& items) {
+    static std::vector<std::string> Ids(const base::ItemList& list) {
         std::vector<std::string> ids;
-        for (const auto& i : items) ids.push_back(i->_ID + "#" + std::to_string(i->_Seq));
+        for (base::Item i : list.items) ids.push_back(i->_ID + "#" + std::to_string(i->_Seq));
         return ids;
     }
     engine::testing::Harness h;
@@ -99,7 +99,7 @@ TEST_F(StorageRulesTest, MedalsThenMaterialsThenBlueprintsEachInItsOrder) {
               (std::vector<std::string>{"sc0003#13", "sc0004#15", "sc0002#12", "sc0001#11"}));
     EXPECT_EQ(Ids(base::SortByToggleGroup(base::GetItems(*store), base::ITEMTYPE::medal)),
               (std::vector<std::string>{"md0001#7", "md0001#8"}));
-    EXPECT_EQ(base::SortByToggleGroup(base::GetItems(*store), base::ITEMTYPE::none).size(), 8u);
+    EXPECT_EQ(base::SortByToggleGroup(base::GetItems(*store), base::ITEMTYPE::none).items.size(), 8u);
 }
 
 TEST_F(StorageRulesTest, CounterCountsNonZeroRowsAndEveryMedal) {
