@@ -568,6 +568,10 @@ void AutoPlay::Update() {
             OpenFromHome(home, home->widgets._Button_Armory, PanelShown(Define::Panel::Armory), "armory", now);
             return;
         }
+        if (open == "storage") {
+            OpenFromHome(home, home->widgets._Button_Storage, PanelShown(Define::Panel::Strorage), "storage", now);
+            return;
+        }
         if (open == "formation") {
             OpenFromHome(home, home->widgets._Button_Formation, PanelShown(Define::Panel::Formation), "formation", now);
             return;

@@ -78,10 +78,13 @@
 //   EventChargePopup (popup EventCharge)
 //                                                                  campaign::RegisterTemplates
 //   HarvestPanel (panel Harvest: a country's base, reached from the world map's base button),
-//   HarvestPopup (popup Harvest: paid completions and the headquarters upgrade)
+//   HarvestPopup (popup Harvest: paid completions and the headquarters upgrade),
+//   StoragePanel (panel Strorage: the depot, its sale and the material mix, reached from the
+//   home screen's storage button), SellItemPopup (popup SellItem), MaterialInvenPopup (popup
+//   MaterialInven, from the storage screen's line)
 //                                                                  base::RegisterTemplates
 // Provided by a screen while it is shown:
-//   ui::InventorySlotScreen    ArmoryPanel (the commander and storage lists do not register yet)
+//   ui::InventorySlotScreen    ArmoryPanel, StoragePanel (the commander list does not register yet)
 // Not provided yet, read with Get() and a documented path without it:
 //   ui::TutorialGuides         the tutorial manager of "TutoScene" (a stand-in scene): no guide runs
 //   StoryManager::Instance     the story manager of "StoryScene" (a stand-in scene): the stage

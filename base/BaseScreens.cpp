@@ -2,6 +2,9 @@
 
 #include "base/HarvestPanel.h"
 #include "base/HarvestPopup.h"
+#include "base/MaterialInvenPopup.h"
+#include "base/SellItemPopup.h"
+#include "base/StoragePanel.h"
 #include "ui/Define_Panel.h"
 
 #include "engine/core/GameObject.h"
@@ -14,6 +17,9 @@ void RegisterTemplates() {
     if (!engine::Templates::Has(name))
         engine::Templates::Register(name, [](engine::Transform* parent) { return HarvestPanel::Create(parent)->gameObject(); });
     HarvestPopup::RegisterTemplate();
+    StoragePanel::RegisterTemplate();
+    SellItemPopup::RegisterTemplate();
+    MaterialInvenPopup::RegisterTemplate();
 }
 
 }  // namespace base
