@@ -74,6 +74,7 @@ const std::map<std::string, Check>& Checks() {
         E(r::url_user_building_cha_return), E(r::url_user_building_production),
         E(r::url_user_building_production_cancel), E(r::url_user_building_production_complete),
         E(r::url_user_country_upgrade), E(r::url_user_country_upgrade_cancel), E(r::url_user_country_upgrade_complete),
+        E(r::url_item_sell), E(r::url_material_mix),
     };
     return checks;
 }
