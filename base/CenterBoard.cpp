@@ -245,9 +245,7 @@ namespace {
 
 template <class Answer>
 void ApplyCountries(const Answer& rp, const base::ReplyFlag& flag) {
-    base::RefreshUserGoods(rp.user_data.get());
-    base::RefreshBaseTopGoods();
-    if (ServerData* store = ServerData::Instance) store->List_User_Country = rp.user_country_info;
+    base::ApplyCountries(rp.user_data.get(), rp.user_country_info);
     *flag = true;
 }
 
@@ -255,10 +253,9 @@ void ApplyCountries(const Answer& rp, const base::ReplyFlag& flag) {
 
 engine::Routine CenterBoard::TryCancel() {
     base::ReplyFlag arrived = base::NewReplyFlag();
-    ServerData* store = ServerData::Instance;
-    Server* server = Server::Instance;
-    if (!store || !store->User || !server || !m_CountryInfo) co_return;
-    server->RequestCountryUpgradeCancel(store->User->user_id.str(), m_CountryInfo->id.str(),
+    const base::Sender s = base::Ready();
+    if (!s || !m_CountryInfo) co_return;
+    s.server->RequestCountryUpgradeCancel(s.user_id, m_CountryInfo->id.str(),
                                         [arrived](const CountryUpgradeCancel_Rp& rp) { ApplyCountries(rp, arrived); });
     auto answered = engine::WaitUntil([arrived] { return *arrived; });
     co_await answered;
@@ -267,10 +264,9 @@ engine::Routine CenterBoard::TryCancel() {
 
 engine::Routine CenterBoard::TryClear(int is_Instant) {
     base::ReplyFlag arrived = base::NewReplyFlag();
-    ServerData* store = ServerData::Instance;
-    Server* server = Server::Instance;
-    if (!store || !store->User || !server || !m_CountryInfo) co_return;
-    server->RequestCountryUpgradeClear(store->User->user_id.str(), m_CountryInfo->id.str(), is_Instant,
+    const base::Sender s = base::Ready();
+    if (!s || !m_CountryInfo) co_return;
+    s.server->RequestCountryUpgradeClear(s.user_id, m_CountryInfo->id.str(), is_Instant,
                                        [arrived](const CountryUpgradeClear_Rp& rp) { ApplyCountries(rp, arrived); });
     auto answered = engine::WaitUntil([arrived] { return *arrived; });
     co_await answered;
