@@ -120,6 +120,8 @@ void CenterBoard::_CountryInfo(engine::Ref<Country_Info> info) {
 void CenterBoard::SetInfo(const engine::Ref<Country_Info>& info) { Derive(info.get()); }
 
 void CenterBoard::Derive(const Country_Info* info) {
+    drawnAt_.reset();
+    ++derivations_;
     SetState(info);
     SetStateShow(info);
 }
@@ -329,4 +331,12 @@ void CenterBoard::SetGageData(const Country_Info& info) {
     SetText(widgets._TextInsCost, engine::Composite("{0:N0}", {base::InstantPrice(static_cast<double>(remaining))}));
 }
 
-void CenterBoard::Update() { SetGageGroup(m_CountryInfo.get()); }
+void CenterBoard::Update() {
+    const ServerData* store = ServerData::Instance;
+    if (!store || (drawnAt_ && *drawnAt_ == store->curTime)) return;
+    const engine::DateTime now = store->curTime;
+    const int before = derivations_;
+    SetGageGroup(m_CountryInfo.get());
+    // A derivation inside the draw leaves the mark clear: the next frame draws the new face.
+    if (derivations_ == before) drawnAt_ = now;
+}

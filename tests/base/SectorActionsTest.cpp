@@ -57,6 +57,15 @@ TEST_F(SectorActions, BuildingNeedsTheMoneyItCosts) {
     }
 }
 
+TEST_F(SectorActions, TheBaseScreensBarShowsTheAnswersBalances) {
+    screen->top = TopGoods::Create(screen->transform());
+    Store().User->money = 5000;
+    Show(1);
+    sector->ClickTryBuildNCompl();
+    Answered();
+    EXPECT_EQ(screen->top->_Text_Money->text(), "8,500");
+}
+
 TEST_F(SectorActions, ProductionNeedsItsFuelAndARunningUpgradeStopsIt) {
     for (const int fuel : {6, 7}) {
         SCOPED_TRACE(fuel);
