@@ -63,9 +63,12 @@ HarvestPopup* HarvestPopup::Create(engine::Transform* parent) {
     w._ImageItem = ui::look::Picture(w._RectSector, "_ImageItem", {-200, 0}, {100, 100});
     w._TextSector = ui::look::Label(w._RectSector, "_TextSector", {60, 26}, {400, 44}, PopupLook::kBodySize);
     w._TextItemName = ui::look::Label(w._RectSector, "_TextItemName", {60, -26}, {400, 44}, PopupLook::kBodySize);
+    w._TextSector->SetAlignment(engine::TextAnchor::MiddleLeft);
+    w._TextItemName->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._RectUpgrade = ui::look::Group(f.box, "_RectUpgrade", {0, 130}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 130});
     w._ImageCountry = ui::look::Picture(w._RectUpgrade, "_ImageCountry", {-180, 0}, {120, 80});
     w._TextCountry = ui::look::Label(w._RectUpgrade, "_TextCountry", {60, 0}, {360, 48}, PopupLook::kTitleSize);
+    w._TextCountry->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._Text_Guide = ui::look::Label(f.box, "_Text_Guide", {0, 10}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 80},
                                     PopupLook::kBodySize);
     w._RectCrystalCost = CostGroup(f.box, "_TextCrystal", "sc5002", &w._TextCrystal);

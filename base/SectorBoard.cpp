@@ -114,7 +114,8 @@ SectorBoard* SectorBoard::Create(engine::Transform* parent, engine::Vec2 pos) {
     w._CharGroup = screenui::Panel("_CharGroup", board, {1, 1}, {-20, -70}, {96, 96}, engine::Color{0, 0, 0, 0.35f});
     w._ImageChar = screenui::Picture("_ImageChar", w._CharGroup, {0.5f, 0.5f}, {0, 0}, {88, 88});
 
-    w._GageParent = screenui::Box("_GageParent", board, {0.5f, 0.5f}, {0, -10}, {kWidth - 40, 44});
+    // Below the material's picture, above the buttons.
+    w._GageParent = screenui::Box("_GageParent", board, {0.5f, 0.5f}, {0, -40}, {kWidth - 40, 44});
     engine::RectTransform* track =
         screenui::Panel("Gage", w._GageParent, {0.5f, 0}, {0, 0}, {kWidth - 40, 14}, engine::Color{0, 0, 0, 0.5f});
     w._ImageFill = screenui::Panel("_ImageFill", track, {0.5f, 0.5f}, {0, 0}, {kWidth - 40, 14}, PopupLook::kAccent)
