@@ -6,8 +6,10 @@
 #include "ui/TopGoods.h"
 
 #include "data/ActionRecords.h"
+#include "data/EnvelopesActions.h"
 #include "data/ServerData.h"
 #include "engine/core/GameObject.h"
+#include "net/Server.h"
 
 namespace base {
 
@@ -20,6 +22,33 @@ void RefreshUserGoods(const UserResourceData_Rp* userResource) {
     user.pay_crystal = userResource->pay_crystal;
     user.f_point = userResource->f_point;
     user.Fuel(userResource->current_fuel);
+}
+
+void ApplyBuildings(const UserResourceData_Rp* userResource, const engine::List<UserBuilding_Info>& rows) {
+    RefreshUserGoods(userResource);
+    RefreshBaseTopGoods();
+    if (ServerData* store = ServerData::Instance) store->List_User_Building = rows;
+}
+
+void ApplyCountries(const UserResourceData_Rp* userResource, const engine::List<UserCountry_Info>& rows) {
+    RefreshUserGoods(userResource);
+    RefreshBaseTopGoods();
+    if (ServerData* store = ServerData::Instance) store->List_User_Country = rows;
+}
+
+void ApplyCollection(const BuildingProductionComplete_Rp& rp) {
+    RefreshUserGoods(rp.user_data.get());
+    RefreshBaseTopGoods();
+    if (ServerData* store = ServerData::Instance) {
+        store->List_User_Building = rp.building_data;
+        store->List_User_Material = rp.material_data;
+    }
+}
+
+Sender Ready() {
+    Sender s{ServerData::Instance, Server::Instance, {}};
+    if (s.store && s.server && s.store->User) s.user_id = s.store->User->user_id.str();
+    return s;
 }
 
 void AddFuel(int amount) {

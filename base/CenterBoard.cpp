@@ -120,6 +120,8 @@ void CenterBoard::_CountryInfo(engine::Ref<Country_Info> info) {
 void CenterBoard::SetInfo(const engine::Ref<Country_Info>& info) { Derive(info.get()); }
 
 void CenterBoard::Derive(const Country_Info* info) {
+    drawnAt_.reset();
+    ++derivations_;
     SetState(info);
     SetStateShow(info);
 }
@@ -245,9 +247,7 @@ namespace {
 
 template <class Answer>
 void ApplyCountries(const Answer& rp, const base::ReplyFlag& flag) {
-    base::RefreshUserGoods(rp.user_data.get());
-    base::RefreshBaseTopGoods();
-    if (ServerData* store = ServerData::Instance) store->List_User_Country = rp.user_country_info;
+    base::ApplyCountries(rp.user_data.get(), rp.user_country_info);
     *flag = true;
 }
 
@@ -255,10 +255,9 @@ void ApplyCountries(const Answer& rp, const base::ReplyFlag& flag) {
 
 engine::Routine CenterBoard::TryCancel() {
     base::ReplyFlag arrived = base::NewReplyFlag();
-    ServerData* store = ServerData::Instance;
-    Server* server = Server::Instance;
-    if (!store || !store->User || !server || !m_CountryInfo) co_return;
-    server->RequestCountryUpgradeCancel(store->User->user_id.str(), m_CountryInfo->id.str(),
+    const base::Sender s = base::Ready();
+    if (!s || !m_CountryInfo) co_return;
+    s.server->RequestCountryUpgradeCancel(s.user_id, m_CountryInfo->id.str(),
                                         [arrived](const CountryUpgradeCancel_Rp& rp) { ApplyCountries(rp, arrived); });
     auto answered = engine::WaitUntil([arrived] { return *arrived; });
     co_await answered;
@@ -267,10 +266,9 @@ engine::Routine CenterBoard::TryCancel() {
 
 engine::Routine CenterBoard::TryClear(int is_Instant) {
     base::ReplyFlag arrived = base::NewReplyFlag();
-    ServerData* store = ServerData::Instance;
-    Server* server = Server::Instance;
-    if (!store || !store->User || !server || !m_CountryInfo) co_return;
-    server->RequestCountryUpgradeClear(store->User->user_id.str(), m_CountryInfo->id.str(), is_Instant,
+    const base::Sender s = base::Ready();
+    if (!s || !m_CountryInfo) co_return;
+    s.server->RequestCountryUpgradeClear(s.user_id, m_CountryInfo->id.str(), is_Instant,
                                        [arrived](const CountryUpgradeClear_Rp& rp) { ApplyCountries(rp, arrived); });
     auto answered = engine::WaitUntil([arrived] { return *arrived; });
     co_await answered;
@@ -333,4 +331,12 @@ void CenterBoard::SetGageData(const Country_Info& info) {
     SetText(widgets._TextInsCost, engine::Composite("{0:N0}", {base::InstantPrice(static_cast<double>(remaining))}));
 }
 
-void CenterBoard::Update() { SetGageGroup(m_CountryInfo.get()); }
+void CenterBoard::Update() {
+    const ServerData* store = ServerData::Instance;
+    if (!store || (drawnAt_ && *drawnAt_ == store->curTime)) return;
+    const engine::DateTime now = store->curTime;
+    const int before = derivations_;
+    SetGageGroup(m_CountryInfo.get());
+    // A derivation inside the draw leaves the mark clear: the next frame draws the new face.
+    if (derivations_ == before) drawnAt_ = now;
+}

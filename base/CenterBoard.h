@@ -7,8 +7,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/format/DateTime.h"
 #include "engine/json/Types.h"
 #include "engine/ui/Event.h"
+
+#include <optional>
 
 namespace engine {
 class Button;
@@ -99,4 +102,8 @@ private:
     engine::Ref<Country_Info> m_CountryInfo;
     STATE m_State = STATE::standard;
     bool deriving_ = false;
+    // The clock second last drawn; the countdown moves in whole seconds, so the frames between
+    // draw nothing. Cleared by every derivation.
+    std::optional<engine::DateTime> drawnAt_;
+    int derivations_ = 0;
 };

@@ -63,9 +63,12 @@ HarvestPopup* HarvestPopup::Create(engine::Transform* parent) {
     w._ImageItem = ui::look::Picture(w._RectSector, "_ImageItem", {-200, 0}, {100, 100});
     w._TextSector = ui::look::Label(w._RectSector, "_TextSector", {60, 26}, {400, 44}, PopupLook::kBodySize);
     w._TextItemName = ui::look::Label(w._RectSector, "_TextItemName", {60, -26}, {400, 44}, PopupLook::kBodySize);
+    w._TextSector->SetAlignment(engine::TextAnchor::MiddleLeft);
+    w._TextItemName->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._RectUpgrade = ui::look::Group(f.box, "_RectUpgrade", {0, 130}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 130});
     w._ImageCountry = ui::look::Picture(w._RectUpgrade, "_ImageCountry", {-180, 0}, {120, 80});
     w._TextCountry = ui::look::Label(w._RectUpgrade, "_TextCountry", {60, 0}, {360, 48}, PopupLook::kTitleSize);
+    w._TextCountry->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._Text_Guide = ui::look::Label(f.box, "_Text_Guide", {0, 10}, {PopupLook::kWidth - 2 * PopupLook::kMargin, 80},
                                     PopupLook::kBodySize);
     w._RectCrystalCost = CostGroup(f.box, "_TextCrystal", "sc5002", &w._TextCrystal);
@@ -271,22 +274,8 @@ void HarvestPopup::OnClickNO() {
     if (PopupManager* popups = PopupManager::Instance) popups->ClosePopup();
 }
 
-namespace {
-
-struct Sender {
-    ServerData* store = nullptr;
-    Server* server = nullptr;
-    std::string user_id;
-    explicit operator bool() const { return store && server && store->User; }
-};
-
-Sender Ready() {
-    Sender s{ServerData::Instance, Server::Instance, {}};
-    if (s) s.user_id = s.store->User->user_id.str();
-    return s;
-}
-
-}  // namespace
+using base::Ready;
+using base::Sender;
 
 engine::Routine HarvestPopup::TryConstructClear(engine::Handle<SectorBoard> sectorBoard, int is_Instant) {
     base::ReplyFlag isServerLoad = base::NewReplyFlag();
@@ -295,10 +284,7 @@ engine::Routine HarvestPopup::TryConstructClear(engine::Handle<SectorBoard> sect
     if (!CheckEnoughCost(2, m_Cost)) co_return;
     s.server->RequestBuildingCreateComplete(s.user_id, m_BuildingInfo->id.str(), is_Instant,
                                             [isServerLoad](const BuildingCreateComplete_Rp& rp) {
-                                                base::RefreshUserGoods(rp.user_data.get());
-                                                base::RefreshBaseTopGoods();
-                                                if (ServerData* store = ServerData::Instance)
-                                                    store->List_User_Building = rp.data;
+                                                base::ApplyBuildings(rp.user_data.get(), rp.data);
                                                 *isServerLoad = true;
                                             });
     auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
@@ -314,12 +300,7 @@ engine::Routine HarvestPopup::TryHarvestClear(engine::Handle<SectorBoard> sector
     s.server->RequestBuildingProductionComplete(
         s.user_id, m_BuildingInfo->id.str(), is_Instant,
         [isServerLoad](const BuildingProductionComplete_Rp& rp) {
-            base::RefreshUserGoods(rp.user_data.get());
-            base::RefreshBaseTopGoods();
-            if (ServerData* store = ServerData::Instance) {
-                store->List_User_Building = rp.building_data;
-                store->List_User_Material = rp.material_data;
-            }
+            base::ApplyCollection(rp);
             *isServerLoad = true;
         },
         true);
@@ -365,9 +346,7 @@ engine::Routine HarvestPopup::TryUpgrade(engine::Handle<CenterBoard> centerBoard
             base::Alert("요구 별 개수 경고");
             return;
         }
-        base::RefreshUserGoods(rp.user_data.get());
-        base::RefreshBaseTopGoods();
-        if (ServerData* store = ServerData::Instance) store->List_User_Country = rp.user_country_info;
+        base::ApplyCountries(rp.user_data.get(), rp.user_country_info);
         *isServerLoad = true;
     });
     auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });
@@ -387,9 +366,7 @@ engine::Routine HarvestPopup::TryUpgradeClear(engine::Handle<CenterBoard> center
     if (!CheckEnoughCost(2, m_Cost)) co_return;
     // Finishing an upgrade that already runs asks for no stars: they were checked when it started.
     s.server->RequestCountryUpgradeClear(s.user_id, countryID, is_Instant, [isServerLoad](const CountryUpgradeClear_Rp& rp) {
-        base::RefreshUserGoods(rp.user_data.get());
-        base::RefreshBaseTopGoods();
-        if (ServerData* store = ServerData::Instance) store->List_User_Country = rp.user_country_info;
+        base::ApplyCountries(rp.user_data.get(), rp.user_country_info);
         *isServerLoad = true;
     });
     auto answered = engine::WaitUntil([isServerLoad] { return *isServerLoad; });

@@ -114,8 +114,8 @@ SectorBoard* SectorBoard::Create(engine::Transform* parent, engine::Vec2 pos) {
     w._CharGroup = screenui::Panel("_CharGroup", board, {1, 1}, {-20, -70}, {96, 96}, engine::Color{0, 0, 0, 0.35f});
     w._ImageChar = screenui::Picture("_ImageChar", w._CharGroup, {0.5f, 0.5f}, {0, 0}, {88, 88});
 
-    // Under the material and the commander, above the buttons.
-    w._GageParent = screenui::Box("_GageParent", board, {0.5f, 0.5f}, {0, -42}, {kWidth - 40, 44});
+    // Below the material's picture, above the buttons.
+    w._GageParent = screenui::Box("_GageParent", board, {0.5f, 0.5f}, {0, -40}, {kWidth - 40, 44});
     engine::RectTransform* track =
         screenui::Panel("Gage", w._GageParent, {0.5f, 0}, {0, 0}, {kWidth - 40, 14}, engine::Color{0, 0, 0, 0.5f});
     w._ImageFill = screenui::Panel("_ImageFill", track, {0.5f, 0.5f}, {0, 0}, {kWidth - 40, 14}, PopupLook::kAccent)
@@ -275,19 +275,8 @@ constexpr const char* kNoMoney = "군자금 부족";
 constexpr const char* kNoFuel = "연료 부족 경고";
 constexpr const char* kUpgradeRunning = "국가업그레이드 중 경고";
 
-// The signed-in player, the store and the server, or nothing to act with.
-struct Sender {
-    ServerData* store = nullptr;
-    Server* server = nullptr;
-    std::string user_id;
-    explicit operator bool() const { return store && server && store->User; }
-};
-
-Sender Ready() {
-    Sender s{ServerData::Instance, Server::Instance, {}};
-    if (s) s.user_id = s.store->User->user_id.str();
-    return s;
-}
+using base::Ready;
+using base::Sender;
 
 void ReplaceBuildings(const engine::List<UserBuilding_Info>& rows) {
     if (ServerData* store = ServerData::Instance) store->List_User_Building = rows;
@@ -296,9 +285,7 @@ void ReplaceBuildings(const engine::List<UserBuilding_Info>& rows) {
 // The common reply of create, cancel and production: balances, the bar, the building list.
 template <class Answer>
 void ApplyBuildings(const Answer& rp, const base::ReplyFlag& flag) {
-    base::RefreshUserGoods(rp.user_data.get());
-    base::RefreshBaseTopGoods();
-    ReplaceBuildings(rp.data);
+    base::ApplyBuildings(rp.user_data.get(), rp.data);
     *flag = true;
 }
 
@@ -487,13 +474,8 @@ engine::Routine SectorBoard::TryHarvestClear(int is_Instant) {
     s.server->RequestBuildingProductionComplete(
         s.user_id, m_BuildingInfo->id.str(), is_Instant,
         [isServerLoad](const BuildingProductionComplete_Rp& rp) {
-            base::RefreshUserGoods(rp.user_data.get());
-            base::RefreshBaseTopGoods();
-            if (ServerData* store = ServerData::Instance) {
-                store->List_User_Building = rp.building_data;
-                store->List_User_Material = rp.material_data;
-                store->RefrashTime(true);
-            }
+            base::ApplyCollection(rp);
+            if (ServerData* store = ServerData::Instance) store->RefrashTime(true);
             *isServerLoad = true;
         },
         true);

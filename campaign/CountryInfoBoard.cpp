@@ -58,7 +58,8 @@ CountryInfoBoard* CountryInfoBoard::Create(engine::Transform* parent, engine::Ve
     w._TextPercent->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._TextNormalStar = StarLine(board, "_TextNormalStar", -20, kGold);
     w._TextHardStar = StarLine(board, "_TextHardStar", -62, kRed);
-    w._LocalWord = screenui::Label("_LocalWord", board, {0, 1}, {270, -146}, {250, 32}, PopupLook::kSmallSize);
+    // Two lines beside the battle button: the longer sentences on a site do not fit one.
+    w._LocalWord = screenui::Label("_LocalWord", board, {0, 1}, {270, -140}, {200, 64}, PopupLook::kSmallSize);
     w._LocalWord->SetAlignment(engine::TextAnchor::MiddleLeft);
     w._ButtonTryBattleReady = screenui::Button("_ButtonTryBattleReady", board, {1, 0}, {-16, 16}, {150, 64}, "전투", true);
     return b;

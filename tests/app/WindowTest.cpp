@@ -316,6 +316,27 @@ TEST_F(Window, TheWorldMapSelectsTheCountryOfTheLastStage) {
     EXPECT_GT(shot.Count(battle, orange), battle.width * battle.height * shot.scale() * shot.scale() / 2);
 }
 
+// The first country's box on the world map leads to its base: a guest's six sites are all locked,
+// the first one selected on the detail board with its orange build button.
+TEST_F(Window, TheWorldMapsBaseButtonOpensTheFirstCountrysBase) {
+    const auto file = folder / "base.png";
+    const RunResult r = PlaySampleGame(x, folder, file, {"--set", "autoplay.open=base"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(apptest::ErrorLines(r.output), "") << "the game logged errors";
+    EXPECT_NE(r.output.find("opened: base"), std::string::npos) << r.output;
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    // The star over the stars the second site needs.
+    auto gold = [](Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.35f; };
+    const Rect star{345, 785, 30, 30};
+    EXPECT_GT(shot.Count(star, gold), 0);
+    // The detail board's build button, shown for the locked first site but not to be pressed: a
+    // dimmed warm colour, not the bright orange of a press that works.
+    auto dimmed = [](Color c) { return c.r > 0.3f && c.r > c.g && c.g > c.b && !NearColor(c, kOrange); };
+    const Rect build{540, 55, 110, 35};
+    EXPECT_GT(shot.Count(build, dimmed), build.width * build.height * shot.scale() * shot.scale() / 2);
+}
+
 // The event groups stay locked for a guest: the run to the event chooser says so and ends.
 TEST_F(Window, TheEventChooserIsOutOfReachOfAGuest) {
     const RunResult locked = PlaySampleGame(x, folder, folder / "event-stage.png", {"--set", "autoplay.open=event-stage"});

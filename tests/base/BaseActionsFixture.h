@@ -30,7 +30,8 @@ inline constexpr const char* kMap = "mp0077";
 // The sample game's server clock; the recorded dates are set around it.
 inline constexpr const char* kNow = "2024-03-09 09:00:00";
 
-class StandInBase : public BasePanel, public IBaseScreen {
+// A panel that only shows and hides.
+class QuietPanel : public BasePanel {
 public:
     void Init() override {}
     void Resume() override {}
@@ -38,7 +39,10 @@ public:
     void Open() override { gameObject()->SetActive(true); }
     void Dismiss() override { gameObject()->SetActive(false); }
     engine::Routine BackKey() override { co_return; }
+};
 
+class StandInBase : public QuietPanel, public IBaseScreen {
+public:
     TopGoods* BaseTopGoods() override { return top; }
     const std::vector<SectorItem*>& BaseSites() const override { return sites; }
     int BaseSelectIndex() const override { return select; }
@@ -51,14 +55,8 @@ public:
 };
 
 // Where the dispatch button leads, recorded.
-class StandInDispatch : public BasePanel, public IDispatchFeed {
+class StandInDispatch : public QuietPanel, public IDispatchFeed {
 public:
-    void Init() override {}
-    void Resume() override {}
-    void Pause() override {}
-    void Open() override { gameObject()->SetActive(true); }
-    void Dismiss() override { gameObject()->SetActive(false); }
-    engine::Routine BackKey() override { co_return; }
     void SetBuilding(const engine::Ref<Building_Info>& info, int select_index) override {
         building = info;
         index = select_index;

@@ -35,6 +35,8 @@ TEST_F(HeadquartersBoard, FacesFromTheLevel) {
     EXPECT_FALSE(On(cw._CompleteBox));
     EXPECT_TRUE(cw._ButtonTryUpgrade->interactable());
     EXPECT_FALSE(On(cw._RectGageParent));
+    center->SetFactoryCount(2, 5);
+    EXPECT_EQ(cw._TextFacCount->text(), "2/5");
 
     Headquarters(3);
     Redraw();

@@ -211,6 +211,30 @@ TEST_F(Confirmation, ASecondOkStopsTheFirstRun) {
     EXPECT_EQ(Popup(), nullptr);
 }
 
+TEST_F(Confirmation, EachBalanceIsCheckedWithItsOwnAlert) {
+    User_Info& user = *Store().User;
+    user.current_fuel = 7;
+    user.money = 1500;
+    user.crystal = 3;
+    user.pay_crystal = 2;  // bought crystals count too
+    struct Case {
+        int type, cost;
+        bool passes;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {0, 7, true, nullptr},  {0, 8, false, "연료 부족 경고"},  {1, 1500, true, nullptr},
+        {1, 1501, false, "군자금 부족"}, {2, 5, true, nullptr}, {2, 6, false, "크리스탈 부족"},
+        {3, 0, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 10000 + c.cost);
+        PopupManager::Instance->CloseAlert();
+        EXPECT_EQ(HarvestPopup::CheckEnoughCost(c.type, c.cost), c.passes);
+        EXPECT_EQ(AlertText(), c.alert ? Key(c.alert) : "<none>");
+    }
+}
+
 TEST_F(Confirmation, TheSectorTitleColoursLevelAndPlace) {
     Headquarters(2);
     auto row = Row(3);

@@ -19,11 +19,19 @@ using menutest::Field;
 
 class SectorActions : public BaseActionsTest {};
 
+// Counts the times the menus' input was switched off.
+class InputWatch : public engine::Behaviour {
+public:
+    int offs = 0;
+    void OnDisable() override { ++offs; }
+};
+
 TEST_F(SectorActions, BuildingNeedsTheMoneyItCosts) {
     struct Case {
         int64_t money;
         bool sent;
     };
+    auto* watch = PanelManager::Instance->EventSystem()->AddComponent<InputWatch>();
     for (const Case c : {Case{1499, false}, Case{1500, true}}) {
         SCOPED_TRACE(c.money);
         Store().User->money = c.money;
@@ -53,8 +61,18 @@ TEST_F(SectorActions, BuildingNeedsTheMoneyItCosts) {
         EXPECT_EQ(sector->State(), BUILDINGSTATE::constructing) << "derived from the answer's rows";
         ASSERT_EQ(raised.size(), 1u);
         EXPECT_EQ(raised[0]->id, "bx0001");
-        EXPECT_TRUE(InputOn());
+        EXPECT_EQ(watch->offs, 1) << "the input switched off once at the end";
+        EXPECT_TRUE(InputOn()) << "and on again";
     }
+}
+
+TEST_F(SectorActions, TheBaseScreensBarShowsTheAnswersBalances) {
+    screen->top = TopGoods::Create(screen->transform());
+    Store().User->money = 5000;
+    Show(1);
+    sector->ClickTryBuildNCompl();
+    Answered();
+    EXPECT_EQ(screen->top->_Text_Money->text(), "8,500");
 }
 
 TEST_F(SectorActions, ProductionNeedsItsFuelAndARunningUpgradeStopsIt) {
