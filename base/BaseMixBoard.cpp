@@ -108,7 +108,7 @@ void StorageIcon::ButtonClick() {
 // ---- chooser ----
 
 BaseMixBoard* BaseMixBoard::Build(engine::Transform* parent) {
-    engine::RectTransform* root = screenui::Panel("_BaseMixBoard", parent, {0.5f, 1}, {0, -540}, {700, 560}, PopupLook::kPanel);
+    engine::RectTransform* root = screenui::Panel("_BaseMixBoard", parent, {0.5f, 1}, {0, -565}, {700, 560}, PopupLook::kPanel);
     root->gameObject()->SetActive(false);
     auto* board = root->gameObject()->AddComponent<BaseMixBoard>();
     Widgets& w = board->widgets;

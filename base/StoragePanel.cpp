@@ -29,6 +29,8 @@ using Define::TableRows;
 namespace {
 
 constexpr engine::Vec2 kTop{0.5f, 1};
+// Under the back line, which ends 135 below the top.
+constexpr float kBoardTop = -140;
 
 template <class C>
 void Show(C* c, bool on) {
@@ -113,13 +115,13 @@ StoragePanel* StoragePanel::Create(engine::Transform* parent) {
     engine::RectTransform* root = armory::ScreenRoot("StoragePanel", parent);
     auto* p = root->gameObject()->AddComponent<StoragePanel>();
     Widgets& w = p->widgets;
-    engine::RectTransform* holder = screenui::Box("BoardHolder", root, kTop, {0, -110}, {700, 0});
-    engine::RectTransform* bottom = screenui::Panel("_BottomBoard", root, kTop, {0, -880}, {700, 200}, PopupLook::kPanel);
+    engine::RectTransform* holder = screenui::Box("BoardHolder", root, kTop, {0, kBoardTop}, {700, 0});
+    engine::RectTransform* bottom = screenui::Panel("_BottomBoard", root, kTop, {0, kBoardTop - StorageScrollCon::kBoardHeight - 20}, {700, 220}, PopupLook::kPanel);
     w._BottomBoard = bottom->gameObject();
     w._Controller = StorageScrollCon::Build(holder, bottom);
     w._Button_Sell = w._Controller->widgets._Button_Sell;
 
-    engine::RectTransform* mixHolder = screenui::Box("MixHolder", root, kTop, {0, -110}, {700, 0});
+    engine::RectTransform* mixHolder = screenui::Box("MixHolder", root, kTop, {0, kBoardTop}, {700, 0});
     w._MixBoard = MixBoard::Build(mixHolder);
     w._BaseMixBoard = BaseMixBoard::Build(root);
 
@@ -137,7 +139,7 @@ StoragePanel* StoragePanel::Create(engine::Transform* parent) {
     const armory::BackLine line = armory::MakeBackLine(root, "창고");
     w._ButtonBack = line.back;
     w._ButtonHelp = screenui::Button("_ButtonHelp", line.root, {0, 0.5f}, {250, 0}, {52, 52}, "?", false);
-    w._ButtonMaterial = screenui::Button("_ButtonMaterial", line.root, {1, 0.5f}, {-100, 0}, {180, 52}, "보유 재료", false);
+    w._ButtonMaterial = screenui::Button("_ButtonMaterial", line.root, {1, 0.5f}, {-8, 0}, {180, 52}, "보유 재료", false);
     w._TopGoods = TopGoods::Create(root);
     return p;
 }

@@ -78,30 +78,30 @@ void StorageScrollItem::RegisterTemplate() {
     if (engine::Templates::Has(kTemplate)) return;
     engine::Templates::Register(kTemplate, [](engine::Transform* parent) {
         engine::RectTransform* root = engine::RectTransform::Create("StorageScrollItem", parent);
-        root->SetSizeDelta({150, 150});
+        root->SetSizeDelta({kCell, kCell});
         auto* cell = root->gameObject()->AddComponent<StorageScrollItem>();
         Widgets& w = cell->widgets;
-        w._Image_Frame = screenui::Panel("_Image_Frame", root, {0.5f, 0.5f}, {0, 0}, {146, 146}, kFrame)
+        w._Image_Frame = screenui::Panel("_Image_Frame", root, {0.5f, 0.5f}, {0, 0}, {kCell - 4, kCell - 4}, kFrame)
                              ->gameObject()
                              ->GetComponent<engine::Image>();
-        w._Image_Back = screenui::Panel("_Image_Back", root, {0.5f, 0.5f}, {0, 0}, {146, 146}, kCellBack)
+        w._Image_Back = screenui::Panel("_Image_Back", root, {0.5f, 0.5f}, {0, 0}, {kCell - 4, kCell - 4}, kCellBack)
                             ->gameObject()
                             ->GetComponent<engine::Image>();
         // The button sits on a transparent face over the whole cell, so every kind of cell takes
         // the touch whichever of its backgrounds is shown.
-        engine::RectTransform* face = screenui::Panel("_Button", root, {0.5f, 0.5f}, {0, 0}, {150, 150}, {0, 0, 0, 0});
+        engine::RectTransform* face = screenui::Panel("_Button", root, {0.5f, 0.5f}, {0, 0}, {kCell, kCell}, {0, 0, 0, 0});
         face->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
         w._Button = face->gameObject()->AddComponent<engine::Button>();
-        w._Image_Icon = screenui::Picture("_Image_Icon", root, {0.5f, 0.5f}, {0, 8}, {110, 96});
-        w._Image_Grade = screenui::Picture("_Image_Grade", root, {0, 1}, {4, -4}, {36, 36});
-        w._Text_Count = screenui::Label("_Text_Count", root, {0.5f, 0}, {0, 4}, {140, 28}, PopupLook::kSmallSize);
-        w._Image_Equip = screenui::Panel("_Image_Equip", root, {1, 1}, {-54, -4}, {50, 26}, {0, 0, 0, 0.7f})
+        w._Image_Icon = screenui::Picture("_Image_Icon", root, {0.5f, 0.5f}, {0, 8}, {72, 62});
+        w._Image_Grade = screenui::Picture("_Image_Grade", root, {0, 1}, {4, -4}, {28, 28});
+        w._Text_Count = screenui::Label("_Text_Count", root, {0.5f, 0}, {0, 4}, {kCell - 8, 24}, PopupLook::kSmallSize);
+        w._Image_Equip = screenui::Panel("_Image_Equip", root, {1, 1}, {-4, -4}, {48, 22}, {0, 0, 0, 0.7f})
                              ->gameObject()
                              ->GetComponent<engine::Image>();
-        engine::Text* equip = screenui::Label("Text", w._Image_Equip->transform(), {0.5f, 0.5f}, {0, 0}, {50, 26}, 14);
+        engine::Text* equip = screenui::Label("Text", w._Image_Equip->transform(), {0.5f, 0.5f}, {0, 0}, {48, 22}, 14);
         equip->SetText(ui::LabelText("장착중"));
         equip->SetColor({0, 1, 0, 1});
-        w._ImageSelect = screenui::Panel("_ImageSelect", root, {0.5f, 0.5f}, {0, 0}, {150, 150}, {1, 0.8f, 0.2f, 0.35f})
+        w._ImageSelect = screenui::Panel("_ImageSelect", root, {0.5f, 0.5f}, {0, 0}, {kCell, kCell}, {1, 0.8f, 0.2f, 0.35f})
                              ->gameObject()
                              ->GetComponent<engine::Image>();
         w._ImageSelect->gameObject()->SetActive(false);
@@ -197,7 +197,7 @@ void StorageScrollItem::ButtonClick() {
 
 StorageScrollCon* StorageScrollCon::Build(engine::Transform* parent, engine::Transform* bottom) {
     StorageScrollItem::RegisterTemplate();
-    engine::RectTransform* root = screenui::Panel("_BaseBoard", parent, {0.5f, 1}, {0, 0}, {700, 760}, PopupLook::kPanel);
+    engine::RectTransform* root = screenui::Panel("_BaseBoard", parent, {0.5f, 1}, {0, 0}, {700, kBoardHeight}, PopupLook::kPanel);
     auto* list = root->gameObject()->AddComponent<StorageScrollCon>();
     Widgets& w = list->widgets;
     w._RectToggleGroup = screenui::Box("_RectToggleGroup", root, {0, 1}, {0, 0}, {520, 68});
@@ -207,13 +207,16 @@ StorageScrollCon* StorageScrollCon::Build(engine::Transform* parent, engine::Tra
     w._ToggleMaterial = KindToggle("_ToggleMaterial", w._RectToggleGroup, 264, "재료", group);
     w._ToggleMedal = KindToggle("_ToggleMedal", w._RectToggleGroup, 392, "훈장", group);
     w._ToggleALL->SetIsOnWithoutNotify(true);
-    w._TextAmount = screenui::Label("_TextAmount", root, {1, 1}, {-120, -8}, {100, 52}, PopupLook::kBodySize);
-    w._Button_SlotAdd = screenui::Button("_Button_SlotAdd", root, {1, 1}, {-56, -8}, {52, 52}, "+", false);
-    // Four cells a row, the padding brings them to the middle of the view.
-    const gridlook::Grid grid = gridlook::MakeGrid(root, 6, {680, 680}, 4, StorageScrollItem::kTemplate, 254);
+    w._TextAmount = screenui::Label("_TextAmount", root, {1, 1}, {-64, -8}, {100, 52}, PopupLook::kBodySize);
+    w._Button_SlotAdd = screenui::Button("_Button_SlotAdd", root, {1, 1}, {-6, -8}, {52, 52}, "+", false);
+    // Six cells a row and four rows in view: the 24 cells of a depot that does not scroll all
+    // show; the padding brings the rows to the middle of the view.
+    const gridlook::Grid grid = gridlook::MakeGrid(root, 8, {680, 4 * (kCell + 12)}, kPerRow, StorageScrollItem::kTemplate,
+                                                   (kPerRow - 1) * (kCell + 16) / 2);
     w._Scroll = grid.scroll;
     w._ItemContoller = grid.feeder;
-    w._Scroll->instantateItemCount = 28;
+    // The ring keeps a line above the view and one below it besides the cells in view.
+    w._Scroll->instantateItemCount = kMinCells + 2 * kPerRow;
     w._ScrollRect = grid.scroll->transform()->parent()->gameObject()->GetComponent<engine::ScrollRect>();
 
     w._Image_Item = screenui::Picture("_Image_Item", bottom, {0, 0.5f}, {20, 10}, {130, 130});

@@ -28,6 +28,7 @@ class StorageScrollCon;
 class StorageScrollItem : public BaseListItem {
 public:
     static constexpr const char* kTemplate = "StorageScrollItem";
+    static constexpr float kCell = 96;
     static void RegisterTemplate();
 
     struct Widgets {
@@ -62,6 +63,9 @@ public:
     using ITEMTYPE = base::ITEMTYPE;
     // The grid never shows fewer cells than this; empty ones fill it up and stop the scrolling.
     static constexpr int kMinCells = 24;
+    static constexpr int kPerRow = 6;
+    static constexpr float kCell = StorageScrollItem::kCell;
+    static constexpr float kBoardHeight = 68 + 4 * (kCell + 12) + 16;
 
     // The grid board under `parent`'s top and the detail strip in `bottom`.
     static StorageScrollCon* Build(engine::Transform* parent, engine::Transform* bottom);

@@ -25,7 +25,9 @@ void LimitedListController::OnUpdateItem(int itemCount, engine::GameObject* obj)
     if (!obj) return;
     if (itemCount >= 0 && itemCount < _Max) {
         obj->SetActive(true);
-        if (auto* item = obj->GetComponentInChildren<BaseListItem>()) item->UpdateItem(itemCount);
+        // A list rebuilt while its screen is being switched on makes its items before their
+        // parents count as on; they are filled all the same, to show once the screen is.
+        if (auto* item = obj->GetComponentInChildren<BaseListItem>(true)) item->UpdateItem(itemCount);
     } else {
         obj->SetActive(false);
     }

@@ -25,6 +25,8 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -247,6 +249,10 @@ TEST_F(StorageScreen, MaterialPopupShowsSeparatedCountsAndTheDetailOnlyAfterHalf
     EXPECT_EQ(Routes(), (std::vector<std::string>{"user/user_material_inven_info"}));
     auto* popup = Top<MaterialInvenPopup>();
     ASSERT_NE(popup, nullptr);
+    int shown = 0;
+    for (MaterialScollItem* cell : popup->gameObject()->GetComponentsInChildren<MaterialScollItem>())
+        shown += cell->_ItemData != nullptr;
+    EXPECT_EQ(shown, 2);
     // A big stack, and a row the server sent first although its id sorts last.
     Store().List_User_Material[0]->ea = 12345;
     auto late = engine::MakeRef<UserMatInven_Info>();
@@ -311,6 +317,27 @@ TEST_F(StorageScreen, TheSlotPurchaseRedrawsTheShownDepotsCounter) {
     screen->SetSlotAddButton(2);
     EXPECT_EQ(Grid(panel).widgets._TextAmount->text(), "8/300");
     EXPECT_FALSE(Grid(panel).widgets._Button_SlotAdd->gameObject()->activeSelf());
+}
+
+TEST_F(StorageScreen, EveryCellShowsItsItemAndOnlyTheEquippedMedalWearsTheMark) {
+    Store().List_User_Medal[1]->equip_state = 1;
+    StoragePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    const StorageScrollCon& grid = Grid(panel);
+    int filled = 0, cells = 0;
+    for (StorageScrollItem* cell : panel->gameObject()->GetComponentsInChildren<StorageScrollItem>()) {
+        const int index = std::stoi(cell->gameObject()->name());
+        ASSERT_LT(index, static_cast<int>(grid._ListItem.size()));
+        EXPECT_EQ(cell->m_ItemInfo, grid._ListItem[static_cast<size_t>(index)]) << index;
+        const bool equipped = cell->m_ItemInfo && cell->m_ItemInfo->_Seq == Store().List_User_Medal[1]->seq;
+        EXPECT_EQ(cell->widgets._Image_Equip->gameObject()->activeSelf(), equipped) << index;
+        EXPECT_EQ(cell->widgets._Image_Icon->gameObject()->activeSelf(), cell->m_ItemInfo != nullptr) << index;
+        filled += cell->m_ItemInfo != nullptr;
+        ++cells;
+    }
+    EXPECT_EQ(filled, 8);
+    // The whole depot of 24 cells is in view, none recycled away.
+    EXPECT_EQ(cells, StorageScrollCon::kMinCells);
 }
 
 }  // namespace

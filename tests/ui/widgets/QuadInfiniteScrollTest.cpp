@@ -191,3 +191,33 @@ TEST_F(Grid, VerticalBackStepKeepsTheRowAtTheEdgeWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that rebuilds its grid whenever it is switched on, as the depot and the material
+// popup do: the grid's objects below it are not on yet while its own OnEnable runs.
+class RebuildingScreen : public Behaviour {
+public:
+    QuadInfiniteScroll* list = nullptr;
+    QuadItemControllerLimited* ctrl = nullptr;
+    void OnEnable() override {
+        ctrl->_Max = 5;
+        list->SnapScroll(0);
+        list->CreateItem();
+    }
+};
+
+TEST_F(Grid, AGridRebuiltAsItsScreenIsSwitchedOnFillsItsCells) {
+    GameObject* screen = RectTransform::Of(view->gameObject())->parent()->gameObject();
+    screen->SetActive(false);
+    auto* rebuild = screen->AddComponent<RebuildingScreen>();
+    rebuild->list = list;
+    rebuild->ctrl = ctrl;
+    list->_Direction = Dir::Vertical;
+    screen->SetActive(true);
+    ASSERT_EQ(list->itemCount(), 12);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Cell(i)->shown, i) << i;
+    EXPECT_FALSE(list->ItemAt(5)->activeSelf());
+}
+
+}  // namespace
