@@ -19,30 +19,26 @@
 
 namespace gridlook {
 
-namespace {
-
-engine::Toggle* BranchToggle(const std::string& name, engine::Transform* parent, float x, const std::string& key,
-                             engine::ToggleGroup* group) {
-    engine::RectTransform* rt = screenui::Panel(name, parent, {0, 1}, {x, -8}, {100, 52}, engine::Color::FromHex(0x1B2430));
+engine::Toggle* FilterToggle(const std::string& name, engine::Transform* parent, float x, const std::string& key,
+                             engine::ToggleGroup* group, float width) {
+    engine::RectTransform* rt = screenui::Panel(name, parent, {0, 1}, {x, -8}, {width, 52}, engine::Color::FromHex(0x1B2430));
     rt->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
     auto* toggle = rt->gameObject()->AddComponent<engine::Toggle>();
-    engine::RectTransform* on = screenui::Panel("On", rt, {0.5f, 0.5f}, {0, 0}, {100, 52}, PopupLook::kAccent);
+    engine::RectTransform* on = screenui::Panel("On", rt, {0.5f, 0.5f}, {0, 0}, {width, 52}, PopupLook::kAccent);
     toggle->SetGraphic(on->gameObject()->GetComponent<engine::Image>());
-    screenui::Label("Label", rt, {0.5f, 0.5f}, {0, 0}, {96, 48}, PopupLook::kSmallSize)->SetText(ui::LabelText(key));
+    screenui::Label("Label", rt, {0.5f, 0.5f}, {0, 0}, {width - 4, 48}, PopupLook::kSmallSize)->SetText(ui::LabelText(key));
     toggle->SetGroup(group);
     toggle->SetIsOnWithoutNotify(false);
     return toggle;
 }
 
-}  // namespace
-
 BranchToggles MakeBranchToggles(engine::Transform* parent) {
     auto* group = parent->gameObject()->AddComponent<engine::ToggleGroup>();
     BranchToggles t;
-    t.all = BranchToggle("_ToggleALL", parent, 8, "전체", group);
-    t.ground = BranchToggle("_ToggleGround", parent, 112, "육군", group);
-    t.navy = BranchToggle("_ToggleNavy", parent, 216, "해군", group);
-    t.air = BranchToggle("_ToggleAir", parent, 320, "공군", group);
+    t.all = FilterToggle("_ToggleALL", parent, 8, "전체", group, 100);
+    t.ground = FilterToggle("_ToggleGround", parent, 112, "육군", group, 100);
+    t.navy = FilterToggle("_ToggleNavy", parent, 216, "해군", group, 100);
+    t.air = FilterToggle("_ToggleAir", parent, 320, "공군", group, 100);
     t.all->SetIsOnWithoutNotify(true);
     return t;
 }

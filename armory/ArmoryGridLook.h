@@ -8,6 +8,7 @@
 
 namespace engine {
 class Toggle;
+class ToggleGroup;
 class Transform;
 }  // namespace engine
 
@@ -23,6 +24,10 @@ struct BranchToggles {
     engine::Toggle* navy = nullptr;
     engine::Toggle* air = nullptr;
 };
+// One toggle of an exclusive row, `x` from the parent's top-left, labelled with the phrase's text;
+// off.
+engine::Toggle* FilterToggle(const std::string& name, engine::Transform* parent, float x, const std::string& key,
+                             engine::ToggleGroup* group, float width);
 // One exclusive row along the parent's top-left, "all" on.
 BranchToggles MakeBranchToggles(engine::Transform* parent);
 

@@ -1,5 +1,6 @@
 #include "base/BaseMixBoard.h"
 
+#include "armory/ArmoryGridLook.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenLook.h"
@@ -26,19 +27,6 @@ namespace {
 template <class C>
 void Show(C* c, bool on) {
     if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
-
-engine::Toggle* TierToggle(const std::string& name, engine::Transform* parent, float x, const std::string& label,
-                           engine::ToggleGroup* group) {
-    engine::RectTransform* rt = screenui::Panel(name, parent, {0, 1}, {x, -8}, {150, 52}, engine::Color::FromHex(0x1B2430));
-    rt->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
-    auto* toggle = rt->gameObject()->AddComponent<engine::Toggle>();
-    engine::RectTransform* on = screenui::Panel("On", rt, {0.5f, 0.5f}, {0, 0}, {150, 52}, PopupLook::kAccent);
-    toggle->SetGraphic(on->gameObject()->GetComponent<engine::Image>());
-    screenui::Label("Label", rt, {0.5f, 0.5f}, {0, 0}, {146, 48}, PopupLook::kSmallSize)->SetText(label);
-    toggle->SetGroup(group);
-    toggle->SetIsOnWithoutNotify(false);
-    return toggle;
 }
 
 // One tier's icon holders: two rows of four.
@@ -113,8 +101,8 @@ BaseMixBoard* BaseMixBoard::Build(engine::Transform* parent) {
     auto* board = root->gameObject()->AddComponent<BaseMixBoard>();
     Widgets& w = board->widgets;
     auto* group = root->gameObject()->AddComponent<engine::ToggleGroup>();
-    w._Toggle_Second = TierToggle("_Toggle_Second", root, 8, "2 Tier", group);
-    w._Toggle_Third = TierToggle("_Toggle_Third", root, 166, "3 Tier", group);
+    w._Toggle_Second = gridlook::FilterToggle("_Toggle_Second", root, 8, "2 Tier", group, 150);
+    w._Toggle_Third = gridlook::FilterToggle("_Toggle_Third", root, 166, "3 Tier", group, 150);
     w._Image_Select = screenui::Picture("_Image_Select", root, {0, 1}, {20, -76}, {120, 120});
     w._Text_SelectName = screenui::Label("_Text_SelectName", root, {0, 1}, {160, -76}, {500, 40}, PopupLook::kBodySize);
     w._Text_SelectName->SetAlignment(engine::TextAnchor::MiddleLeft);

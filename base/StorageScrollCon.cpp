@@ -57,19 +57,6 @@ BlueprintRows BlueprintOf(const ServerData& store, std::string_view bp_id) {
     return r;
 }
 
-engine::Toggle* KindToggle(const std::string& name, engine::Transform* parent, float x, const std::string& key,
-                           engine::ToggleGroup* group) {
-    engine::RectTransform* rt = screenui::Panel(name, parent, {0, 1}, {x, -8}, {120, 52}, engine::Color::FromHex(0x1B2430));
-    rt->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(true);
-    auto* toggle = rt->gameObject()->AddComponent<engine::Toggle>();
-    engine::RectTransform* on = screenui::Panel("On", rt, {0.5f, 0.5f}, {0, 0}, {120, 52}, PopupLook::kAccent);
-    toggle->SetGraphic(on->gameObject()->GetComponent<engine::Image>());
-    screenui::Label("Label", rt, {0.5f, 0.5f}, {0, 0}, {116, 48}, PopupLook::kSmallSize)->SetText(ui::LabelText(key));
-    toggle->SetGroup(group);
-    toggle->SetIsOnWithoutNotify(false);
-    return toggle;
-}
-
 }  // namespace
 
 // ---- the cell ----
@@ -202,10 +189,10 @@ StorageScrollCon* StorageScrollCon::Build(engine::Transform* parent, engine::Tra
     Widgets& w = list->widgets;
     w._RectToggleGroup = screenui::Box("_RectToggleGroup", root, {0, 1}, {0, 0}, {520, 68});
     auto* group = w._RectToggleGroup->gameObject()->AddComponent<engine::ToggleGroup>();
-    w._ToggleALL = KindToggle("_ToggleALL", w._RectToggleGroup, 8, "전체", group);
-    w._ToggleBlueprint = KindToggle("_ToggleBlueprint", w._RectToggleGroup, 136, "설계도", group);
-    w._ToggleMaterial = KindToggle("_ToggleMaterial", w._RectToggleGroup, 264, "재료", group);
-    w._ToggleMedal = KindToggle("_ToggleMedal", w._RectToggleGroup, 392, "훈장", group);
+    w._ToggleALL = gridlook::FilterToggle("_ToggleALL", w._RectToggleGroup, 8, "전체", group, 120);
+    w._ToggleBlueprint = gridlook::FilterToggle("_ToggleBlueprint", w._RectToggleGroup, 136, "설계도", group, 120);
+    w._ToggleMaterial = gridlook::FilterToggle("_ToggleMaterial", w._RectToggleGroup, 264, "재료", group, 120);
+    w._ToggleMedal = gridlook::FilterToggle("_ToggleMedal", w._RectToggleGroup, 392, "훈장", group, 120);
     w._ToggleALL->SetIsOnWithoutNotify(true);
     w._TextAmount = screenui::Label("_TextAmount", root, {1, 1}, {-64, -8}, {100, 52}, PopupLook::kBodySize);
     w._Button_SlotAdd = screenui::Button("_Button_SlotAdd", root, {1, 1}, {-6, -8}, {52, 52}, "+", false);
