@@ -19,6 +19,7 @@
 #include "ui/widgets/WidgetTemplates.h"
 #include "engine/core/Service.h"
 
+#include "data/AmiscTexts.h"
 #include "data/ServerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
@@ -338,6 +339,45 @@ TEST_F(StorageScreen, EveryCellShowsItsItemAndOnlyTheEquippedMedalWearsTheMark) 
     EXPECT_EQ(filled, 8);
     // The whole depot of 24 cells is in view, none recycled away.
     EXPECT_EQ(cells, StorageScrollCon::kMinCells);
+}
+
+TEST_F(StorageScreen, AMedalsDetailAddsBothEffectLinesSignedAsTheStatRuleAddsThem) {
+    StoragePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    // md0001: 3% of the first effect, 5 of the second; add type 3 is added by the stat rule too.
+    for (const auto& e : Store().List_MedalEffect)
+        if (e->id == "me1004") e->is_add_type = 3;
+    StorageScrollCon& grid = Grid(panel);
+    SelectItem(grid, "md0001");
+    const auto stat = [](const char* id) { return Define::Amisc::GetLocalizedString(Define::Localized::STATS, id, false); };
+    const std::string info = Define::Amisc::GetLocalizedString(Define::Localized::MEDAL, "md0001", true);
+    EXPECT_EQ(grid.widgets._Text_Content->text(),
+              "<color=#ffffff>" + stat("st0001") + " +3%, " + stat("st0004") + " +5</color>\n<color=#00ffff>" + info + "</color>");
+    // Without its medal row the detail has no effect lines, only the description.
+    Store().List_Medal = engine::List<Medal_Info>::Empty();
+    SelectItem(grid, "md0001");
+    EXPECT_EQ(grid.widgets._Text_Content->text(), info);
+}
+
+TEST_F(StorageScreen, AnInputNeverOwnedReadsZeroInRedAndKeepsTheBoardNotReady) {
+    StoragePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(d->Tap(panel->widgets._ButtonMix));
+    w->h.StepSeconds(0.5);
+    BaseMixBoard* chooser = panel->widgets._BaseMixBoard;
+    MixBoard* board = panel->widgets._MixBoard;
+    ASSERT_TRUE(d->Tap(chooser->widgets._Toggle_Third));
+    w->h.StepFrames(2);
+    ASSERT_TRUE(d->Tap(chooser->_ThirdIcon[2]->widgets._Button));  // sc2003: 3 × sc2002, 5 × sc1004, 2 × sc1005
+    w->h.StepFrames(2);
+    ASSERT_NE(board->m_MixInfo, nullptr);
+    ASSERT_EQ(board->m_MixInfo->mix_m_id, "sc2003");
+    engine::Text* first = board->widgets._Material[0]->_Text_Count;
+    EXPECT_EQ(first->text(), "0/3");
+    EXPECT_EQ(first->color(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_FALSE(board->widgets._Material[3]->_Text_Count->gameObject()->activeSelf());
+    EXPECT_FALSE(board->widgets._ButtonTryCraft->interactable());
+    EXPECT_FALSE(board->MaterialCheck());
 }
 
 }  // namespace
