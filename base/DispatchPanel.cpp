@@ -9,6 +9,7 @@
 #include "ui/B_SoundManager.h"
 #include "ui/Define_Panel.h"
 #include "ui/PanelManager.h"
+#include "ui/PanelServices.h"
 #include "ui/PopupLook.h"
 #include "ui/TopGoods.h"
 #include "ui/effects/IllustrationEntrance.h"
@@ -212,7 +213,7 @@ void DispatchPanel::DispatchClick() {
 }
 
 void DispatchPanel::BackClick() {
-    B_SoundManager::PlayClick();
+    PlayClickSound();
     ReturnToBase(m_BuildingInfo, select_index);
 }
 
