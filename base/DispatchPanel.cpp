@@ -3,6 +3,7 @@
 #include "armory/ArmoryInfoBoard.h"
 #include "base/BaseGoods.h"
 #include "base/DispatchListScrollCon.h"
+#include "campaign/ResultRules.h"
 #include "commanders/CharBotInfo.h"
 #include "commanders/CharLook.h"
 #include "commanders/CharRules.h"
@@ -58,19 +59,18 @@ DispatchPanel* DispatchPanel::Create(engine::Transform* parent) {
     auto* p = root->gameObject()->AddComponent<DispatchPanel>();
     Widgets& w = p->widgets;
 
-    // The illustration column: the back picture behind, the illustration over it, the button
-    // taking touches only on the drawn part of the illustration.
-    engine::RectTransform* illuArea = charui::Box("IlluArea", root, kTop, {0, -110}, {720, 520});
-    w._Image_CharacterBack = charui::Picture("_Image_CharacterBack", illuArea, kCentre, {-120, 0}, {420, 520});
-    w._Image_CharacterBack->SetColor({1, 1, 1, 0.35f});
-    engine::RectTransform* illu = engine::RectTransform::Create("_Image_Character", illuArea);
-    illu->SetAnchors(kCentre, kCentre);
-    illu->SetSizeDelta({420, 520});
+    // The illustration column: the back picture behind as a dark shadow, the illustration over it,
+    // the button taking touches only on the drawn part of the illustration.
+    // Centred on its own middle: the entrance puts the illustration at the holder's origin.
+    engine::RectTransform* illuArea = charui::Box("IlluArea", root, kCentre, {0, 640 - 110 - 225}, {720, 450});
+    w._Image_CharacterBack = charui::Picture("_Image_CharacterBack", illuArea, kCentre, {-18, 10}, {300, 430});
+    w._Image_CharacterBack->SetColor({0.3f, 0.32f, 0.4f, 1});
+    engine::RectTransform* illu = charui::Box("_Image_Character", illuArea, kCentre, {0, 0}, {300, 430});
     w._Image_Character = illu->gameObject()->AddComponent<engine::Image>();
     w._Button_Illu = illu->gameObject()->AddComponent<engine::Button>();
     w._Button_Illu->SetTargetGraphic(w._Image_Character);
 
-    engine::RectTransform* info = charui::Panel("InfoLine", root, kTop, {0, -570}, {720, 60}, PopupLook::kPanel);
+    engine::RectTransform* info = charui::Panel("InfoLine", root, kTop, {0, -560}, {720, 60}, PopupLook::kPanel);
     w._Image_Grade = charui::Picture("_Image_Grade", info, {0, 0.5f}, {12, 0}, {44, 44});
     w._Image_Property = charui::Picture("_Image_Property", info, {0, 0.5f}, {62, 0}, {44, 44});
     w._Text_Lv = charui::Label("_Text_Lv", info, {0, 0.5f}, {116, 0}, {110, 50}, PopupLook::kBodySize);
@@ -81,18 +81,19 @@ DispatchPanel* DispatchPanel::Create(engine::Transform* parent) {
     w._Text_Count = charui::Label("_Text_Count", info, {1, 0.5f}, {-12, 0}, {140, 50}, PopupLook::kBodySize);
     w._Text_Count->SetAlignment(engine::TextAnchor::MiddleRight);
 
-    engine::RectTransform* bot = charui::Box("_Rect_CharBot", root, kTop, {0, -640}, {720, 190});
+    engine::RectTransform* bot = charui::Box("_Rect_CharBot", root, kTop, {0, -625}, {720, 190});
     w._CharBotInfo = CharBotInfo::Build(bot);
     engine::RectTransform::Of(w._CharBotInfo->gameObject())->SetAnchoredPosition({0, 0});
 
-    engine::RectTransform* strip = charui::Panel("_CharScroll", root, {0.5f, 0}, {0, 110}, {720, 330}, PopupLook::kPanel);
-    engine::RectTransform* listArea = charui::Box("ListArea", strip, {0.5f, 0}, {0, 6}, {720, 260});
+    // The carousel strip: the drop-down on its top line, the cells under it.
+    engine::RectTransform* strip = charui::Box("_CharScroll", root, {0.5f, 0}, {0, 110}, {720, 350});
+    engine::RectTransform* listArea = charui::Box("ListArea", strip, {0.5f, 0}, {0, 4}, {720, 260});
     engine::GameObject* controller = engine::GameObject::Create("_ScrollController", strip);
     w._ScrollController = controller->AddComponent<DispatchListScrollCon>();
     w._ScrollController->SetParentPanel(p);
     w._ScrollController->widgets.scrollView = DispatchScrollView::Build(listArea);
     w._ScrollController->widgets._DropDown = DispatchListScrollCon::BuildDropDown(strip);
-    engine::RectTransform::Of(w._ScrollController->widgets._DropDown->gameObject())->SetAnchoredPosition({-110, -36});
+    engine::RectTransform::Of(w._ScrollController->widgets._DropDown->gameObject())->SetAnchoredPosition({-10, -8});
 
     w._Button_Dispatch = charui::Button("_Button_Dispatch", root, {0.5f, 0}, {0, 20}, {320, 80}, "파견", true);
 
@@ -172,12 +173,9 @@ void DispatchPanel::SetCharInfo(const UserCharInven_Info& c) {
         if (widgets._Image_Property) widgets._Image_Property->SetTexture(A::GetPropertyTexture(info->property_id));
     }
     if (widgets._Text_name) {
-        std::string name = A::GetLocalizedString(Define::Localized::CHA, c.cha_id.view(), false);
-        if (Define::Localizing::IsJapanese()) {
-            for (auto at = name.find("ー"); at != std::string::npos; at = name.find("ー", at))
-                name.replace(at, std::string("ー").size(), "丨");
-        }
-        A::SetLocalizedText(widgets._Text_name, name);
+        // Japanese names take the upright long-vowel mark.
+        A::SetLocalizedText(widgets._Text_name, campaign::result::Upright(A::GetLocalizedString(Define::Localized::CHA, c.cha_id.view(), false),
+                                                                         Define::Localizing::IsJapanese()));
     }
     if (widgets._Text_Lv) widgets._Text_Lv->SetText(engine::Composite("Lv.{0}", {c.level}));
     if (widgets._CharBotInfo) widgets._CharBotInfo->SetInfo(Select_UserChar);
