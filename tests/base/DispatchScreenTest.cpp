@@ -233,6 +233,8 @@ TEST_F(DispatchScreen, TheSortDropDownKeepsTheDispatchableFirstAndSelectsTheFirs
         for (size_t i = 0; i < 9; ++i) EXPECT_TRUE(List()->IsPossible(*rows[i])) << key << " at " << i;
         EXPECT_EQ(List()->context().selectedIndex, 0);
         EXPECT_EQ(Screen()->Select_UserChar, rows[0]) << "the screen shows and would send the new first commander";
+        EXPECT_EQ(Screen()->widgets._Text_Lv->text(), "Lv." + std::to_string(rows[0]->level)) << key;
+        EXPECT_TRUE(Screen()->IllustrationRunning()) << "his illustration starts over";
         EXPECT_TRUE(DispatchOn());
     }
 }
