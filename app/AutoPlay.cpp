@@ -216,6 +216,27 @@ void AutoPlay::BaseStep(const MainPanel* home, double now) {
     if (Touch(map->_ButtonEnter->gameObject())) openedAt_ = -1;
 }
 
+void AutoPlay::DispatchScreenStep(double now) {
+    if (PanelShown(Define::Panel::Dispatch)) {
+        OpenFromHome(nullptr, nullptr, true, "dispatch-screen", now);
+        return;
+    }
+    // The base's third site, as its dispatch button opens the screen once the site is built; the
+    // sample player has yet to build there, so the picture opens it as that button would.
+    if (openedAt_ < 0) openedAt_ = now;
+    if (now - openedAt_ < 1) return;
+    openedAt_ = -1;
+    const ServerData* store = ServerData::Instance;
+    PanelManager* panels = PanelManager::Instance;
+    if (!store || !panels) return;
+    for (const auto& b : store->List_Building) {
+        if (b && b->map_id == kBaseCountry && b->soket_id == 3) {
+            panels->OpenDispatch(b, 2);
+            return;
+        }
+    }
+}
+
 bool AutoPlay::Touch(const engine::GameObject* widget) {
     // Pressed only where nothing covers it (a request's wait overlay takes the touch).
     const engine::Vec2 point = CenterOf(widget);
@@ -538,6 +559,11 @@ void AutoPlay::Update() {
         OpenFromHome(nullptr, nullptr, true, "event-stage", engine::Time::unscaledTimeAsDouble());
         return;
     }
+    if (engine::Settings::Global().GetString(kOpenSetting) == "dispatch-screen" &&
+        (PanelShown(Define::Panel::Harvest) || PanelShown(Define::Panel::Dispatch))) {
+        DispatchScreenStep(engine::Time::unscaledTimeAsDouble());
+        return;
+    }
     if (engine::Settings::Global().GetString(kOpenSetting) == "base" && PanelShown(Define::Panel::Harvest)) {
         OpenFromHome(nullptr, nullptr, true, "base", engine::Time::unscaledTimeAsDouble());
         return;
@@ -581,7 +607,7 @@ void AutoPlay::Update() {
             if (PanelManager* panels = PanelManager::Instance) panels->OpenStage(open == "stage-board" ? "mp0001" : "mp0104", nullptr);
             return;
         }
-        if (open == "base") {
+        if (open == "base" || open == "dispatch-screen") {
             BaseStep(home, now);
             return;
         }

@@ -116,6 +116,8 @@ private:
     // From home: the first country's marker selected, its box's base button pressed, on to that
     // country's base screen (base).
     void BaseStep(const MainPanel* home, double now);
+    // At that base: its third site's dispatch screen (dispatch-screen).
+    void DispatchScreenStep(double now);
     static constexpr const char* kBaseCountry = "mp0001";
     // One step of the road through the first stage; false while the start-up still plays.
     bool FirstStage(double now);

@@ -1,5 +1,6 @@
 #include "base/BaseScreens.h"
 
+#include "base/DispatchPanel.h"
 #include "base/HarvestPanel.h"
 #include "base/HarvestPopup.h"
 #include "base/MaterialInvenPopup.h"
@@ -20,6 +21,7 @@ void RegisterTemplates() {
     StoragePanel::RegisterTemplate();
     SellItemPopup::RegisterTemplate();
     MaterialInvenPopup::RegisterTemplate();
+    DispatchPanel::RegisterTemplate();
 }
 
 }  // namespace base

@@ -8,10 +8,10 @@
 
 namespace ui::effects {
 
-engine::Routine IllustrationEntrance(engine::Graphic* illu, engine::RawImage* back) {
+engine::Routine IllustrationEntrance(engine::Graphic* illu, engine::RawImage* back, bool stopBack) {
     if (!illu || !back) co_return;
     engine::tween::Kill(illu);
-    engine::tween::Kill(back);
+    if (stopBack) engine::tween::Kill(back);
     illu->transform()->SetLocalScale({1, 1, 1});
     illu->gameObject()->SetActive(false);
     illu->SetColor({1, 1, 1, 0});
