@@ -182,6 +182,7 @@ TEST(JsonDecode, RowsOfAListReadAsEachRowAloneWhateverOrderTheyShare) {
         {"one order", {}},
         {"the order changes midway", {}},
         {"keys left out, unknown, null, repeated, one byte off", {}},
+        {"a new order each row, then one order", {}},
     };
     for (int i = 0; i < 6; ++i) cases[0].rows.push_back(row(shared, i));
     for (int i = 0; i < 8; ++i)
@@ -197,6 +198,10 @@ TEST(JsonDecode, RowsOfAListReadAsEachRowAloneWhateverOrderTheyShare) {
                      row(shared, 4),
                      row(shared, 5),
                      row(shared, 6)};
+    const char* orders[] = {
+        R"({"level":%,"name":"a%","hp":%})", R"({"hp":%,"level":%,"name":"b%"})", R"({"name":"c%","hp":%,"level":%})",
+        R"({"hp":%,"name":"d%","level":%})", R"({"name":"e%","level":%,"hp":%})", R"({"level":%,"hp":%,"name":"f%"})"};
+    for (int i = 0; i < 12; ++i) cases[3].rows.push_back(row(orders[i < 6 ? i : 1], i));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string text = R"({"data":[)";
