@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -411,18 +413,32 @@ AnswerSet MakeAnswers() {
 }
 
 // The same answers with every object's keys in a random order: the key lookup's fallback path.
-void WriteShuffled(simdjson::dom::element el, std::mt19937& rng, std::string& out) {
+// With `orders`, objects with the same keys (the rows of one list) share one random order, as a
+// server that writes its columns in another order than the record declares them.
+using KeyOrders = std::map<std::string, std::vector<std::size_t>>;
+
+void WriteShuffled(simdjson::dom::element el, std::mt19937& rng, KeyOrders* orders, std::string& out) {
     if (el.is_object()) {
         std::vector<simdjson::dom::key_value_pair> fields;
         const simdjson::dom::object object = el.get_object().value_unsafe();
         for (auto field : object) fields.push_back(field);
-        std::shuffle(fields.begin(), fields.end(), rng);
+        std::vector<std::size_t> order(fields.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::shuffle(order.begin(), order.end(), rng);
+        if (orders != nullptr) {
+            std::string keys;
+            for (const auto& field : fields) keys.append(field.key).push_back('\0');
+            order = orders->try_emplace(keys, order).first->second;
+        }
+        std::vector<simdjson::dom::key_value_pair> shuffled;
+        for (std::size_t k : order) shuffled.push_back(fields[k]);
+        fields = std::move(shuffled);
         out += '{';
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i > 0) out += ',';
             out += engine::json::Encode(fields[i].key);
             out += ':';
-            WriteShuffled(fields[i].value, rng, out);
+            WriteShuffled(fields[i].value, rng, orders, out);
         }
         out += '}';
     } else if (el.is_array()) {
@@ -432,7 +448,7 @@ void WriteShuffled(simdjson::dom::element el, std::mt19937& rng, std::string& ou
         for (auto item : array) {
             if (!first) out += ',';
             first = false;
-            WriteShuffled(item, rng, out);
+            WriteShuffled(item, rng, orders, out);
         }
         out += ']';
     } else {
@@ -440,13 +456,14 @@ void WriteShuffled(simdjson::dom::element el, std::mt19937& rng, std::string& ou
     }
 }
 
-AnswerSet Shuffled(const AnswerSet& in) {
+AnswerSet Shuffled(const AnswerSet& in, bool perList) {
     AnswerSet out = in;
     std::mt19937 rng(7);
     simdjson::dom::parser parser;
     for (std::string& text : out.texts) {
         std::string shuffled;
-        WriteShuffled(parser.parse(text).value(), rng, shuffled);
+        KeyOrders orders;
+        WriteShuffled(parser.parse(text).value(), rng, perList ? &orders : nullptr, shuffled);
         text = std::move(shuffled);
     }
     return out;
@@ -457,9 +474,15 @@ const AnswerSet& Answers() {
     return set;
 }
 
-const AnswerSet& ShuffledAnswers() {
-    static const AnswerSet set = Shuffled(Answers());
-    return set;
+// 0: keys in declaration order; 1: each object's keys in its own order; 2: one order per list.
+const AnswerSet& AnswersFor(std::int64_t keys) {
+    static const AnswerSet shuffled = Shuffled(Answers(), false);
+    static const AnswerSet perList = Shuffled(Answers(), true);
+    return keys == 0 ? Answers() : keys == 1 ? shuffled : perList;
+}
+
+const char* KeysLabel(std::int64_t keys) {
+    return keys == 0 ? "keys in declaration order" : keys == 1 ? "keys shuffled" : "keys shuffled once per list";
 }
 
 // simdjson's DOM parse alone, on the parser (and padded buffer) the decoder itself uses.
@@ -490,7 +513,7 @@ void BM_SimdjsonParse(benchmark::State& state) {
 BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_TypedDecode(benchmark::State& state) {
-    const AnswerSet& set = state.range(0) ? ShuffledAnswers() : Answers();
+    const AnswerSet& set = AnswersFor(state.range(0));
     Decoded keep;
     for (auto _ : state) {
         if (!DecodeAll(set, keep)) state.SkipWithError("decode failed");
@@ -499,14 +522,14 @@ void BM_TypedDecode(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
-    state.SetLabel(state.range(0) ? "keys shuffled" : "keys in declaration order");
+    state.SetLabel(KeysLabel(state.range(0)));
 }
-BENCHMARK(BM_TypedDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TypedDecode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Alternates parse-only and typed passes over the same bytes, so drift of a shared machine hits
-// both alike. Argument 1: every object's keys shuffled.
+// both alike. Argument 1: every object's keys shuffled; 2: shuffled once per list.
 void BM_TypedVsParse(benchmark::State& state) {
-    const AnswerSet& set = state.range(0) ? ShuffledAnswers() : Answers();
+    const AnswerSet& set = AnswersFor(state.range(0));
     using Clock = std::chrono::steady_clock;
     Clock::duration parse{}, typed{}, freed{};
     Decoded keep;
@@ -529,8 +552,8 @@ void BM_TypedVsParse(benchmark::State& state) {
     state.counters["typed/parse"] = mbps(typed) / mbps(parse);
     // Replacing every table at once also frees the old rows.
     state.counters["typed+free/parse"] = mbps(typed + freed) / mbps(parse);
-    state.SetLabel(state.range(0) ? "keys shuffled" : "keys in declaration order");
+    state.SetLabel(KeysLabel(state.range(0)));
 }
-BENCHMARK(BM_TypedVsParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TypedVsParse)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

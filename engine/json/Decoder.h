@@ -355,12 +355,30 @@ GC_JSON_LAMBDA_INLINE inline bool ReadInOrder(const Value& object, std::size_t& 
     return true;
 }
 
+// The members the keys of a list's previous row named, place by place, from the first key out of
+// declaration order on: the rows of one list nearly always share their key order, whatever it is,
+// so the next row's keys are first compared with these. Guessing starts once two rows in a row
+// came in the same order; a list whose first rows each bring a new order is left to the index.
+struct KeyOrder {
+    static constexpr std::size_t kPlaces = 64;
+    static constexpr std::uint8_t kNone = 0xFF;  // an unknown key; also no guess
+    // Rows in a row, each in another order than the one before, after which the list stops
+    // keeping its order: the bookkeeping costs rows in no fixed order a twentieth of their time.
+    static constexpr unsigned kChangesBeforeGivingUp = 4;
+    std::array<std::uint8_t, kPlaces> members;  // the first `size` are set
+    std::size_t size = 0;
+    unsigned changes = 0;
+    bool trusted = false;
+    bool learning = true;
+};
+
 // Reads the members in declaration order while the keys come in that order, so answers in the
 // usual order cost one inline comparison per key and a direct read of the member. From the first
 // key that names anything else (a member left out, keys out of order, an unknown or repeated
-// key), each key goes through the index and is read where it stands.
+// key), each key goes through the index (after the guess `order` gives, for rows of a list) and
+// is read where it stands.
 template <typename T>
-bool ReadObject(Value v, T& out, DecodeContext& ctx) {
+bool ReadObject(Value v, T& out, DecodeContext& ctx, KeyOrder* order = nullptr) {
     if (v.kind() != Value::kObject) return ctx.WrongType("object", v.kind());
     using Table = MemberTable<T>;
     const std::size_t end = v.End();
@@ -378,11 +396,47 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
     const std::uint64_t* tape = v.Words();
     const char* strings = v.StringBuffer();
     const TextArena texts(ctx);
+    KeyOrder none;
+    none.learning = false;
+    KeyOrder& seen = order != nullptr ? *order : none;
+    const bool learning = seen.learning;
+    const bool guess = seen.trusted;
+    bool same = true;
+    std::size_t place = 0;
     while (i < end) {
+        const std::size_t last = learning && place < seen.size ? seen.members[place] : KeyOrder::kNone;
+        if (guess && last != KeyOrder::kNone) {
+            // The guessed member's own inline key test and read, as in declaration order; the
+            // jump to it repeats from row to row, so it is predicted.
+            // (A chain of tests the compiler turns into one jump table, with every case inline.)
+            bool hit = false;
+            [&]<std::size_t... I>(std::index_sequence<I...>) GC_JSON_LAMBDA_INLINE {
+                static_cast<void>(
+                    ((last == I &&
+                      (hit = ReadInOrder<boost::mp11::mp_at_c<typename Table::Ds, I>>(v, i, end, out, texts, ctx, failed),
+                       true)) ||
+                     ...));
+            }(std::make_index_sequence<Table::kSize>{});
+            if (failed) return false;
+            if (hit) {
+                ++place;
+                continue;
+            }
+        }
         const char* key = strings + (tape[i] & Value::kPayload);
         std::uint32_t length;
         std::memcpy(&length, key, sizeof length);
         const int m = table.index.FindAny({key + sizeof length, length});  // the string buffer is padded
+        if (learning) {
+            if (place < KeyOrder::kPlaces) {
+                const std::uint8_t member = m < 0 ? KeyOrder::kNone : static_cast<std::uint8_t>(m);
+                same &= member == last;
+                seen.members[place] = member;
+            } else {
+                same = false;
+            }
+            ++place;
+        }
         std::size_t at = i + 1;
         if (m < 0 || static_cast<char>(tape[at] >> 56) == Value::kNull) {  // keys not declared are ignored
             i = v.At(at).Next().index();
@@ -423,6 +477,12 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx) {
         });
         if (!ok) return false;
         i = value.Next().index();
+    }
+    if (learning) {
+        seen.trusted = same && place == seen.size;
+        seen.size = std::min(place, KeyOrder::kPlaces);
+        seen.changes = seen.trusted ? 0 : seen.changes + 1;
+        seen.learning = seen.changes < KeyOrder::kChangesBeforeGivingUp;
     }
     return true;
 }
@@ -617,6 +677,7 @@ bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
     const ListTexts texts = TextsOf(v, count);
     const std::uint64_t* tape = v.Words();
     std::shared_ptr<RowBlock<T>> block;
+    KeyOrder order;
     std::size_t used = 0;
     std::size_t size = 0;
     std::size_t i = 0;
@@ -640,7 +701,8 @@ bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
             T& row = block->rows[used];
             rows.emplace_back(block, &row);
             ++used;
-            ok = ReadValue(item, row, ctx);
+            if constexpr (kDescribed<T>) ok = ReadObject(item, row, ctx, &order);
+            else ok = ReadValue(item, row, ctx);
         }
         if (!ok) {
             ctx.AtIndex(i);

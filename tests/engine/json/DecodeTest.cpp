@@ -165,6 +165,72 @@ TEST(JsonDecode, KeysOutOfOrderFillEveryKindOfMemberAndKeepTheirErrors) {
     ExpectErrors<EveryKind>(cases);
 }
 
+// The rows of a list first try each key against the member the previous row had at its place.
+// Whatever the rows' orders (shared, changed midway, with keys left out, unknown, null, repeated
+// or one byte off), each row must read exactly as it reads alone.
+TEST(JsonDecode, RowsOfAListReadAsEachRowAloneWhateverOrderTheyShare) {
+    const std::string shared = R"({"note":"n%","tags":["t%"],"on":true,"rate":%.5,"hp":%,"money":-%,"level":%,"name":"a%"})";
+    const auto row = [](std::string text, int i) {
+        for (std::size_t at; (at = text.find('%')) != std::string::npos;) text.replace(at, 1, std::to_string(i));
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+    };
+    std::vector<Case> cases = {
+        {"one order", {}},
+        {"the order changes midway", {}},
+        {"keys left out, unknown, null, repeated, one byte off", {}},
+        {"a new order each row, then one order", {}},
+    };
+    for (int i = 0; i < 6; ++i) cases[0].rows.push_back(row(shared, i));
+    for (int i = 0; i < 8; ++i)
+        cases[1].rows.push_back(row(i < 4 ? shared : R"({"level":%,"name":"b%","hp":%,"note":"m%","money":%})", i));
+    cases[2].rows = {row(shared, 1),
+                     row(shared, 2),
+                     row(shared, 3),
+                     R"({"note":"x","tags":["y"],"rate":2.5,"hp":1,"money":-1,"level":1,"name":"z"})",
+                     R"({"note":"x","tags":["y"],"on":true,"extra":[1,{"on":false}],"rate":2.5,"hp":1,"money":-1,"level":1,"name":"z"})",
+                     R"({"note":null,"tags":null,"on":null,"rate":null,"hp":null,"money":null,"level":null,"name":null})",
+                     R"({"note":"x","tags":["y"],"on":false,"rate":2.5,"hp":1,"hp":2,"money":-1,"level":1,"name":"z","name":"w"})",
+                     R"({"notE":"x","tags":["y"],"on":false,"rate":2.5,"hP":1,"money":-1,"level":1,"Name":"z"})",
+                     row(shared, 4),
+                     row(shared, 5),
+                     row(shared, 6)};
+    const char* orders[] = {
+        R"({"level":%,"name":"a%","hp":%})", R"({"hp":%,"level":%,"name":"b%"})", R"({"name":"c%","hp":%,"level":%})",
+        R"({"hp":%,"name":"d%","level":%})", R"({"name":"e%","level":%,"hp":%})", R"({"level":%,"hp":%,"name":"f%"})"};
+    for (int i = 0; i < 12; ++i) cases[3].rows.push_back(row(orders[i < 6 ? i : 1], i));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = R"({"data":[)";
+        for (std::size_t i = 0; i < c.rows.size(); ++i) text += (i ? "," : "") + c.rows[i];
+        text += "]}";
+        Rows_Rp<EveryKind> rp;
+        ASSERT_TRUE(Decode(text, rp)) << Decode(text, rp).ToString();
+        ASSERT_EQ(rp.data.size(), c.rows.size());
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            SCOPED_TRACE(c.rows[i]);
+            EveryKind alone;
+            ASSERT_TRUE(Decode(c.rows[i], alone));
+            EXPECT_EQ(engine::json::Encode(*rp.data[i]), engine::json::Encode(alone));
+        }
+    }
+    // A row read by guess fails as any other: the first bad key in its text, with the row's place.
+    const std::string good = row(shared, 1);
+    const auto list = [&](const std::string& last) { return R"({"data":[)" + good + "," + good + "," + good + "," + last + "]}"; };
+    const std::string bad[] = {list(R"({"note":"n","tags":["t"],"on":true,"rate":0.5,"hp":1,"money":-1,"level":"x","name":"a"})"),
+                               list(R"({"note":5,"tags":["t"],"on":true,"rate":0.5,"hp":1,"money":-1,"level":1,"name":"a"})"),
+                               list(R"({"note":"n","tags":["t"],"on":true,"rate":0.5,"hp":1e39,"money":-1,"level":1,"name":"a"})")};
+    const ErrorCase cases2[] = {
+        {bad[0].c_str(), "data[3].level", "expected int, got string"},
+        {bad[1].c_str(), "data[3].note", "expected string, got integer"},
+        {bad[2].c_str(), "data[3].hp", "number out of range for float"},
+    };
+    ExpectErrors<Rows_Rp<EveryKind>>(cases2);
+}
+
 // Member names of lengths on both sides of the places where the key test changes its loads (4,
 // 12 and 20 bytes), each met in order by its own key and by a key of the same length that differs
 // in one byte: only the own key fills the member.
