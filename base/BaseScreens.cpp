@@ -4,6 +4,7 @@
 #include "base/HarvestPopup.h"
 #include "base/MaterialInvenPopup.h"
 #include "base/SellItemPopup.h"
+#include "base/SideDispatch.h"
 #include "base/StoragePanel.h"
 #include "ui/Define_Panel.h"
 
@@ -20,6 +21,7 @@ void RegisterTemplates() {
     StoragePanel::RegisterTemplate();
     SellItemPopup::RegisterTemplate();
     MaterialInvenPopup::RegisterTemplate();
+    SideDispatch::RegisterTemplate();
 }
 
 }  // namespace base
