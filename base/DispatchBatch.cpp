@@ -5,8 +5,12 @@
 #include "net/Routes.h"
 #include "net/Server.h"
 #include "net/ServerLoading.h"
+#include "ui/ButtonAlert.h"
+#include "ui/PopupManager.h"
 
 #include "data/EnvelopesActions.h"
+#include "data/Localizing.h"
+#include "engine/format/Format.h"
 #include "data/ServerData.h"
 
 #include <algorithm>
@@ -56,6 +60,17 @@ int Granted(const ServerData& store, const BuildingProductionComplete_Rp& rp, co
 }
 
 }  // namespace
+
+engine::Routine AskRestartFuel(int total, std::shared_ptr<bool> agreed) {
+    *agreed = false;
+    PopupManager* popups = PopupManager::Instance;
+    if (!popups) co_return;
+    ButtonAlert::Question q =
+        popups->OpenButtonAlert("", engine::Tolerant(Define::Localizing::GetText("재파견 연료 경고"), {total}));
+    auto answered = engine::WaitUntil([q] { return q.answered(); });
+    co_await answered;
+    *agreed = q.isAgree() == ButtonAlert::Check::Agree;
+}
 
 engine::Routine RunBatch(BatchKind kind, std::vector<std::string> b_ids, std::shared_ptr<BatchOutcome> out,
                          std::function<int(const std::string& b_id)> estimate, std::function<void()> afterEach) {

@@ -49,6 +49,10 @@ struct BatchOutcome {
 // Adds `amount` of `m_id` to the list: to the entry of that id, else as a new entry.
 void AddReward(std::vector<MailPopupItem>& rewards, const std::string& m_id, int amount);
 
+// The one question before a restart: "재파견 연료 경고" with the summed fuel, waited on; `agreed` is
+// true only for yes.
+engine::Routine AskRestartFuel(int total, std::shared_ptr<bool> agreed);
+
 // Sends one request per building in order and applies each answer to the store before the next is
 // sent; `afterEach` runs after every applied answer (the callers redraw there). A collect records
 // what its answer granted: for a material the rise of its count in the answer's inventory over the

@@ -3,7 +3,6 @@
 #include "base/BaseGoods.h"
 #include "base/BuildingRules.h"
 #include "base/SideDispatch.h"
-#include "ui/ButtonAlert.h"
 #include "ui/PanelManager.h"
 #include "ui/PanelServices.h"
 #include "ui/PopupLook.h"
@@ -212,14 +211,11 @@ void DispatchListItem::ButtonClick() {
 }
 
 engine::Routine DispatchListItem::RedispatchClick() {
-    PopupManager* popups = PopupManager::Instance;
-    if (!popups) co_return;
     int sum = CalRedispatchFuel();
-    ButtonAlert::Question q =
-        popups->OpenButtonAlert("", engine::Tolerant(Define::Localizing::GetText("재파견 연료 경고"), {sum}));
-    auto answered = engine::WaitUntil([q] { return q.answered(); });
-    co_await answered;
-    if (q.isAgree() != ButtonAlert::Check::Agree) co_return;
+    auto agreed = std::make_shared<bool>(false);
+    auto asked = AskRestartFuel(sum, agreed);
+    co_await asked;
+    if (!*agreed) co_return;
     sum = CalRedispatchFuel();
     const ServerData* store = ServerData::Instance;
     if (!store || !store->User || store->User->Fuel() < sum) {

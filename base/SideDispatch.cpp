@@ -4,7 +4,6 @@
 #include "base/BuildingRules.h"
 #include "base/DispatchListItem.h"
 #include "campaign/StageDetails.h"
-#include "ui/ButtonAlert.h"
 #include "ui/Define_Panel.h"
 #include "ui/InfiniteScroll.h"
 #include "ui/ItemControllerLimited.h"
@@ -187,6 +186,12 @@ void SideDispatch::RefreshHomeAfterAnswer() {
     }
 }
 
+void SideDispatch::AfterBatchAnswer() {
+    RefreshHomeAfterAnswer();
+    SetClearMapID();
+    RefreshList();
+}
+
 void SideDispatch::ShowRewards(const std::vector<MailPopupItem>& rewards) {
     PopupManager* popups = PopupManager::Instance;
     if (popups && screenui::PopupBuilt(static_cast<int>(Define::Popup::Mail))) {
@@ -244,11 +249,7 @@ engine::Routine SideDispatch::AllGet() {
         return 0;
     };
     auto out = std::make_shared<BatchOutcome>();
-    auto batch = RunBatch(BatchKind::Collect, std::move(ids), out, estimate, [this] {
-        RefreshHomeAfterAnswer();
-        SetClearMapID();
-        RefreshList();
-    });
+    auto batch = RunBatch(BatchKind::Collect, std::move(ids), out, estimate, [this] { AfterBatchAnswer(); });
     co_await batch;
     LastRewards = out->rewards;
     if (!out->rewards.empty()) ShowRewards(out->rewards);
@@ -256,8 +257,7 @@ engine::Routine SideDispatch::AllGet() {
 
 engine::Routine SideDispatch::AllDispatch() {
     const ServerData* store = ServerData::Instance;
-    PopupManager* popups = PopupManager::Instance;
-    if (!store || !popups) co_return;
+    if (!store) co_return;
     std::vector<std::string> excluded;
     for (const auto& country : store->List_User_Country) {
         if (!country || country->is_upgrade == 0) continue;
@@ -278,22 +278,17 @@ engine::Routine SideDispatch::AllDispatch() {
         Alert("생산 가능한 곳 없음");
         co_return;
     }
-    ButtonAlert::Question q =
-        popups->OpenButtonAlert("", engine::Tolerant(Define::Localizing::GetText("재파견 연료 경고"), {total}));
-    auto answered = engine::WaitUntil([q] { return q.answered(); });
-    co_await answered;
-    if (q.isAgree() != ButtonAlert::Check::Agree) co_return;
+    auto agreed = std::make_shared<bool>(false);
+    auto asked = AskRestartFuel(total, agreed);
+    co_await asked;
+    if (!*agreed) co_return;
     store = ServerData::Instance;
     if (!store || !store->User || store->User->Fuel() < total) {
         Alert("연료 부족 경고");
         co_return;
     }
     auto out = std::make_shared<BatchOutcome>();
-    auto batch = RunBatch(BatchKind::Produce, std::move(ids), out, nullptr, [this] {
-        RefreshHomeAfterAnswer();
-        SetClearMapID();
-        RefreshList();
-    });
+    auto batch = RunBatch(BatchKind::Produce, std::move(ids), out, nullptr, [this] { AfterBatchAnswer(); });
     co_await batch;
 }
 

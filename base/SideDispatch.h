@@ -78,6 +78,8 @@ public:
     void RefreshList();
     // What the home screen shows of the side after a request: its top bar and the side button.
     void RefreshHomeAfterAnswer();
+    // After each answer of the side's own batches: the home screen, then the rows from the store.
+    void AfterBatchAnswer();
     // The rewards popup with the list, while it has no screen the list is logged; the rewards are
     // in the store either way.
     static void ShowRewards(const std::vector<MailPopupItem>& rewards);

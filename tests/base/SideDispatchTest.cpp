@@ -239,16 +239,18 @@ TEST_F(SideDispatchTest, TheRowsCollectsGoOneAfterTheOtherAndRecordWhatTheyGrant
     // The client's estimate of the first building says 52; its answer grants 12.
     Table("bd0001").ea = 50;
     tools::Fault slow;
-    slow.delayMs = 600;
+    slow.delayMs = 800;
     slow.times = 1;
     rs.SetFault(kCollect, slow);
     Reopen();
     DispatchListItem* row = Row(0);
     ASSERT_EQ(row->eState, DispatchListItem::BUILDINGSTAE::Get);
     ASSERT_TRUE(d->Tap(row->widgets._Button));
+    ASSERT_TRUE(w->h.RunUntil([&] { return !Sent(kCollect).empty(); }, 5, "the first collect"));
+    w->h.StepFrames(5);
+    EXPECT_EQ(SentIds(kCollect), (std::vector<std::string>{"bd0001"})) << "the second waits for the first answer";
     Settle();
     w->h.StepFrames(3);
-    // The log is written as each answer goes out: sent together, the second would come first.
     EXPECT_EQ(SentIds(kCollect), (std::vector<std::string>{"bd0001", "bd0002"}));
     EXPECT_EQ(Owned("sc1001"), 132);
     EXPECT_EQ(Owned("sc1002"), 102) << "the second answer's inventory is the one kept";
