@@ -35,6 +35,7 @@
 #include "campaign/WorldItem.h"
 #include "campaign/WorldMap.h"
 #include "ui/widgets/DisableButton.h"
+#include "ui/SideManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ExitStatus.h"
@@ -596,6 +597,14 @@ void AutoPlay::Update() {
         }
         if (open == "storage") {
             OpenFromHome(home, home->widgets._Button_Storage, PanelShown(Define::Panel::Strorage), "storage", now);
+            return;
+        }
+        if (open == "dispatch") {
+            engine::Button* on = home->widgets._Button_Dispatch_On;
+            engine::Button* button = on && on->gameObject()->activeInHierarchy() ? on : home->widgets._Button_Dispatch_Off;
+            const SideManager* sides = SideManager::Instance;
+            OpenFromHome(home, button, sides && sides->Cur_Side == static_cast<int>(Define::MainSide::Dispatch) && sides->GetSide(),
+                         "dispatch", now);
             return;
         }
         if (open == "formation") {

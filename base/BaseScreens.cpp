@@ -5,6 +5,7 @@
 #include "base/HarvestPopup.h"
 #include "base/MaterialInvenPopup.h"
 #include "base/SellItemPopup.h"
+#include "base/SideDispatch.h"
 #include "base/StoragePanel.h"
 #include "ui/Define_Panel.h"
 
@@ -22,6 +23,7 @@ void RegisterTemplates() {
     SellItemPopup::RegisterTemplate();
     MaterialInvenPopup::RegisterTemplate();
     DispatchPanel::RegisterTemplate();
+    SideDispatch::RegisterTemplate();
 }
 
 }  // namespace base

@@ -38,8 +38,9 @@ const UserBuilding_Info* UserRow(const ServerData& store, std::string_view build
     return nullptr;
 }
 
-int SmtAmount(int count, int smt) {
-    if (smt <= 50) return count;
+int SmtAmount(int count, int smt) { return smt <= 50 ? count : SmtFactorAmount(count, smt); }
+
+int SmtFactorAmount(int count, int smt) {
     // Each product is stored before the next step so it is rounded to single precision there.
     const float step = static_cast<float>(smt - 50) * 0.005f;
     const float factor = step + 1.0f;

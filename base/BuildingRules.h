@@ -74,6 +74,9 @@ private:
 // Output raised by a commander's smt above 50: floor(((smt - 50) * 0.005 + 1) * count), in single
 // precision; 50 or less leaves the count.
 int SmtAmount(int count, int smt);
+// The same product at any smt, below 50 too (a lower output): the dispatch overview's yield of a
+// commander whose smt is read from his current stats.
+int SmtFactorAmount(int count, int smt);
 // Production seconds shortened by the stored ls above 50: sec * ((ls - 50) * -0.002 + 1), single
 // precision.
 float ProductionTotal(const Building_Info& building, const UserBuilding_Info* user);

@@ -54,4 +54,8 @@ enum class MainSide : int {
     Max = 4,
 };
 
+// The template name of each side, in MainSide order; the home screen's scene makes the sides
+// whose template is registered when it loads.
+inline constexpr const char* kSideClass[] = {"SideMail", "SideFriend", "SideUnion", "SideDispatch"};
+
 }  // namespace Define

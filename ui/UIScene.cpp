@@ -1,6 +1,7 @@
 #include "ui/UIScene.h"
 
 #include "ui/BasePanel.h"
+#include "ui/BaseSide.h"
 #include "ui/MainPanel.h"
 #include "ui/PanelManager.h"
 #include "ui/PanelServiceAdapters.h"
@@ -47,10 +48,19 @@ engine::GameObject* UIScene::Build() {
         object->SetActive(false);
         switcher->SetPanel(panel, screen);
     }
-    root->AddComponent<SideManager>();
+    auto* sideManager = root->AddComponent<SideManager>();
 
     engine::RectTransform* sides = engine::RectTransform::Create("Sides", ui);
     sides->StretchToParent();
+    // The sides registered by then, each hidden until opened.
+    for (int i = 0; i < SideManager::kSideCount; ++i) {
+        if (!engine::Templates::Has(Define::kSideClass[i])) continue;
+        engine::GameObject* object = engine::Templates::Instantiate(Define::kSideClass[i], sides);
+        auto* side = object ? object->GetComponent<BaseSide>() : nullptr;
+        if (!side) continue;
+        object->SetActive(false);
+        sideManager->SetSide(static_cast<Define::MainSide>(i), side);
+    }
 
     root->SetActive(true);
     PopupManager::Create(ui);
