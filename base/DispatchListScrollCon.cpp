@@ -1,5 +1,7 @@
 #include "base/DispatchListScrollCon.h"
 
+#include "commanders/CommanderCellFace.h"
+
 #include "base/DispatchPanel.h"
 #include "commanders/CharListScrollController.h"
 #include "commanders/CharLook.h"
@@ -79,15 +81,7 @@ void DispatchScrollViewCell::UpdateContent(const DispatchCellDto& itemData) {
     if (!store) return;
     cellDto_ = itemData;
     const UserCharInven_Info& row = *itemData.Data;
-    charInfo_ = commanders::CharacterOf(*store, row.cha_id);
-    if (widgets._Image_Icon) widgets._Image_Icon->SetTexture(A::GetCharacterIconTexture(row.cha_id));
-    if (charInfo_) {
-        if (widgets._Image_Property) widgets._Image_Property->SetTexture(A::GetPropertyTexture(charInfo_->property_id));
-        if (widgets._Image_Rating) widgets._Image_Rating->SetTexture(A::GetRatingTexture(charInfo_->rating_id));
-        if (widgets._Image_RatingEdge) widgets._Image_RatingEdge->SetTexture(A::GetRatingEdgeTexture(charInfo_->rating_id));
-    }
-    if (widgets._Text_Lv) widgets._Text_Lv->SetText(engine::Composite("Lv.{0}", {row.level}));
-    A::SetLocalizedText(widgets._Text_Name, Define::Localized::CHA, row.cha_id, false);
+    charInfo_ = commanders::ShowCommanderFace(widgets, *store, row);
     DispatchPanel* panel = DispatchPanel::Current();
     DispatchListScrollCon* list = panel ? panel->widgets._ScrollController : nullptr;
     // Every draw decides the look afresh: a reused cell never keeps the previous row's grey.
