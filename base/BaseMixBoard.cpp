@@ -1,5 +1,6 @@
 #include "base/BaseMixBoard.h"
 
+#include "commanders/CharLook.h"
 #include "armory/ArmoryGridLook.h"
 #include "ui/B_SoundManager.h"
 #include "ui/PopupLook.h"
@@ -22,12 +23,9 @@
 namespace A = Define::Amisc;
 using Define::TableRows;
 
-namespace {
+using charshow::Show;
 
-template <class C>
-void Show(C* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
+namespace {
 
 // One tier's icon holders: two rows of four.
 engine::RectTransform* TierGroup(const std::string& name, engine::Transform* parent, std::vector<engine::RectTransform*>& holders) {

@@ -1,5 +1,6 @@
 #include "base/CenterBoard.h"
 
+#include "commanders/CharLook.h"
 #include "base/BaseGoods.h"
 #include "base/BaseScreen.h"
 #include "base/BuildingRules.h"
@@ -22,19 +23,14 @@
 #include "engine/ui/Text.h"
 #include "net/Server.h"
 
+using charshow::SetText;
+using charshow::Show;
+
 namespace {
 
 using Define::BUILDINGSTATE;
 
 constexpr const char* kBusyRefusal = "생산중 업그레이드 불가 경고";
-
-void Show(engine::Component* widget, bool on) {
-    if (widget) widget->gameObject()->SetActive(on);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
 
 void SetKey(LocalizedText* label, const char* key) {
     if (label) label->SetKey(key);

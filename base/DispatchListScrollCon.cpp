@@ -98,13 +98,17 @@ void DispatchScrollViewCell::UpdateContent(const DispatchCellDto& itemData) {
     charshow::SetText(widgets._Text_Output, base::OutputRiseText(smt));
 }
 
-void DispatchScrollViewCell::SetMaterialGray() {
-    isPossible_ = false;
+void DispatchScrollViewCell::TintPictures(engine::Color color) {
     for (engine::Graphic* g : {static_cast<engine::Graphic*>(widgets._Image_DecoLine), static_cast<engine::Graphic*>(widgets._Image_Time),
                                static_cast<engine::Graphic*>(widgets._Image_Output), static_cast<engine::Graphic*>(widgets._Image_Icon),
                                static_cast<engine::Graphic*>(widgets._Image_Rating), static_cast<engine::Graphic*>(widgets._Image_Property),
                                static_cast<engine::Graphic*>(widgets._Image_RatingEdge)})
-        if (g) g->SetColor(kGray);
+        if (g) g->SetColor(color);
+}
+
+void DispatchScrollViewCell::SetMaterialGray() {
+    isPossible_ = false;
+    TintPictures(kGray);
     if (widgets._Image_CellBox) widgets._Image_CellBox->SetColor(PopupLook::kDisabled);
     for (engine::Text* t : {widgets._Text_Lv, widgets._Text_Name, widgets._Text_Time, widgets._Text_Output})
         if (t) t->SetColor(kWhite);
@@ -112,11 +116,7 @@ void DispatchScrollViewCell::SetMaterialGray() {
 
 void DispatchScrollViewCell::SetMaterialNone() {
     isPossible_ = true;
-    for (engine::Graphic* g : {static_cast<engine::Graphic*>(widgets._Image_DecoLine), static_cast<engine::Graphic*>(widgets._Image_Time),
-                               static_cast<engine::Graphic*>(widgets._Image_Output), static_cast<engine::Graphic*>(widgets._Image_Icon),
-                               static_cast<engine::Graphic*>(widgets._Image_Rating), static_cast<engine::Graphic*>(widgets._Image_Property),
-                               static_cast<engine::Graphic*>(widgets._Image_RatingEdge)})
-        if (g) g->SetColor(kNone);
+    TintPictures(kNone);
     if (widgets._Image_CellBox) widgets._Image_CellBox->SetColor(PopupLook::kPanel);
     if (widgets._Text_Lv) widgets._Text_Lv->SetColor(kLevel);
     if (widgets._Text_Name) widgets._Text_Name->SetColor(kName);

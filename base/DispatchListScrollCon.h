@@ -73,6 +73,8 @@ protected:
     void OnEnable() override;
 
 private:
+    // The cell's pictures in one colour: grey for a commander who may not go, white otherwise.
+    void TintPictures(engine::Color color);
     DispatchScrollViewContext* context_ = nullptr;
     DispatchCellDto cellDto_;
     const Character_Info* charInfo_ = nullptr;

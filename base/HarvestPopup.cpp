@@ -1,5 +1,6 @@
 #include "base/HarvestPopup.h"
 
+#include "commanders/CharLook.h"
 #include "base/BaseGoods.h"
 #include "base/BaseScreen.h"
 #include "base/BuildingRules.h"
@@ -25,13 +26,11 @@
 #include "engine/ui/Text.h"
 #include "net/Server.h"
 
+using charshow::Show;
+
 namespace {
 
 constexpr float kHeight = 460;
-
-void Show(engine::Component* widget, bool on) {
-    if (widget) widget->gameObject()->SetActive(on);
-}
 
 const Building_Info* BuildingRow(const ServerData& store, std::string_view id) {
     for (const auto& row : store.List_Building)

@@ -1,5 +1,6 @@
 #include "base/MixBoard.h"
 
+#include "commanders/CharLook.h"
 #include "base/StoragePanel.h"
 #include "base/StorageRules.h"
 #include "ui/B_SoundManager.h"
@@ -35,15 +36,9 @@ namespace A = Define::Amisc;
 namespace tw = engine::tween;
 using Define::TableRows;
 
-namespace {
+using charshow::Show;
 
-template <class C>
-void Show(C* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
-void Show(engine::GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
+namespace {
 
 void PlayClip(const char* clip) {
     if (B_SoundManager::Instance) B_SoundManager::Instance->PlaySE(B_SoundManager::SFX_Type::Effect, clip, "Bullet", 0);
@@ -53,9 +48,6 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr engine::Color kCyan{0, 1, 1, 1};
 
-const UserMatInven_Info* Owned(const ServerData& store, const std::string& id) {
-    return TableRows::Find(store.List_User_Material, [&](const UserMatInven_Info& m) { return m.material_id.view() == id; });
-}
 
 }  // namespace
 
@@ -235,7 +227,7 @@ void MixBoard::SetMaterialImage() {
         const MaterialIconData& in = _MaterialInfo[i];
         slot->_ItemData = in;
         slot->_Image_Icon->SetTexture(A::GetMaterialIconTexture(in.id));
-        const UserMatInven_Info* owned = Owned(store, in.id);
+        const UserMatInven_Info* owned = base::OwnedMaterial(store, in.id);
         if (!owned) {
             slot->_Text_Count->SetText(engine::Composite("0/{0}", {in.ea}));
             slot->_Text_Count->SetColor(kRed);
@@ -251,7 +243,7 @@ bool MixBoard::MaterialCheck() const {
     if (!m_MixInfo || _MaterialInfo.empty()) return false;
     const ServerData& store = TableRows::Store();
     return std::all_of(_MaterialInfo.begin(), _MaterialInfo.end(), [&](const MaterialIconData& in) {
-        const UserMatInven_Info* owned = Owned(store, in.id);
+        const UserMatInven_Info* owned = base::OwnedMaterial(store, in.id);
         return owned && owned->ea >= in.ea;
     });
 }

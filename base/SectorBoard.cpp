@@ -1,5 +1,6 @@
 #include "base/SectorBoard.h"
 
+#include "commanders/CharLook.h"
 #include "base/BaseGoods.h"
 #include "base/BaseScreen.h"
 #include "base/BuildingEff.h"
@@ -25,6 +26,8 @@
 #include "net/Server.h"
 
 #include <array>
+
+using charshow::Show;
 
 namespace {
 
@@ -53,10 +56,6 @@ constexpr std::array<Look, 8> kLooks = {{
     {"생산중", false, false, nullptr, false, false, true, true, "취소", true, false, false, true, 1},
     {"생산완료", true, true, "완료", false, false, false, false, nullptr, true, false, false, true, 1},
 }};
-
-void Show(engine::Component* widget, bool on) {
-    if (widget) widget->gameObject()->SetActive(on);
-}
 
 void Offer(engine::Button* button, bool shown, bool on) {
     if (!button) return;

@@ -3,6 +3,8 @@
 #include "base/MixBoard.h"
 #include "base/StoragePanel.h"
 #include "base/StorageScrollCon.h"
+#include "armory/CraftRules.h"
+#include "commanders/CharLook.h"
 #include "ui/B_SoundManager.h"
 #include "ui/ButtonAlert.h"
 #include "ui/Define_Panel.h"
@@ -39,10 +41,6 @@ namespace {
 StoragePanel* Storage() {
     PanelManager* panels = PanelManager::Instance;
     return panels ? dynamic_cast<StoragePanel*>(panels->GetPanel(static_cast<int>(Define::Panel::Strorage))) : nullptr;
-}
-
-void Text(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
 }
 
 }  // namespace
@@ -103,8 +101,8 @@ void SellItemPopup::SetInfo(STATE state, const ItemContainer& itemInfo) {
 void SellItemPopup::SetState(STATE state, const ItemContainer* item) {
     _State = state;
     const bool sell = state == STATE::sell;
-    Text(widgets._LocalTitle, ui::LabelText(sell ? "아이템판매" : "조합"));
-    Text(widgets._LocalMoney, ui::LabelText(sell ? "판매금" : "군자금"));
+    charshow::SetText(widgets._LocalTitle, ui::LabelText(sell ? "아이템판매" : "조합"));
+    charshow::SetText(widgets._LocalMoney, ui::LabelText(sell ? "판매금" : "군자금"));
     if (!sell) m_MixInfo = item ? base::RecipeOf(TableRows::Store(), item->_ID) : nullptr;
 }
 
@@ -118,9 +116,7 @@ void SellItemPopup::SetInfo(const ItemContainer* item) {
     switch (base::KindOf(id)) {
     case ItemKind::blueprint: {
         m_Ea = base::OwnedCount(store, *item);
-        const Blueprint_Info* bp = TableRows::Find(store.List_Blueprint, [&](const Blueprint_Info& b) { return b.id.view() == id; });
-        const Armory_Info* armory =
-            bp ? TableRows::Find(store.List_Armory, [&](const Armory_Info& a) { return a.id == bp->armory_id; }) : nullptr;
+        const Armory_Info* armory = armory::RowsOf(store, id).armory;
         const std::string name = armory ? A::GetLocalizedString(Define::Localized::AR, armory->id.view(), false) : std::string();
         A::SetLocalizedText(widgets._TextItemName, engine::Composite("{0} {1}", {name, Define::Localizing::GetText("설계도")}));
         if (widgets._ImageItem && armory) widgets._ImageItem->SetTexture(A::GetBlueprintIconTexture(armory->property_id.view()));
@@ -149,7 +145,7 @@ void SellItemPopup::SetInteractableButton(bool on) {
 }
 
 void SellItemPopup::_Count(int count) {
-    Text(widgets._TextCount, std::to_string(count));
+    charshow::SetText(widgets._TextCount, std::to_string(count));
     if (m_ItemInfo) {
         const ServerData& store = TableRows::Store();
         std::int64_t money = 0;
@@ -158,7 +154,7 @@ void SellItemPopup::_Count(int count) {
         } else if (const MaterialMix_Info* recipe = base::RecipeOf(store, m_ItemInfo->_ID)) {
             money = static_cast<std::int64_t>(count) * recipe->need_money;
         }
-        Text(widgets._TextMoney, engine::FormatValue(money, "N0"));
+        charshow::SetText(widgets._TextMoney, engine::FormatValue(money, "N0"));
     }
     m_Count = count;
 }

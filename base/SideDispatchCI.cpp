@@ -1,5 +1,6 @@
 #include "base/SideDispatchCI.h"
 
+#include "commanders/CharLook.h"
 #include "base/BuildingRules.h"
 #include "base/DispatchListItem.h"
 #include "base/SideDispatch.h"
@@ -20,6 +21,8 @@
 
 namespace base {
 
+using charshow::Show;
+
 namespace {
 constexpr engine::Color kCyan{0, 1, 1, 1};
 constexpr engine::Color kBlack{0, 0, 0, 1};
@@ -27,9 +30,6 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr float kCellWidth = 62;
 constexpr float kIcon = 52;
 
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 }  // namespace
 
 SideDispatchCI* SideDispatchCI::Create(engine::Transform* parent, engine::Vec2 pos) {

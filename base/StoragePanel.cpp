@@ -1,5 +1,6 @@
 #include "base/StoragePanel.h"
 
+#include "commanders/CharLook.h"
 #include "armory/ArmoryInfoBoard.h"
 #include "base/BaseMixBoard.h"
 #include "base/MixBoard.h"
@@ -26,19 +27,13 @@
 namespace tw = engine::tween;
 using Define::TableRows;
 
+using charshow::Show;
+
 namespace {
 
 constexpr engine::Vec2 kTop{0.5f, 1};
 // Under the back line, which ends 135 below the top.
 constexpr float kBoardTop = -140;
-
-template <class C>
-void Show(C* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
-void Show(engine::GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
 
 void BoardSound() {
     if (B_SoundManager::Instance) B_SoundManager::Instance->PlaySE(B_SoundManager::SFX_Type::Effect, "board_down", "Bullet", 0);

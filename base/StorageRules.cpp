@@ -16,9 +16,6 @@ namespace {
 
 bool StartsWith(std::string_view id, std::string_view prefix) { return id.substr(0, prefix.size()) == prefix; }
 
-const UserMatInven_Info* OwnedMaterial(const ServerData& store, std::string_view id) {
-    return TableRows::Find(store.List_User_Material, [&](const UserMatInven_Info& m) { return m.material_id.view() == id; });
-}
 
 // Takes `count` off the first row the predicate picks and drops the row once nothing is left.
 template <typename T, typename Pred, typename Count>
@@ -75,6 +72,10 @@ private:
 };
 
 }  // namespace
+
+const UserMatInven_Info* OwnedMaterial(const ServerData& store, std::string_view id) {
+    return TableRows::Find(store.List_User_Material, [&](const UserMatInven_Info& m) { return m.material_id.view() == id; });
+}
 
 ItemKind KindOf(std::string_view id) {
     if (StartsWith(id, "sc")) return ItemKind::material;

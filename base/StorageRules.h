@@ -13,6 +13,7 @@
 
 class ServerData;
 struct MaterialMix_Info;
+struct UserMatInven_Info;
 
 // One cell's item of the depot grid. A fresh one is made at every rebuild, and a cell is selected
 // when it holds the very object the grid selected, so two medals of one id stay apart.
@@ -64,6 +65,8 @@ int SellStep(int count, int owned, int step);  // step 1, 5 or 10
 int SellLeft(int count);
 // What one item of a kind sells for, 0 without its table row.
 int SellMoney(const ServerData& store, const ItemContainer& item);
+// The player's material row of that id, or null.
+const UserMatInven_Info* OwnedMaterial(const ServerData& store, std::string_view id);
 // How many units of the item are owned (1 for a medal, 0 without a row).
 int OwnedCount(const ServerData& store, const ItemContainer& item);
 

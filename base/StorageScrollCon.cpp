@@ -1,6 +1,8 @@
 #include "base/StorageScrollCon.h"
 
+#include "commanders/CharLook.h"
 #include "armory/ArmoryGridLook.h"
+#include "armory/CraftRules.h"
 #include "commanders/WearMedalItem.h"
 #include "ui/PopupLook.h"
 #include "ui/PopupManager.h"
@@ -33,29 +35,15 @@ namespace A = Define::Amisc;
 using Define::TableRows;
 using base::ItemKind;
 
+using charshow::Show;
+
 namespace {
 
 constexpr engine::Color kCellBack{0.2f, 0.26f, 0.33f, 1};
 constexpr engine::Color kFrame = engine::Color{0.11f, 0.14f, 0.19f, 1};
 
-template <class C>
-void Show(C* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
-
 const ServerData& Store() { return TableRows::Store(); }
 
-struct BlueprintRows {
-    const Blueprint_Info* blueprint = nullptr;
-    const Armory_Info* armory = nullptr;
-};
-BlueprintRows BlueprintOf(const ServerData& store, std::string_view bp_id) {
-    BlueprintRows r;
-    r.blueprint = TableRows::Find(store.List_Blueprint, [&](const Blueprint_Info& b) { return b.id.view() == bp_id; });
-    if (r.blueprint)
-        r.armory = TableRows::Find(store.List_Armory, [&](const Armory_Info& a) { return a.id == r.blueprint->armory_id; });
-    return r;
-}
 
 }  // namespace
 
@@ -136,7 +124,7 @@ void StorageScrollItem::SetInfo() {
         Show(w._Image_Back, true);
         Show(w._Image_Grade, true);
         Show(w._Image_Equip, false);
-        const BlueprintRows rows = BlueprintOf(store, id);
+        const armory::BlueprintRows rows = armory::RowsOf(store, id);
         if (rows.armory) {
             w._Image_Grade->SetTexture(A::GetRatingTexture(rows.armory->rating_id.view()));
             w._Image_Icon->SetTexture(A::GetBlueprintIconTexture(rows.armory->property_id.view()));
@@ -322,7 +310,7 @@ void StorageScrollCon::SetItem(const std::string& id) {
         A::SetLocalizedText(w._Text_Content, Define::Localized::MATERIAL, id, true);
         break;
     case ItemKind::blueprint: {
-        const BlueprintRows rows = BlueprintOf(store, id);
+        const armory::BlueprintRows rows = armory::RowsOf(store, id);
         Show(w._Image_Item, true);
         Show(w._Image_rating, rows.armory != nullptr);
         const std::string name =
