@@ -175,22 +175,7 @@ GC_JSON_INLINE bool ReadDirect(Value v, T& out, DecodeContext& ctx) {
     else return ReadValue(v, out, ctx);
 }
 
-// How the key-by-key walk reads a member without going through the member's own reader: the
-// scalars and texts most rows are made of, found by their place in the record.
-enum class MemberKind : std::uint8_t { kOther, kStr, kInt32, kInt64, kFloat, kDouble };
-
-template <typename M>
-constexpr MemberKind KindOf() {
-    if constexpr (std::is_same_v<M, Str>) return MemberKind::kStr;
-    else if constexpr (std::is_same_v<M, std::int32_t>) return MemberKind::kInt32;
-    else if constexpr (std::is_same_v<M, std::int64_t>) return MemberKind::kInt64;
-    else if constexpr (std::is_same_v<M, float>) return MemberKind::kFloat;
-    else if constexpr (std::is_same_v<M, double>) return MemberKind::kDouble;
-    else return MemberKind::kOther;
-}
-
-// Per record type: the index of its member names, in declaration order, and each member's kind
-// and place in the record, taken from a record of the type.
+// Per record type: the index of its member names, in declaration order.
 template <typename T>
 class MemberTable {
 public:
@@ -198,18 +183,12 @@ public:
     static constexpr std::size_t kSize = boost::mp11::mp_size<Ds>::value;
     static_assert(kSize <= KeyIndex::kMaxKeys, "too many members for one record");
 
-    struct Slot {
-        std::uint32_t offset = 0;
-        MemberKind kind = MemberKind::kOther;
-    };
-
-    static const MemberTable& Get(const T& sample) {
-        static const MemberTable table(sample);
+    static const MemberTable& Get() {
+        static const MemberTable table;
         return table;
     }
 
     KeyIndex index;
-    std::array<Slot, kSize> slots{};
 
 private:
     static constexpr std::array<std::string_view, kSize> Names() {
@@ -220,24 +199,8 @@ private:
     }
     static constexpr std::array<std::string_view, kSize> kNames = Names();
 
-    explicit MemberTable(const T& sample) : index(kNames) {
-        std::size_t i = 0;
-        boost::mp11::mp_for_each<Ds>([&](auto d) {
-            using D = decltype(d);
-            const auto& member = sample.*D::pointer;
-            slots[i].offset = static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                                         reinterpret_cast<const char*>(&sample));
-            slots[i].kind = KindOf<std::remove_cvref_t<decltype(member)>>();
-            ++i;
-        });
-    }
+    MemberTable() : index(kNames) {}
 };
-
-// The member of kind M at `offset` in `record`.
-template <typename M, typename T>
-GC_JSON_INLINE M& MemberAt(T& record, std::uint32_t offset) {
-    return *std::launder(reinterpret_cast<M*>(reinterpret_cast<char*>(&record) + offset));
-}
 
 // A member's name as the key test below compares it: the key's place in the string buffer (its
 // 32-bit length word, then its bytes) against the length and the name's bytes, folded at compile
@@ -357,11 +320,12 @@ GC_JSON_LAMBDA_INLINE inline bool ReadInOrder(const Value& object, std::size_t& 
 
 // The members the keys of a list's previous row named, place by place, from the first key out of
 // declaration order on: the rows of one list nearly always share their key order, whatever it is,
-// so the next row's keys are first compared with these. Guessing starts once two rows in a row
-// came in the same order; a list whose first rows each bring a new order is left to the index.
+// so once two rows in a row came in the same order, the next row's keys are read by that order,
+// each by its guessed member's own inline key test. A list whose first rows each bring a new order
+// is left to reading by place.
 struct KeyOrder {
     static constexpr std::size_t kPlaces = 64;
-    static constexpr std::uint8_t kNone = 0xFF;  // an unknown key; also no guess
+    static constexpr std::uint8_t kNone = 0xFF;  // an unknown key
     // Rows in a row, each in another order than the one before, after which the list stops
     // keeping its order: the bookkeeping costs rows in no fixed order a twentieth of their time.
     static constexpr unsigned kChangesBeforeGivingUp = 4;
@@ -370,13 +334,139 @@ struct KeyOrder {
     unsigned changes = 0;
     bool trusted = false;
     bool learning = true;
+
+    // After a row read by place whose keys named `seen`, `count` places (more than kPlaces: no
+    // order kept). The list's order is trusted once a row repeats the one before.
+    void Learned(const std::uint8_t* seen, std::size_t count) {
+        const bool same = count <= kPlaces && count == size && std::equal(seen, seen + count, members.data());
+        if (count <= kPlaces) std::copy(seen, seen + count, members.data());
+        size = count <= kPlaces ? count : 0;
+        trusted = same;
+        changes = same ? 0 : changes + 1;
+        learning = changes < kChangesBeforeGivingUp;
+    }
+    // A row left the trusted order at some key.
+    void Broken() {
+        trusted = false;
+        size = 0;
+        learning = ++changes < kChangesBeforeGivingUp;
+    }
 };
+
+// Reads the member D from the value at tape index `at` (kAbsent: its key did not come). False
+// when the value does not fit the member; the caller names the key.
+inline constexpr std::uint32_t kAbsent = ~std::uint32_t{0};
+template <typename D, typename T>
+GC_JSON_LAMBDA_INLINE inline bool ReadPlaced(const Value& object, std::uint32_t at, T& out, const TextArena& texts,
+                                             DecodeContext& ctx) {
+    if (at == kAbsent) return true;
+    auto& member = out.*D::pointer;
+    std::size_t i = at;
+    if (ReadItemDirect(object.Words(), object.StringBuffer(), i, texts, member)) return true;
+    return ReadDirect(object.At(at), member, ctx);
+}
+
+// Reads every member whose key came (`at`: the tape index of each member's value, see
+// ReadByPlace) in declaration order. False at the first value that does not fit its member.
+template <typename T>
+bool ReadAllPlaced(const Value& v, const std::uint32_t* at, T& out, DecodeContext& ctx) {
+    const TextArena texts(ctx);
+    return [&]<std::size_t... I>(std::index_sequence<I...>) GC_JSON_LAMBDA_INLINE {
+        return (ReadPlaced<boost::mp11::mp_at_c<typename MemberTable<T>::Ds, I>>(v, at[I], out, texts, ctx) && ...);
+    }(std::make_index_sequence<MemberTable<T>::kSize>{});
+}
+
+// Reads the keys from tape index `i` on, one at a time in the text's order, each through the
+// index and where it stands: the path that names the first bad key of the text, and the one for
+// objects that repeat a key, where the last value wins. Only failures and repeated keys come here,
+// so each key goes through the by-place read of one member.
+template <typename T>
+bool ReadInTextOrder(const Value& v, std::size_t i, std::size_t end, T& out, DecodeContext& ctx) {
+    using Table = MemberTable<T>;
+    const Table& table = Table::Get();
+    const std::uint64_t* tape = v.Words();
+    const char* strings = v.StringBuffer();
+    std::array<std::uint32_t, Table::kSize> at;
+    at.fill(kAbsent);
+    while (i < end) {
+        const char* key = strings + (tape[i] & Value::kPayload);
+        std::uint32_t length;
+        std::memcpy(&length, key, sizeof length);
+        const int m = table.index.FindAny({key + sizeof length, length});  // the string buffer is padded
+        const Value value = v.At(i + 1);
+        i = value.Next().index();
+        if (m < 0 || value.IsNull()) continue;  // keys not declared are ignored
+        at[static_cast<std::size_t>(m)] = static_cast<std::uint32_t>(value.index());
+        const bool ok = ReadAllPlaced(v, at.data(), out, ctx);
+        at[static_cast<std::size_t>(m)] = kAbsent;
+        if (!ok) {
+            ctx.AtKey(table.index.Name(static_cast<std::size_t>(m)));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Tape words a value takes by its kind, 0 for a container, whose word holds the index past it.
+inline constexpr std::array<std::uint8_t, 256> kValueWords = [] {
+    std::array<std::uint8_t, 256> words{};
+    for (char k : {Value::kString, Value::kTrue, Value::kFalse, Value::kNull}) words[static_cast<unsigned char>(k)] = 1;
+    for (char k : {Value::kInt64, Value::kUInt64, Value::kDouble}) words[static_cast<unsigned char>(k)] = 2;
+    return words;
+}();
+
+// The keys from tape index `from` on, which left declaration order: each is first found through
+// the index and its value's place noted under its member, then the members are read in
+// declaration order from their places by the same inline code as keys in order. Read where they
+// stand, keys in no fixed order would send nearly every read to another member's code than the
+// key before, a jump the processor mispredicts at nearly every key.
+template <typename T>
+bool ReadByPlace(const Value& v, std::size_t from, std::size_t end, T& out, DecodeContext& ctx, KeyOrder* order) {
+    using Table = MemberTable<T>;
+    constexpr std::size_t kSize = Table::kSize;
+    const Table& table = Table::Get();
+    const std::uint64_t* tape = v.Words();
+    const char* strings = v.StringBuffer();
+    // The value's tape index per member; the last place takes the keys no member has.
+    std::array<std::uint32_t, kSize + 1> at;
+    at.fill(kAbsent);
+    const bool learning = order != nullptr && order->learning;
+    std::array<std::uint8_t, KeyOrder::kPlaces> seen;
+    std::size_t places = 0;
+    for (std::size_t i = from; i < end;) {
+        const char* key = strings + (tape[i] & Value::kPayload);
+        std::uint32_t length;
+        std::memcpy(&length, key, sizeof length);
+        const int m = table.index.FindAny({key + sizeof length, length});  // the string buffer is padded
+        const std::size_t place = static_cast<unsigned>(m) < kSize ? static_cast<std::size_t>(m) : kSize;
+        if (learning) {
+            if (places < KeyOrder::kPlaces) seen[places] = place < kSize ? static_cast<std::uint8_t>(place) : KeyOrder::kNone;
+            ++places;
+        }
+        const std::size_t value = i + 1;
+        const std::uint64_t word = tape[value];
+        const char kind = static_cast<char>(word >> 56);
+        // The next key's place without a branch on the value's kind, which varies from key to key.
+        const std::size_t step = kValueWords[static_cast<unsigned char>(kind)];
+        const std::size_t skip = std::size_t{0} - (step == 0);  // all ones past a container
+        i = (static_cast<std::uint32_t>(word) & skip) | ((value + step) & ~skip);
+        if (kind == Value::kNull) continue;  // the member keeps what it has
+        if (place < kSize && at[place] != kAbsent) {
+            if (learning) order->Broken();
+            return ReadInTextOrder(v, from, end, out, ctx);
+        }
+        at[place] = static_cast<std::uint32_t>(value);
+    }
+    if (learning) order->Learned(seen.data(), places);
+    // A value that does not fit its member: the text's first bad key is the one to name.
+    return ReadAllPlaced(v, at.data(), out, ctx) || ReadInTextOrder(v, from, end, out, ctx);
+}
 
 // Reads the members in declaration order while the keys come in that order, so answers in the
 // usual order cost one inline comparison per key and a direct read of the member. From the first
 // key that names anything else (a member left out, keys out of order, an unknown or repeated
-// key), each key goes through the index (after the guess `order` gives, for rows of a list) and
-// is read where it stands.
+// key), the rest go by the list's trusted order (`order`, for rows of a list) while it holds, and
+// by place (ReadByPlace) from the first key that leaves it.
 template <typename T>
 bool ReadObject(Value v, T& out, DecodeContext& ctx, KeyOrder* order = nullptr) {
     if (v.kind() != Value::kObject) return ctx.WrongType("object", v.kind());
@@ -384,107 +474,46 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx, KeyOrder* order = nullptr) 
     const std::size_t end = v.End();
     std::size_t i = v.index() + 1;
     bool failed = false;
-    {
-        TextArena texts(ctx);
-        [&]<std::size_t... I>(std::index_sequence<I...>) GC_JSON_LAMBDA_INLINE {
-            (ReadInOrder<boost::mp11::mp_at_c<typename Table::Ds, I>>(v, i, end, out, texts, ctx, failed) && ...);
-        }(std::make_index_sequence<Table::kSize>{});
-    }
+    TextArena texts(ctx);
+    [&]<std::size_t... I>(std::index_sequence<I...>) GC_JSON_LAMBDA_INLINE {
+        (ReadInOrder<boost::mp11::mp_at_c<typename Table::Ds, I>>(v, i, end, out, texts, ctx, failed) && ...);
+    }(std::make_index_sequence<Table::kSize>{});
     if (failed) return false;
     if (i >= end) return true;
-    const Table& table = Table::Get(out);
-    const std::uint64_t* tape = v.Words();
-    const char* strings = v.StringBuffer();
-    const TextArena texts(ctx);
-    KeyOrder none;
-    none.learning = false;
-    KeyOrder& seen = order != nullptr ? *order : none;
-    const bool learning = seen.learning;
-    const bool guess = seen.trusted;
-    bool same = true;
-    std::size_t place = 0;
-    while (i < end) {
-        const std::size_t last = learning && place < seen.size ? seen.members[place] : KeyOrder::kNone;
-        if (guess && last != KeyOrder::kNone) {
+    if (order != nullptr && order->trusted) {
+        // Locals, so the row's writes (which may alias bytes) do not reload them at every key.
+        const std::uint8_t* members = order->members.data();
+        const std::size_t places = order->size;
+        std::size_t place = 0;
+        for (; i < end && place < places; ++place) {
             // The guessed member's own inline key test and read, as in declaration order; the
             // jump to it repeats from row to row, so it is predicted.
             // (A chain of tests the compiler turns into one jump table, with every case inline.)
+            const std::size_t guess = members[place];
             bool hit = false;
             [&]<std::size_t... I>(std::index_sequence<I...>) GC_JSON_LAMBDA_INLINE {
                 static_cast<void>(
-                    ((last == I &&
+                    ((guess == I &&
                       (hit = ReadInOrder<boost::mp11::mp_at_c<typename Table::Ds, I>>(v, i, end, out, texts, ctx, failed),
                        true)) ||
                      ...));
             }(std::make_index_sequence<Table::kSize>{});
             if (failed) return false;
-            if (hit) {
-                ++place;
-                continue;
+            if (!hit) {
+                // A key no member has, where the order has one: skipped unless it names a member.
+                if (guess != KeyOrder::kNone) break;
+                const char* key = v.StringBuffer() + (v.Words()[i] & Value::kPayload);
+                std::uint32_t length;
+                std::memcpy(&length, key, sizeof length);
+                if (Table::Get().index.FindAny({key + sizeof length, length}) >= 0) break;
+                i = v.At(i + 1).Next().index();
             }
         }
-        const char* key = strings + (tape[i] & Value::kPayload);
-        std::uint32_t length;
-        std::memcpy(&length, key, sizeof length);
-        const int m = table.index.FindAny({key + sizeof length, length});  // the string buffer is padded
-        if (learning) {
-            if (place < KeyOrder::kPlaces) {
-                const std::uint8_t member = m < 0 ? KeyOrder::kNone : static_cast<std::uint8_t>(m);
-                same &= member == last;
-                seen.members[place] = member;
-            } else {
-                same = false;
-            }
-            ++place;
-        }
-        std::size_t at = i + 1;
-        if (m < 0 || static_cast<char>(tape[at] >> 56) == Value::kNull) {  // keys not declared are ignored
-            i = v.At(at).Next().index();
-            continue;
-        }
-        // Scalars and texts by the member's kind and place: one small switch instead of a jump to
-        // one of every member's readers, which keys in no fixed order mispredict nearly always.
-        const typename Table::Slot slot = table.slots.data()[m];
-        bool direct = false;
-        switch (slot.kind) {
-            case MemberKind::kStr:
-                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<Str>(out, slot.offset));
-                break;
-            case MemberKind::kInt32:
-                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<std::int32_t>(out, slot.offset));
-                break;
-            case MemberKind::kInt64:
-                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<std::int64_t>(out, slot.offset));
-                break;
-            case MemberKind::kFloat:
-                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<float>(out, slot.offset));
-                break;
-            case MemberKind::kDouble:
-                direct = ReadItemDirect(tape, strings, at, texts, MemberAt<double>(out, slot.offset));
-                break;
-            case MemberKind::kOther: break;
-        }
-        if (direct) {
-            i = at;
-            continue;
-        }
-        const Value value = v.At(at);
-        const bool ok = boost::mp11::mp_with_index<Table::kSize>(static_cast<std::size_t>(m), [&](auto I) {
-            using D = boost::mp11::mp_at_c<typename Table::Ds, decltype(I)::value>;
-            if (ReadDirect(value, out.*D::pointer, ctx)) return true;
-            ctx.AtKey(KeyName<D>::kText);
-            return false;
-        });
-        if (!ok) return false;
-        i = value.Next().index();
+        if (i >= end && place == places) return true;
+        order->Broken();
+        if (i >= end) return true;
     }
-    if (learning) {
-        seen.trusted = same && place == seen.size;
-        seen.size = std::min(place, KeyOrder::kPlaces);
-        seen.changes = seen.trusted ? 0 : seen.changes + 1;
-        seen.learning = seen.changes < KeyOrder::kChangesBeforeGivingUp;
-    }
-    return true;
+    return ReadByPlace(v, i, end, out, ctx, order);
 }
 
 template <typename T>

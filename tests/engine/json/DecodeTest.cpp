@@ -183,6 +183,7 @@ TEST(JsonDecode, RowsOfAListReadAsEachRowAloneWhateverOrderTheyShare) {
         {"the order changes midway", {}},
         {"keys left out, unknown, null, repeated, one byte off", {}},
         {"a new order each row, then one order", {}},
+        {"an unknown key in every row, then a member in its place", {}},
     };
     for (int i = 0; i < 6; ++i) cases[0].rows.push_back(row(shared, i));
     for (int i = 0; i < 8; ++i)
@@ -202,6 +203,8 @@ TEST(JsonDecode, RowsOfAListReadAsEachRowAloneWhateverOrderTheyShare) {
         R"({"level":%,"name":"a%","hp":%})", R"({"hp":%,"level":%,"name":"b%"})", R"({"name":"c%","hp":%,"level":%})",
         R"({"hp":%,"name":"d%","level":%})", R"({"name":"e%","level":%,"hp":%})", R"({"level":%,"hp":%,"name":"f%"})"};
     for (int i = 0; i < 12; ++i) cases[3].rows.push_back(row(orders[i < 6 ? i : 1], i));
+    for (int i = 0; i < 8; ++i)
+        cases[4].rows.push_back(row(i < 5 ? R"({"zz":%,"level":%,"name":"a%","hp":%})" : R"({"note":"q%","level":%,"name":"a%","hp":%})", i));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string text = R"({"data":[)";
