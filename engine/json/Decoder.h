@@ -430,32 +430,45 @@ bool ReadByPlace(const Value& v, std::size_t from, std::size_t end, T& out, Deco
     // The value's tape index per member; the last place takes the keys no member has.
     std::array<std::uint32_t, kSize + 1> at;
     at.fill(kAbsent);
-    const bool learning = order != nullptr && order->learning;
     std::array<std::uint8_t, KeyOrder::kPlaces> seen;
     std::size_t places = 0;
-    for (std::size_t i = from; i < end;) {
-        const char* key = strings + (tape[i] & Value::kPayload);
-        std::uint32_t length;
-        std::memcpy(&length, key, sizeof length);
-        const int m = table.index.FindAny({key + sizeof length, length});  // the string buffer is padded
-        const std::size_t place = static_cast<unsigned>(m) < kSize ? static_cast<std::size_t>(m) : kSize;
-        if (learning) {
-            if (places < KeyOrder::kPlaces) seen[places] = place < kSize ? static_cast<std::uint8_t>(place) : KeyOrder::kNone;
-            ++places;
+    // One loop per way of finding keys and of keeping the order, so neither is decided per key.
+    const auto place = [&](auto find, auto learning) GC_JSON_LAMBDA_INLINE {
+        for (std::size_t i = from; i < end;) {
+            const char* key = strings + (tape[i] & Value::kPayload);
+            std::uint32_t length;
+            std::memcpy(&length, key, sizeof length);
+            const int m = find({key + sizeof length, length});  // the string buffer is padded
+            const std::size_t member = static_cast<unsigned>(m) < kSize ? static_cast<std::size_t>(m) : kSize;
+            if constexpr (decltype(learning)::value) {
+                if (places < KeyOrder::kPlaces)
+                    seen[places] = member < kSize ? static_cast<std::uint8_t>(member) : KeyOrder::kNone;
+                ++places;
+            }
+            const std::size_t value = i + 1;
+            const std::uint64_t word = tape[value];
+            const char kind = static_cast<char>(word >> 56);
+            // The next key's place without a branch on the value's kind, which varies from key to key.
+            const std::size_t step = kValueWords[static_cast<unsigned char>(kind)];
+            const std::size_t skip = std::size_t{0} - (step == 0);  // all ones past a container
+            i = (static_cast<std::uint32_t>(word) & skip) | ((value + step) & ~skip);
+            if (kind == Value::kNull) continue;  // the member keeps what it has
+            if (member < kSize && at[member] != kAbsent) return false;
+            at[member] = static_cast<std::uint32_t>(value);
         }
-        const std::size_t value = i + 1;
-        const std::uint64_t word = tape[value];
-        const char kind = static_cast<char>(word >> 56);
-        // The next key's place without a branch on the value's kind, which varies from key to key.
-        const std::size_t step = kValueWords[static_cast<unsigned char>(kind)];
-        const std::size_t skip = std::size_t{0} - (step == 0);  // all ones past a container
-        i = (static_cast<std::uint32_t>(word) & skip) | ((value + step) & ~skip);
-        if (kind == Value::kNull) continue;  // the member keeps what it has
-        if (place < kSize && at[place] != kAbsent) {
-            if (learning) order->Broken();
-            return ReadInTextOrder(v, from, end, out, ctx);
-        }
-        at[place] = static_cast<std::uint32_t>(value);
+        return true;
+    };
+    const bool learning = order != nullptr && order->learning;
+    KeyIndex::Perfect perfect;
+    const auto inTable = [&](std::string_view key) GC_JSON_LAMBDA_INLINE { return KeyIndex::FindIn(perfect, key); };
+    const auto probed = [&](std::string_view key) { return table.index.FindAny(key); };
+    using Learn = std::true_type;
+    using Keep = std::false_type;
+    const bool placed = table.index.GetPerfect(perfect) ? (learning ? place(inTable, Learn{}) : place(inTable, Keep{}))
+                                                         : (learning ? place(probed, Learn{}) : place(probed, Keep{}));
+    if (!placed) {  // a repeated key
+        if (learning) order->Broken();
+        return ReadInTextOrder(v, from, end, out, ctx);
     }
     if (learning) order->Learned(seen.data(), places);
     // A value that does not fit its member: the text's first bad key is the one to name.

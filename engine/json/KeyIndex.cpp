@@ -36,7 +36,7 @@ bool KeyIndex::BuildPerfect() {
             std::fill(table.begin(), table.end(), Slot{});
             bool clash = false;
             for (std::size_t i = 0; i < names_.size() && !clash; ++i) {
-                Slot& s = table[PerfectSlot(names_[i].text.size(), names_[i].word)];
+                Slot& s = table[SlotOf(names_[i].text.size(), names_[i].word, seed_, shift_)];
                 clash = s.size != kNoName;
                 s = {names_[i].word.head, names_[i].word.tail, names_[i].text.size(), static_cast<int>(i)};
             }

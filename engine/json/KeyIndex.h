@@ -32,17 +32,41 @@ public:
     // The same without a hint, for keys out of declaration order: one slot of a collision-free
     // table and one comparison, inline; the hash probe only for records too large for the table.
     GC_JSON_INLINE_KEY int FindAny(std::string_view key) const {
+        if (perfect_.empty()) return LookupPadded(key, Load(key));
+        return FindIn({perfect_.data(), names_.data(), seed_, shift_}, key);
+    }
+    int Find(std::string_view key, std::size_t hint) const;
+
+private:
+    struct Slot;
+    struct Entry;
+
+public:
+    // The collision-free table's parts, for a walk over many keys of one record that keeps them
+    // in registers instead of reading them through the index at every key.
+    struct Perfect {
+        const Slot* slots;
+        const Entry* names;
+        std::uint64_t seed;
+        unsigned shift;
+    };
+    // False for records too large for the table (FindAny then probes the hash).
+    bool GetPerfect(Perfect& out) const {
+        if (perfect_.empty()) return false;
+        out = {perfect_.data(), names_.data(), seed_, shift_};
+        return true;
+    }
+    // FindAny through the parts GetPerfect gave.
+    GC_JSON_INLINE_KEY static int FindIn(const Perfect& p, std::string_view key) {
         const Word w = Load(key);
-        if (perfect_.empty()) return LookupPadded(key, w);
-        const Slot& s = perfect_[PerfectSlot(key.size(), w)];
+        const Slot& s = p.slots[SlotOf(key.size(), w, p.seed, p.shift)];
         if (s.size != key.size() || s.head != w.head || s.tail != w.tail) return -1;
         if (key.size() > kKeyPadding &&
-            std::memcmp(names_[s.index].text.data() + kKeyPadding, key.data() + kKeyPadding,
+            std::memcmp(p.names[s.index].text.data() + kKeyPadding, key.data() + kKeyPadding,
                         key.size() - kKeyPadding) != 0)
             return -1;
         return s.index;
     }
-    int Find(std::string_view key, std::size_t hint) const;
     std::string_view Name(std::size_t i) const { return names_[i].text; }
     std::size_t size() const { return names_.size(); }
 
@@ -105,8 +129,8 @@ private:
         int index = -1;
     };
     static constexpr std::size_t kNoName = ~std::size_t{0};
-    std::size_t PerfectSlot(std::size_t size, Word w) const {
-        return ((w.head + w.tail * 0xC2B2AE3D27D4EB4Full + size) * seed_) >> shift_;
+    static std::size_t SlotOf(std::size_t size, Word w, std::uint64_t seed, unsigned shift) {
+        return ((w.head + w.tail * 0xC2B2AE3D27D4EB4Full + size) * seed) >> shift;
     }
     bool BuildPerfect();
 
