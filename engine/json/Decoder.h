@@ -407,13 +407,14 @@ bool ReadInTextOrder(const Value& v, std::size_t i, std::size_t end, T& out, Dec
     return true;
 }
 
-// Tape words a value takes by its kind, 0 for a container, whose word holds the index past it.
-inline constexpr std::array<std::uint8_t, 256> kValueWords = [] {
-    std::array<std::uint8_t, 256> words{};
-    for (char k : {Value::kString, Value::kTrue, Value::kFalse, Value::kNull}) words[static_cast<unsigned char>(k)] = 1;
-    for (char k : {Value::kInt64, Value::kUInt64, Value::kDouble}) words[static_cast<unsigned char>(k)] = 2;
-    return words;
-}();
+// Notes where the keys of an object from tape index `from` to `end` put their values: the tape
+// index of each key's value at its member's place in `at` (index.size() + 1 places, the last for
+// the keys no member has; a null leaves its place as it is). With `seen`, also the member of each
+// key by its place among the keys (KeyOrder::kNone for a key no member has), the first
+// KeyOrder::kPlaces of them, and the count of keys in `places`. False at the first key of a member
+// that repeats. Not a template, so the many records share one compiled walk.
+bool PlaceKeys(const KeyIndex& index, const std::uint64_t* tape, const char* strings, std::size_t from,
+               std::size_t end, std::uint32_t* at, std::uint8_t* seen, std::size_t& places);
 
 // The keys from tape index `from` on, which left declaration order: each is first found through
 // the index and its value's place noted under its member, then the members are read in
@@ -425,47 +426,14 @@ bool ReadByPlace(const Value& v, std::size_t from, std::size_t end, T& out, Deco
     using Table = MemberTable<T>;
     constexpr std::size_t kSize = Table::kSize;
     const Table& table = Table::Get();
-    const std::uint64_t* tape = v.Words();
-    const char* strings = v.StringBuffer();
     // The value's tape index per member; the last place takes the keys no member has.
     std::array<std::uint32_t, kSize + 1> at;
     at.fill(kAbsent);
     std::array<std::uint8_t, KeyOrder::kPlaces> seen;
     std::size_t places = 0;
-    // One loop per way of finding keys and of keeping the order, so neither is decided per key.
-    const auto place = [&](auto find, auto learning) GC_JSON_LAMBDA_INLINE {
-        for (std::size_t i = from; i < end;) {
-            const char* key = strings + (tape[i] & Value::kPayload);
-            std::uint32_t length;
-            std::memcpy(&length, key, sizeof length);
-            const int m = find({key + sizeof length, length});  // the string buffer is padded
-            const std::size_t member = static_cast<unsigned>(m) < kSize ? static_cast<std::size_t>(m) : kSize;
-            if constexpr (decltype(learning)::value) {
-                if (places < KeyOrder::kPlaces)
-                    seen[places] = member < kSize ? static_cast<std::uint8_t>(member) : KeyOrder::kNone;
-                ++places;
-            }
-            const std::size_t value = i + 1;
-            const std::uint64_t word = tape[value];
-            const char kind = static_cast<char>(word >> 56);
-            // The next key's place without a branch on the value's kind, which varies from key to key.
-            const std::size_t step = kValueWords[static_cast<unsigned char>(kind)];
-            const std::size_t skip = std::size_t{0} - (step == 0);  // all ones past a container
-            i = (static_cast<std::uint32_t>(word) & skip) | ((value + step) & ~skip);
-            if (kind == Value::kNull) continue;  // the member keeps what it has
-            if (member < kSize && at[member] != kAbsent) return false;
-            at[member] = static_cast<std::uint32_t>(value);
-        }
-        return true;
-    };
     const bool learning = order != nullptr && order->learning;
-    KeyIndex::Perfect perfect;
-    const auto inTable = [&](std::string_view key) GC_JSON_LAMBDA_INLINE { return KeyIndex::FindIn(perfect, key); };
-    const auto probed = [&](std::string_view key) { return table.index.FindAny(key); };
-    using Learn = std::true_type;
-    using Keep = std::false_type;
-    const bool placed = table.index.GetPerfect(perfect) ? (learning ? place(inTable, Learn{}) : place(inTable, Keep{}))
-                                                         : (learning ? place(probed, Learn{}) : place(probed, Keep{}));
+    const bool placed = PlaceKeys(table.index, v.Words(), v.StringBuffer(), from, end, at.data(),
+                                  learning ? seen.data() : nullptr, places);
     if (!placed) {  // a repeated key
         if (learning) order->Broken();
         return ReadInTextOrder(v, from, end, out, ctx);
