@@ -13,14 +13,11 @@ constexpr std::array<std::uint8_t, 256> kValueWords = [] {
 
 // One walk per way of finding names and of noting the order, so neither is decided at every key.
 template <bool kLearning, typename Find>
-GC_JSON_INLINE bool Place(Find find, std::size_t size, const std::uint64_t* tape, const char* strings,
-                          std::size_t from, std::size_t end, std::uint32_t* at, std::uint8_t* seen,
-                          std::size_t& places) {
+GC_JSON_INLINE bool Place(Find find, std::size_t size, const Value& object, std::size_t from, std::size_t end,
+                          std::uint32_t* at, std::uint8_t* seen, std::size_t& places) {
+    const std::uint64_t* tape = object.Words();
     for (std::size_t i = from; i < end;) {
-        const char* key = strings + (tape[i] & Value::kPayload);
-        std::uint32_t length;
-        std::memcpy(&length, key, sizeof length);
-        const int m = find(std::string_view(key + sizeof length, length));  // the string buffer is padded
+        const int m = find(object.At(i).String());  // the string buffer is padded
         const std::size_t member = static_cast<unsigned>(m) < size ? static_cast<std::size_t>(m) : size;
         if constexpr (kLearning) {
             if (places < KeyOrder::kPlaces) seen[places] = member < size ? static_cast<std::uint8_t>(member) : KeyOrder::kNone;
@@ -42,19 +39,19 @@ GC_JSON_INLINE bool Place(Find find, std::size_t size, const std::uint64_t* tape
 
 }  // namespace
 
-bool PlaceKeys(const KeyIndex& index, const std::uint64_t* tape, const char* strings, std::size_t from,
-               std::size_t end, std::uint32_t* at, std::uint8_t* seen, std::size_t& places) {
+bool PlaceKeys(const KeyIndex& index, const Value& object, std::size_t from, std::size_t end, std::uint32_t* at,
+               std::uint8_t* seen, std::size_t& places) {
     const std::size_t size = index.size();
     KeyIndex::Perfect perfect{};
     if (index.GetPerfect(perfect)) {
         // The table's parts in registers rather than read through the index at every key.
         const auto inTable = [&perfect](std::string_view key) { return KeyIndex::FindIn(perfect, key); };
-        return seen != nullptr ? Place<true>(inTable, size, tape, strings, from, end, at, seen, places)
-                               : Place<false>(inTable, size, tape, strings, from, end, at, seen, places);
+        return seen != nullptr ? Place<true>(inTable, size, object, from, end, at, seen, places)
+                               : Place<false>(inTable, size, object, from, end, at, seen, places);
     }
     const auto probed = [&index](std::string_view key) { return index.FindAny(key); };
-    return seen != nullptr ? Place<true>(probed, size, tape, strings, from, end, at, seen, places)
-                           : Place<false>(probed, size, tape, strings, from, end, at, seen, places);
+    return seen != nullptr ? Place<true>(probed, size, object, from, end, at, seen, places)
+                           : Place<false>(probed, size, object, from, end, at, seen, places);
 }
 
 }  // namespace engine::json::detail

@@ -384,15 +384,10 @@ template <typename T>
 bool ReadInTextOrder(const Value& v, std::size_t i, std::size_t end, T& out, DecodeContext& ctx) {
     using Table = MemberTable<T>;
     const Table& table = Table::Get();
-    const std::uint64_t* tape = v.Words();
-    const char* strings = v.StringBuffer();
     std::array<std::uint32_t, Table::kSize> at;
     at.fill(kAbsent);
     while (i < end) {
-        const char* key = strings + (tape[i] & Value::kPayload);
-        std::uint32_t length;
-        std::memcpy(&length, key, sizeof length);
-        const int m = table.index.FindAny({key + sizeof length, length});  // the string buffer is padded
+        const int m = table.index.FindAny(v.At(i).String());  // the string buffer is padded
         const Value value = v.At(i + 1);
         i = value.Next().index();
         if (m < 0 || value.IsNull()) continue;  // keys not declared are ignored
@@ -407,14 +402,14 @@ bool ReadInTextOrder(const Value& v, std::size_t i, std::size_t end, T& out, Dec
     return true;
 }
 
-// Notes where the keys of an object from tape index `from` to `end` put their values: the tape
+// Notes where the keys of `object` from tape index `from` to `end` put their values: the tape
 // index of each key's value at its member's place in `at` (index.size() + 1 places, the last for
 // the keys no member has; a null leaves its place as it is). With `seen`, also the member of each
 // key by its place among the keys (KeyOrder::kNone for a key no member has), the first
 // KeyOrder::kPlaces of them, and the count of keys in `places`. False at the first key of a member
 // that repeats. Not a template, so the many records share one compiled walk.
-bool PlaceKeys(const KeyIndex& index, const std::uint64_t* tape, const char* strings, std::size_t from,
-               std::size_t end, std::uint32_t* at, std::uint8_t* seen, std::size_t& places);
+bool PlaceKeys(const KeyIndex& index, const Value& object, std::size_t from, std::size_t end, std::uint32_t* at,
+               std::uint8_t* seen, std::size_t& places);
 
 // The keys from tape index `from` on, which left declaration order: each is first found through
 // the index and its value's place noted under its member, then the members are read in
@@ -432,8 +427,7 @@ bool ReadByPlace(const Value& v, std::size_t from, std::size_t end, T& out, Deco
     std::array<std::uint8_t, KeyOrder::kPlaces> seen;
     std::size_t places = 0;
     const bool learning = order != nullptr && order->learning;
-    const bool placed = PlaceKeys(table.index, v.Words(), v.StringBuffer(), from, end, at.data(),
-                                  learning ? seen.data() : nullptr, places);
+    const bool placed = PlaceKeys(table.index, v, from, end, at.data(), learning ? seen.data() : nullptr, places);
     if (!placed) {  // a repeated key
         if (learning) order->Broken();
         return ReadInTextOrder(v, from, end, out, ctx);
@@ -483,10 +477,7 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx, KeyOrder* order = nullptr) 
             if (!hit) {
                 // A key no member has, where the order has one: skipped unless it names a member.
                 if (guess != KeyOrder::kNone) break;
-                const char* key = v.StringBuffer() + (v.Words()[i] & Value::kPayload);
-                std::uint32_t length;
-                std::memcpy(&length, key, sizeof length);
-                if (Table::Get().index.FindAny({key + sizeof length, length}) >= 0) break;
+                if (Table::Get().index.FindAny(v.At(i).String()) >= 0) break;
                 i = v.At(i + 1).Next().index();
             }
         }
