@@ -32,8 +32,9 @@ public:
     // The same without a hint, for keys out of declaration order: one slot of a collision-free
     // table and one comparison, inline; the hash probe only for records too large for the table.
     GC_JSON_INLINE_KEY int FindAny(std::string_view key) const {
-        if (perfect_.empty()) return LookupPadded(key, Load(key));
-        return FindIn({perfect_.data(), names_.data(), seed_, shift_}, key);
+        Perfect perfect{};
+        if (!GetPerfect(perfect)) return LookupPadded(key, Load(key));
+        return FindIn(perfect, key);
     }
     int Find(std::string_view key, std::size_t hint) const;
 
