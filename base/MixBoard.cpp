@@ -48,7 +48,6 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr engine::Color kCyan{0, 1, 1, 1};
 
-
 }  // namespace
 
 // ---- effect ----

@@ -16,7 +16,6 @@ namespace {
 
 bool StartsWith(std::string_view id, std::string_view prefix) { return id.substr(0, prefix.size()) == prefix; }
 
-
 // Takes `count` off the first row the predicate picks and drops the row once nothing is left.
 template <typename T, typename Pred, typename Count>
 void TakeOff(engine::List<T>& list, Pred pred, Count count, int sold) {

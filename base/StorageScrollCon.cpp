@@ -44,7 +44,6 @@ constexpr engine::Color kFrame = engine::Color{0.11f, 0.14f, 0.19f, 1};
 
 const ServerData& Store() { return TableRows::Store(); }
 
-
 }  // namespace
 
 // ---- the cell ----
