@@ -75,7 +75,8 @@ TEST_F(HttpFailureTest, ATrickleWithinTheNoProgressLimitIsNotAStall) {
 }
 
 TEST_F(HttpFailureTest, RefusedConnectionFailsOnceItsRetryTimeIsUp) {
-    const std::string base = "http://127.0.0.1:" + std::to_string(httptest::UnusedPort()) + "/";
+    const httptest::ReservedPort refused;
+    const std::string base = "http://127.0.0.1:" + std::to_string(refused.port()) + "/";
     client.SetAllowedBases({base});
     for (const double retry : {0.0, 0.3}) {
         const auto start = std::chrono::steady_clock::now();
@@ -89,7 +90,8 @@ TEST_F(HttpFailureTest, RefusedConnectionFailsOnceItsRetryTimeIsUp) {
 }
 
 TEST_F(HttpFailureTest, AServerStartingLateIsReachedWithinTheRetryTime) {
-    const int port = httptest::UnusedPort();
+    const httptest::ReservedPort reserved;
+    const int port = reserved.port();
     tools::RecordedServer::Config config;
     config.port = port;
     tools::RecordedServer late(config);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -31,18 +32,36 @@ inline void PumpFor(engine::http::HttpClient& client, double seconds) {
     PumpUntil(client, [] { return false; }, seconds);
 }
 
-// A port on 127.0.0.1 with nothing listening (free a moment ago).
-inline int UnusedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    socklen_t length = sizeof(addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
+// A port on 127.0.0.1 with nothing listening on it, kept from other processes while this lives:
+// tests run in parallel, and a server elsewhere that binds any free port could take a port that
+// was merely free a moment ago and answer a request meant to be refused. The port is held by a
+// socket that is bound but never listens, so connections to it are refused; it allows other
+// sockets of this user to share the port (as the recorded server's do), so a server started
+// later in the test can still listen on it.
+class ReservedPort {
+public:
+    ReservedPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const int yes = 1;
+        setsockopt(fd_, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(addr);
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &length) != 0)
+            throw std::runtime_error("no free port on 127.0.0.1");
+        port_ = ntohs(addr.sin_port);
+    }
+    ~ReservedPort() { close(fd_); }
+    ReservedPort(const ReservedPort&) = delete;
+    ReservedPort& operator=(const ReservedPort&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
 
 class TempDir {
 public:
