@@ -32,6 +32,12 @@ BUILDINGSTATE DeriveState(const Building_Info& building, const UserBuilding_Info
     return Reached(user->production_time.view(), now, atFinish) ? BUILDINGSTATE::harvested : BUILDINGSTATE::harvesting;
 }
 
+engine::Ref<Building_Info> BuildingRow(const ServerData& store, std::string_view building_id) {
+    for (const auto& row : store.List_Building)
+        if (row && row->id == building_id) return row;
+    return nullptr;
+}
+
 const UserBuilding_Info* UserRow(const ServerData& store, std::string_view building_id) {
     for (const auto& row : store.List_User_Building)
         if (row && row->b_id == building_id) return row.get();

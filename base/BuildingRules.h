@@ -6,6 +6,7 @@
 #include "data/BuildingState.h"
 
 #include "engine/format/DateTime.h"
+#include "engine/json/Types.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,8 @@ bool Reached(std::string_view finish, engine::DateTime now, FinishSecond atFinis
 Define::BUILDINGSTATE DeriveState(const Building_Info& building, const UserBuilding_Info* user, int stars,
                                   engine::DateTime now, FinishSecond atFinish);
 
+// The table row of a building, or null.
+engine::Ref<Building_Info> BuildingRow(const ServerData& store, std::string_view building_id);
 // The player's row of a building, or null.
 const UserBuilding_Info* UserRow(const ServerData& store, std::string_view building_id);
 

@@ -1,6 +1,7 @@
 #include "base/DispatchBatch.h"
 
 #include "base/BaseGoods.h"
+#include "base/BuildingRules.h"
 #include "campaign/StageDetails.h"
 #include "net/Routes.h"
 #include "net/Server.h"
@@ -36,12 +37,6 @@ void AddReward(std::vector<MailPopupItem>& rewards, const std::string& m_id, int
 }
 
 namespace {
-
-const Building_Info* BuildingOf(const ServerData& store, const std::string& b_id) {
-    for (const auto& b : store.List_Building)
-        if (b && b->id == b_id) return b.get();
-    return nullptr;
-}
 
 std::optional<int> CountIn(const engine::List<UserMatInven_Info>& materials, const std::string& m_id) {
     for (const auto& m : materials)
@@ -85,7 +80,7 @@ engine::Routine RunBatch(BatchKind kind, std::vector<std::string> b_ids, std::sh
             if (!rp) co_return;
             ServerData* store = ServerData::Instance;
             if (!store) co_return;
-            if (const Building_Info* building = BuildingOf(*store, b_id)) {
+            if (const engine::Ref<Building_Info> building = base::BuildingRow(*store, b_id)) {
                 const std::string m_id = building->m_id.str();
                 const int granted = Granted(*store, *rp, m_id, estimate, b_id);
                 if (granted > 0) AddReward(out->rewards, m_id, granted);

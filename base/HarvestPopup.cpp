@@ -32,18 +32,6 @@ namespace {
 
 constexpr float kHeight = 460;
 
-const Building_Info* BuildingRow(const ServerData& store, std::string_view id) {
-    for (const auto& row : store.List_Building)
-        if (row && row->id == id) return row.get();
-    return nullptr;
-}
-
-engine::Ref<Building_Info> BuildingRef(const ServerData& store, std::string_view id) {
-    for (const auto& row : store.List_Building)
-        if (row && row->id == id) return row;
-    return nullptr;
-}
-
 // A price line: the currency's icon and the amount beside it.
 engine::RectTransform* CostGroup(engine::Transform* box, const char* name, const char* icon, engine::Text** amount) {
     engine::RectTransform* group = ui::look::Group(box, name, {0, -70}, {260, 56});
@@ -105,7 +93,7 @@ void HarvestPopup::SetInfo(STATE state, CenterBoard* centerBoard, SectorBoard* s
     m_CenterBoard = engine::Handle<CenterBoard>(centerBoard);
     m_SectorBoard = engine::Handle<SectorBoard>(sectorBoard);
     const ServerData* store = ServerData::Instance;
-    m_BuildingInfo = store && userBuilding ? BuildingRef(*store, userBuilding->b_id.view()) : nullptr;
+    m_BuildingInfo = store && userBuilding ? base::BuildingRow(*store, userBuilding->b_id.view()) : nullptr;
     switch (state) {
         case STATE::build: SetBuild(userBuilding.get()); break;
         case STATE::produce: SetProduce(userBuilding.get()); break;
@@ -126,7 +114,8 @@ void HarvestPopup::SetProduce(const UserBuilding_Info* userBuilding) {
 void HarvestPopup::FillSector(STATE state, const UserBuilding_Info* userBuilding, bool construction, const char* guide) {
     m_State = state;
     const ServerData* store = ServerData::Instance;
-    const Building_Info* building = store && userBuilding ? BuildingRow(*store, userBuilding->b_id.view()) : nullptr;
+    const engine::Ref<Building_Info> building =
+        store && userBuilding ? base::BuildingRow(*store, userBuilding->b_id.view()) : nullptr;
     if (building) {
         if (widgets._ImageItem) widgets._ImageItem->SetTexture(Define::Amisc::GetMaterialIconTexture(building->m_id.view()));
         Define::Amisc::SetLocalizedText(widgets._TextItemName, Define::Localized::MATERIAL, building->m_id.view(), false);
@@ -311,7 +300,7 @@ engine::Routine HarvestPopup::TryHarvestClear(engine::Handle<SectorBoard> sector
 void HarvestPopup::ConcludeSector(const engine::Handle<SectorBoard>& sectorBoard, engine::Routine completion) {
     StartRoutine(std::move(completion), "HarvestPopup.Complete");
     if (const ServerData* store = ServerData::Instance; store && m_BuildingInfo)
-        if (engine::Ref<Building_Info> again = BuildingRef(*store, m_BuildingInfo->id.view())) m_BuildingInfo = again;
+        if (engine::Ref<Building_Info> again = base::BuildingRow(*store, m_BuildingInfo->id.view())) m_BuildingInfo = again;
     if (SectorBoard* board = sectorBoard.Get()) board->_BuildingInfo(m_BuildingInfo);
     if (PopupManager* popups = PopupManager::Instance) popups->ClosePopup();
 }
