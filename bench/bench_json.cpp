@@ -485,12 +485,14 @@ const char* KeysLabel(std::int64_t keys) {
     return keys == 0 ? "keys in declaration order" : keys == 1 ? "keys shuffled" : "keys shuffled once per list";
 }
 
-// simdjson's DOM parse alone, on the parser (and padded buffer) the decoder itself uses.
+// simdjson's DOM parse alone, on a parser reused from answer to answer that copies each text into
+// its padded buffer, as the decoder's does.
 bool ParseAll(const AnswerSet& set) {
+    static simdjson::dom::parser parser;
     bool ok = true;
     for (const std::string& text : set.texts) {
         simdjson::dom::element root;
-        ok &= engine::json::detail::Parse(text, root).ok();
+        ok &= parser.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS;
         benchmark::DoNotOptimize(root);
     }
     return ok;

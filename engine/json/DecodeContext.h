@@ -3,10 +3,17 @@
 #include "engine/json/Status.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine::json::detail {
+
+// The buffer simdjson unescaped one answer's strings into (each a 32-bit length, the bytes and a
+// NUL), given to that parse alone so that decoded rows can point into it instead of copying their
+// texts. Shared by the rows of the answer: the buffer goes when the last of them does.
+using AnswerTexts = std::shared_ptr<const std::uint8_t[]>;
 
 class DecodeContext {
 public:
@@ -23,12 +30,11 @@ public:
 
     Status ToStatus() const { return Status::Failure(path_, message_); }
 
-    // The arena of the rows being read (see ReadList): a copy of the string buffer from
-    // `textFrom` to `textTo` (the rows' own strings), which each text whose string-buffer offset
-    // lies in that range points into. Texts outside the range (none while it is empty) own a copy.
-    const char* arena = nullptr;
-    std::size_t textFrom = 0;
-    std::size_t textTo = 0;
+    // The string buffer of the answer being read, when the decoder owns it (see AnswerTexts); null
+    // for a document the caller parsed. While `borrow` holds (inside a row, which keeps `texts`
+    // alive) texts point into it; elsewhere each text owns a copy.
+    AnswerTexts texts;
+    bool borrow = false;
 
 private:
     void Prepend(std::string segment);

@@ -27,10 +27,11 @@ namespace engine::json::detail {
 template <typename T>
 bool ReadValue(Value v, T& out, DecodeContext& ctx);
 
-// A single shared row and the arena of its texts, in one allocation with the Ref's count.
+// A single shared row and the texts of its answer (see ReadValue), in one allocation with the
+// Ref's count.
 template <typename T>
 struct OwnedRow {
-    std::unique_ptr<char[]> text;
+    AnswerTexts texts;
     T row{};
 };
 
@@ -80,13 +81,11 @@ GC_JSON_INLINE bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
     }
 }
 
-// The copy of the string buffer the texts being read point into (see DecodeContext), held in
-// locals by the walks so that it stays in registers.
+// Whether the texts being read may point into their answer's string buffer (see DecodeContext),
+// held in a local by the walks so that it stays in a register.
 struct TextArena {
-    const char* copy;
-    std::size_t from;
-    std::size_t to;
-    explicit TextArena(const DecodeContext& ctx) : copy(ctx.arena), from(ctx.textFrom), to(ctx.textTo) {}
+    bool borrow;
+    explicit TextArena(const DecodeContext& ctx) : borrow(ctx.borrow) {}
 };
 
 class StrReader {
@@ -101,59 +100,25 @@ public:
     GC_JSON_INLINE static void Place(std::size_t at, const char* strings, const TextArena& texts, Str& out) {
         std::uint32_t length;
         std::memcpy(&length, strings + at, sizeof length);
-        // The copied range may end inside a string: the whole string and its NUL must lie in it.
-        if (at - texts.from < texts.to - texts.from && at + sizeof length + length < texts.to) {
-            out.Borrow(texts.copy + (at - texts.from) + sizeof length, length);
-            return;
-        }
-        out = std::string_view(strings + at + sizeof length, length);  // no arena here: the text owns a copy
+        // The buffer ends each string with a NUL.
+        if (texts.borrow) out.Borrow(strings + at + sizeof length, length);
+        else out = std::string_view(strings + at + sizeof length, length);  // outside rows: the text owns a copy
     }
 };
 
-// Restores the enclosing rows' arena when a nested list or record that has its own is done.
-class TextScope {
+// Lets the texts read inside a row point into their answer's string buffer, which the row's block
+// (or Ref) keeps alive, and restores what held outside it when the row is done.
+class RowTexts {
 public:
-    explicit TextScope(DecodeContext& ctx)
-        : ctx_(ctx), arena_(ctx.arena), from_(ctx.textFrom), to_(ctx.textTo) {}
-    ~TextScope() {
-        ctx_.arena = arena_;
-        ctx_.textFrom = from_;
-        ctx_.textTo = to_;
-    }
-    TextScope(const TextScope&) = delete;
-    TextScope& operator=(const TextScope&) = delete;
+    explicit RowTexts(DecodeContext& ctx) : ctx_(ctx), borrow_(ctx.borrow) { ctx.borrow = ctx.texts != nullptr; }
+    ~RowTexts() { ctx_.borrow = borrow_; }
+    RowTexts(const RowTexts&) = delete;
+    RowTexts& operator=(const RowTexts&) = delete;
 
 private:
     DecodeContext& ctx_;
-    const char* arena_;
-    std::size_t from_;
-    std::size_t to_;
+    bool borrow_;
 };
-
-// The strings of the string buffer `strings` from `from` to `to` (each a length word, its bytes
-// and a NUL; keys among them) are copied to `arena` (null when there are none) in one move, and
-// the texts read from here on point into that copy. One bulk copy costs less than a copy per
-// text, and the copy needs no more room than the texts with their framing.
-inline void ReadTextsInto(char* arena, const char* strings, std::size_t from, std::size_t to, DecodeContext& ctx) {
-    if (arena == nullptr) {
-        ctx.arena = nullptr;
-        ctx.textFrom = ctx.textTo = 0;
-        return;
-    }
-    std::memcpy(arena, strings + from, to - from);
-    ctx.arena = arena;
-    ctx.textFrom = from;
-    ctx.textTo = to;
-}
-
-// Gives `arena` the texts of the value `v` and reads them from it from here on.
-inline void UseArena(Value v, std::unique_ptr<char[]>& arena, DecodeContext& ctx) {
-    const std::size_t from = v.FirstString();
-    if (from == Value::kNoString) return ReadTextsInto(nullptr, nullptr, 0, 0, ctx);
-    const std::size_t to = v.StringsEnd();
-    arena.reset(new char[to - from]);
-    ReadTextsInto(arena.get(), v.StringBuffer(), from, to, ctx);
-}
 
 GC_JSON_INLINE bool ReadString(Value v, std::string& out, DecodeContext& ctx) {
     if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
@@ -522,16 +487,13 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
 }
 
 // Rows of a list are made in blocks of consecutive rows, each row's Ref sharing its block's
-// ownership; the block's one allocation holds the shared count, the rows and the arena of their
-// texts. A row a reader still holds keeps only its own block alive when the list is replaced: at
-// most kRowBlockRows rows, no more than kRowBlockBytes of rows unless a single row is larger, and
-// an arena of at most kRowBlockText bytes, a copy of the string-buffer bytes of those rows (texts
-// and keys, each with five bytes of framing). A text that does not fit its block's arena owns a
-// copy that goes with its row. Vectors inside the rows keep their own heap storage (they are
-// std::vector for every reader) and go with the block.
+// ownership; the block's one allocation holds the shared count and the rows. A row a reader still
+// holds keeps only its own block alive when the list is replaced: at most kRowBlockRows rows, no
+// more than kRowBlockBytes of rows unless a single row is larger. It also keeps its answer's
+// string buffer, which all its texts point into (see AnswerTexts). Vectors inside the rows keep
+// their own heap storage (they are std::vector for every reader) and go with the block.
 inline constexpr std::size_t kRowBlockBytes = 16 * 1024;
 inline constexpr std::size_t kRowBlockRows = 64;
-inline constexpr std::size_t kRowBlockText = 64 * 1024;
 
 template <typename T>
 constexpr std::size_t RowBlockRows() {
@@ -584,9 +546,10 @@ private:
     void** at_;
 };
 
-// The rows of a block and the arena of their texts live behind it, in the same allocation.
+// The rows of a block live behind it, in the same allocation.
 template <typename T>
 struct RowBlock {
+    AnswerTexts texts;
     T* rows = nullptr;
     std::size_t size = 0;
     RowBlock() = default;
@@ -595,59 +558,12 @@ struct RowBlock {
     ~RowBlock() { std::destroy_n(rows, size); }
 };
 
-// The first string at tape index `at` or after it, before `end`; kNoString when there is none.
-inline std::size_t FirstStringFrom(const std::uint64_t* tape, std::size_t at, std::size_t end) {
-    while (at < end) {
-        const char kind = static_cast<char>(tape[at] >> 56);
-        if (kind == Value::kString) return tape[at] & Value::kPayload;
-        at += kind == Value::kInt64 || kind == Value::kUInt64 || kind == Value::kDouble ? 2 : 1;
-    }
-    return Value::kNoString;
-}
-
-// Where the strings of a list end and how many string-buffer bytes its rows take on average,
-// known without a walk of the rows: the strings lie in document order, so the list's end where
-// its last row's end. `to` is kNoString when the list holds no string.
-struct ListTexts {
-    std::size_t to = Value::kNoString;
-    std::size_t perRow = 0;
-};
-
-inline ListTexts TextsOf(Value list, std::size_t count) {
-    const std::uint64_t* tape = list.Words();
-    const std::size_t end = list.End();
-    const std::size_t from = FirstStringFrom(tape, list.index() + 1, end);
-    if (from == Value::kNoString) return {};
-    std::size_t to = Value::kNoString;
-    // The last row, from its closing word back to its opening one; the opening word's own link to
-    // its end rules out a number's value word that only looks like a closing one.
-    const std::uint64_t closing = tape[end - 1];
-    const std::size_t open = static_cast<std::uint32_t>(closing);
-    if (static_cast<char>(closing >> 56) == '}' && open > list.index() && open < end - 1 &&
-        static_cast<char>(tape[open] >> 56) == Value::kObject && static_cast<std::uint32_t>(tape[open]) == end)
-        to = list.At(open).StringsEnd();
-    if (to == Value::kNoString) to = list.StringsEnd();
-    return {to, (to - from) / std::max<std::size_t>(count, 1) + 1};
-}
-
-// A block for `size` rows from `item` on, whose arena copies the list's strings from the first at
-// or after `item` for about as many bytes as `size` rows take on average, an eighth more, never
-// beyond the list's strings nor kRowBlockText. The texts read from here on are read from it; a row
-// whose first key lies past it starts the next block, and a text of the block's last row that
-// passes its end owns a copy. One allocation holds the shared count, the rows and the arena.
+// A block for `size` rows, which keeps the answer's texts; one allocation holds the shared count,
+// the block and its rows.
 template <typename T>
-std::shared_ptr<RowBlock<T>> NewRowBlock(Value item, std::size_t end, std::size_t size, const ListTexts& texts,
-                                         DecodeContext& ctx) {
-    const std::size_t from =
-        texts.to == Value::kNoString ? Value::kNoString : FirstStringFrom(item.Words(), item.index(), end);
-    std::size_t text = 0;
-    if (from != Value::kNoString) {
-        const std::size_t want = size * texts.perRow;
-        text = std::min({want + want / 8 + 64, kRowBlockText, texts.to - from});
-    }
+std::shared_ptr<RowBlock<T>> NewRowBlock(std::size_t size, const DecodeContext& ctx) {
     void* tail = nullptr;
-    auto block = std::allocate_shared<RowBlock<T>>(
-        TailAllocator<RowBlock<T>, alignof(T)>(size * sizeof(T) + text, &tail));
+    auto block = std::allocate_shared<RowBlock<T>>(TailAllocator<RowBlock<T>, alignof(T)>(size * sizeof(T), &tail));
     T* rows = static_cast<T*>(tail);
     if constexpr (std::is_nothrow_default_constructible_v<T>) {
         // The value-initialisation of each row, done as one clear of the whole block and then the
@@ -660,8 +576,7 @@ std::shared_ptr<RowBlock<T>> NewRowBlock(Value item, std::size_t end, std::size_
     }
     block->rows = rows;
     block->size = size;
-    ReadTextsInto(text == 0 ? nullptr : reinterpret_cast<char*>(rows + size), item.StringBuffer(), from,
-                  from + text, ctx);
+    block->texts = ctx.texts;
     return block;
 }
 
@@ -674,9 +589,7 @@ bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
     if (count == 0) return true;
     rows.reserve(count);
     constexpr std::size_t kBlock = RowBlockRows<T>();
-    const TextScope enclosing(ctx);
-    const ListTexts texts = TextsOf(v, count);
-    const std::uint64_t* tape = v.Words();
+    const RowTexts inRows(ctx);
     std::shared_ptr<RowBlock<T>> block;
     KeyOrder order;
     std::size_t used = 0;
@@ -687,16 +600,9 @@ bool ReadList(Value v, List<T>& out, DecodeContext& ctx) {
         // A list holds rows; a null in its place would be a hole every reader trips on.
         bool ok = !item.IsNull() || ctx.WrongType("object", item.kind());
         if (ok) {
-            bool next = used == size;
-            if (!next) {
-                // A row whose first key lies past the block's arena goes to a new block.
-                const std::uint64_t key = tape[item.index() + 1];
-                next = item.kind() == Value::kObject && static_cast<char>(key >> 56) == Value::kString &&
-                       (key & Value::kPayload) - ctx.textFrom >= ctx.textTo - ctx.textFrom;
-            }
-            if (next) {
+            if (used == size) {
                 size = i < count ? std::min(kBlock, count - i) : 1;
-                block = NewRowBlock<T>(item, end, size, texts, ctx);
+                block = NewRowBlock<T>(size, ctx);
                 used = 0;
             }
             T& row = block->rows[used];
@@ -785,11 +691,9 @@ bool ReadValue(Value v, T& out, DecodeContext& ctx) {
             return true;
         }
         // Always a new row: rows are shared, and another reader's row must not change under it.
-        // The row owns the arena of its own texts; sharing the enclosing rows' arena would make
-        // those rows and this one keep each other alive.
         auto owned = std::make_shared<OwnedRow<typename T::element_type>>();
-        const TextScope enclosing(ctx);
-        UseArena(v, owned->text, ctx);
+        owned->texts = ctx.texts;
+        const RowTexts inRow(ctx);
         if (!ReadValue(v, owned->row, ctx)) return false;
         out = T(owned, &owned->row);
         return true;

@@ -10,8 +10,9 @@
 // structs, Ref<T>, List<T>, std::vector<T>, std::optional<T>, Grid<T>, nested as deep as needed.
 //
 // A decoded Ref or List row is always a new row, never the one `out` held before. The Str members
-// of such a row (and of anything inside it) point into a text arena its block or Ref owns, so a
-// held row keeps its texts; Str members decoded outside any row own a copy.
+// of such a row (and of anything inside it) point into its answer's string buffer, which its
+// block or Ref keeps, so a held row keeps its texts; Str members decoded outside any row, or from
+// a document the caller parsed, own a copy.
 //
 // Encoding: compact, keys in declaration order, absent Ref/List/optional members left out;
 // floats as the shortest text that reads back to the same bits. The output always decodes:
@@ -29,18 +30,22 @@
 namespace engine::json {
 
 namespace detail {
-// Parses with this thread's parser, reused from answer to answer. The element stays valid until
-// the next parse on this thread.
+// Parses with this thread's parser, reused from answer to answer, into a string buffer of this
+// answer's own. The element stays valid until the next parse on this thread.
 Status Parse(std::string_view text, simdjson::dom::element& root);
 Status ParsePadded(simdjson::padded_string_view text, simdjson::dom::element& root);
+// The string buffer of this thread's latest parse when `v` lies in it; null for any other document.
+AnswerTexts TextsOf(const Value& v);
 }  // namespace detail
 
-// For an element of a document the caller parsed itself.
+// For an element of the latest parse above, or of a document the caller parsed itself (whose
+// texts are then copied).
 template <class T>
 Status Decode(simdjson::dom::element element, T& out) {
     const detail::Value root(element);
     if (root.IsNull()) return Status::Ok();
     detail::DecodeContext ctx;
+    ctx.texts = detail::TextsOf(root);
     if (detail::ReadValue(root, out, ctx)) return Status::Ok();
     return ctx.ToStatus();
 }

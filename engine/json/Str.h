@@ -1,7 +1,7 @@
 #pragma once
-// Text members of decoded rows. A decoded row's texts point into a text arena owned by the row's
-// block (see Decoder.h), so a table of thousands of rows costs one text allocation per block
-// instead of one per member. Any other value (an assignment, a copy, a text made by the client)
+// Text members of decoded rows. A decoded row's texts point into the string buffer of the answer
+// it came from, which the row's block keeps alive (see Decoder.h), so a table of thousands of rows
+// costs no text allocation at all. Any other value (an assignment, a copy, a text made by the client)
 // owns a heap copy, so a copy never depends on the row it came from. Always NUL-terminated.
 #include <compare>
 #include <cstddef>
@@ -53,7 +53,7 @@ public:
     Str& operator=(Str&& other) noexcept {
         if (this == &other) return *this;
         if (!other.owned_) {
-            // Bytes of an arena the target may outlive: copied like any other text.
+            // Bytes of an answer the target may outlive: copied like any other text.
             Str copy(std::string_view(other.data_, other.size_));
             Release();
             Take(copy);
@@ -161,7 +161,7 @@ private:
         if (n > UINT32_MAX) throw std::length_error("engine::Str longer than 4 GiB");
         return static_cast<std::uint32_t>(n);
     }
-    // Points at `n` bytes followed by a NUL that outlive this text (a row's arena).
+    // Points at `n` bytes followed by a NUL that outlive this text (its row's answer).
     void Borrow(const char* p, std::uint32_t n) noexcept {
         Release();
         data_ = p;

@@ -84,26 +84,6 @@ public:
     GC_JSON_INLINE const std::uint64_t* Words() const { return tape_; }
     static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
 
-    // Where this value's strings (keys included) lie in the document's string buffer, which holds
-    // them in document order, each as a 32-bit length, the bytes and a NUL. kNoString when the
-    // value holds none. FirstString stops at the first string; StringsEnd walks the whole value.
-    static constexpr std::size_t kNoString = ~std::size_t{0};
-    GC_JSON_INLINE std::size_t FirstString() const {
-        const std::size_t end = Next().index();
-        for (std::size_t i = index_; i < end; i += Stride(tape_[i]))
-            if (static_cast<char>(tape_[i] >> 56) == kString) return tape_[i] & kPayload;
-        return kNoString;
-    }
-    std::size_t StringsEnd() const {
-        const std::size_t end = Next().index();
-        std::size_t last = kNoString;
-        for (std::size_t i = index_; i < end; i += Stride(tape_[i]))
-            if (static_cast<char>(tape_[i] >> 56) == kString) last = tape_[i] & kPayload;
-        if (last == kNoString) return kNoString;
-        std::uint32_t length;
-        std::memcpy(&length, strings_ + last, sizeof length);
-        return last + sizeof length + length + 1;
-    }
     GC_JSON_INLINE const char* StringBuffer() const { return reinterpret_cast<const char*>(strings_); }
     // A string's place in the string buffer: its length word, then its bytes.
     GC_JSON_INLINE std::size_t StringOffset() const { return word() & kPayload; }
@@ -111,11 +91,6 @@ public:
 private:
     Value(const std::uint64_t* tape, const std::uint8_t* strings, std::size_t index)
         : tape_(tape), strings_(strings), index_(index) {}
-    // Numbers keep their value in a second word.
-    GC_JSON_INLINE static std::size_t Stride(std::uint64_t word) {
-        const char k = static_cast<char>(word >> 56);
-        return k == kInt64 || k == kUInt64 || k == kDouble ? 2 : 1;
-    }
     GC_JSON_INLINE std::uint64_t word() const { return tape_[index_]; }
 
     const std::uint64_t* tape_;

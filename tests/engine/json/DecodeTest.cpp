@@ -472,9 +472,9 @@ struct Line {
 };
 BOOST_DESCRIBE_STRUCT(Line, (), (id, text, more))
 
-// A block's texts are copied for as many bytes as its rows take on average; rows of other sizes
-// (a row far longer than the rest, rows without texts, a last row without any) must still read
-// every text whole and keep it after the table is replaced.
+// Rows of uneven texts (a row far longer than the rest, rows without texts, a last row without
+// any, a text longer than a block of rows) must read every text whole and keep it after the table
+// is replaced, and after half of them let go.
 TEST(JsonDecode, RowsOfUnevenTextsKeepEveryTextAfterTheirTableIsReplaced) {
     const auto text = [](std::size_t i, std::size_t bytes) {
         std::string t = std::to_string(i) + ":";
@@ -491,7 +491,7 @@ TEST(JsonDecode, RowsOfUnevenTextsKeepEveryTextAfterTheirTableIsReplaced) {
         {"a long row first", std::vector<std::size_t>(300, 12)},
         {"growing", {}},
         {"rows without texts, the last too", std::vector<std::size_t>(200, 30)},
-        {"one row past a block's whole arena", std::vector<std::size_t>(100, 10)},
+        {"one text longer than a block of rows", std::vector<std::size_t>(100, 10)},
     };
     cases[1].bytes[150] = 5000;
     cases[2].bytes[0] = 3000;

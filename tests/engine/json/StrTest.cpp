@@ -145,25 +145,41 @@ TEST(JsonStr, HeldRowsAndTheirNestedRowsKeepTheirTextsAfterTheTableIsReplaced) {
     ExpectRow(*rp.data[2], 1002);
 }
 
-TEST(JsonStr, AHeldRowKeepsABoundedArenaOfItsOldTable) {
-    // Rows with long texts: the block of a held row ends where its rows' texts pass the arena's
-    // bound, well before the row-count bound.
-    const std::string longText(3000, 'x');
-    std::string text = R"({"data":[)";
-    constexpr int kRows = 400;
-    for (int i = 0; i < kRows; ++i) text += (i ? "," : "") + (R"({"seq":)" + std::to_string(i) + R"(,"id":")" + longText + "\"}");
-    text += "]}";
+TEST(JsonStr, AHeldRowKeepsItsAnswersTextsUntilTheLastRowOfThatAnswerGoes) {
+    namespace detail = engine::json::detail;
+    simdjson::dom::element root;
+    ASSERT_TRUE(detail::Parse(Answer(0, 300), root));
+    std::weak_ptr<const std::uint8_t[]> texts = detail::TextsOf(detail::Value(root));
+    ASSERT_FALSE(texts.expired());
     Rows_Rp rp;
-    ASSERT_TRUE(Decode(text, rp));
-    std::vector<std::weak_ptr<Row>> watch(rp.data.begin(), rp.data.end());
-    const Ref<Row> held = rp.data[kRows / 2];
-    rp.data.reset();
-    std::size_t alive = 0;
-    for (const auto& w : watch) alive += w.expired() ? 0 : 1;
-    EXPECT_GE(alive, 1u);
-    // Each row takes a little more than 3000 bytes of the string buffer.
-    EXPECT_LE(alive * longText.size(), engine::json::detail::kRowBlockText + longText.size());
-    EXPECT_EQ(held->id, longText);
+    ASSERT_TRUE(engine::json::Decode(root, rp));
+    Ref<Row> row = rp.data[150];
+    Ref<Reward> reward = rp.data[20]->reward;
+    // The table replaced and the parser on to other answers: only the held rows keep the texts.
+    ASSERT_TRUE(Decode(Answer(1000, 3), rp));
+    Rows_Rp other;
+    ASSERT_TRUE(Decode(Answer(5000, 2), other));
+    EXPECT_FALSE(texts.expired());
+    ExpectRow(*row, 150);
+    EXPECT_EQ(reward->m_id, "sc20");
+    std::weak_ptr<Row> watch = row;
+    row.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(texts.expired());  // the nested row still holds them
+    reward.reset();
+    EXPECT_TRUE(texts.expired());
+}
+
+TEST(JsonStr, TextsOfADocumentTheCallerParsedAreCopies) {
+    simdjson::dom::parser parser;
+    const std::string text = Answer(0, 3);
+    simdjson::dom::element root;
+    ASSERT_EQ(parser.parse(text).get(root), simdjson::SUCCESS);
+    EXPECT_EQ(engine::json::detail::TextsOf(engine::json::detail::Value(root)), nullptr);
+    Rows_Rp rp;
+    ASSERT_TRUE(engine::json::Decode(root, rp));
+    ASSERT_EQ(parser.parse(Answer(9000, 3)).get(root), simdjson::SUCCESS);  // the caller's buffer reused
+    ExpectRow(*rp.data[1], 1);
 }
 
 TEST(JsonStr, CopiesAndMovesOfADecodedTextOwnTheirBytes) {
