@@ -83,21 +83,21 @@ GC_JSON_INLINE bool ReadFloating(Value v, F& out, DecodeContext& ctx) {
 
 // Whether the texts being read may point into their answer's string buffer (see DecodeContext),
 // held in a local by the walks so that it stays in a register.
-struct TextArena {
+struct TextMode {
     bool borrow;
-    explicit TextArena(const DecodeContext& ctx) : borrow(ctx.borrow) {}
+    explicit TextMode(const DecodeContext& ctx) : borrow(ctx.borrow) {}
 };
 
 class StrReader {
 public:
     GC_JSON_INLINE static bool Read(Value v, Str& out, DecodeContext& ctx) {
         if (v.kind() != Value::kString) return ctx.WrongType("string", v.kind());
-        TextArena texts(ctx);
+        TextMode texts(ctx);
         Place(v.StringOffset(), v.StringBuffer(), texts, out);
         return true;
     }
     // The string whose length word lies at offset `at` of the string buffer `strings`.
-    GC_JSON_INLINE static void Place(std::size_t at, const char* strings, const TextArena& texts, Str& out) {
+    GC_JSON_INLINE static void Place(std::size_t at, const char* strings, const TextMode& texts, Str& out) {
         std::uint32_t length;
         std::memcpy(&length, strings + at, sizeof length);
         // The buffer ends each string with a NUL.
@@ -220,7 +220,7 @@ struct KeyName {
 // anything else, which the caller reads in general.
 template <typename T>
 GC_JSON_INLINE bool ReadItemDirect(const std::uint64_t* tape, const char* strings, std::size_t& i,
-                                   const TextArena& texts, T& out) {
+                                   const TextMode& texts, T& out) {
     const std::uint64_t word = tape[i];
     const char kind = static_cast<char>(word >> 56);
     if constexpr (std::is_same_v<T, Str>) {
@@ -258,7 +258,7 @@ GC_JSON_INLINE bool ReadItemDirect(const std::uint64_t* tape, const char* string
 // the walk's position stays in a register.
 template <typename D, typename T>
 GC_JSON_LAMBDA_INLINE inline bool ReadInOrder(const Value& object, std::size_t& i, std::size_t end, T& out,
-                                              const TextArena& texts, DecodeContext& ctx, bool& failed) {
+                                              const TextMode& texts, DecodeContext& ctx, bool& failed) {
     const std::uint64_t* tape = object.Words();
     const char* strings = object.StringBuffer();
     if (i >= end || !KeyName<D>::IsAt(strings + (tape[i] & Value::kPayload))) return false;
@@ -322,7 +322,7 @@ struct KeyOrder {
 // when the value does not fit the member; the caller names the key.
 inline constexpr std::uint32_t kAbsent = ~std::uint32_t{0};
 template <typename D, typename T>
-GC_JSON_LAMBDA_INLINE inline bool ReadPlaced(const Value& object, std::uint32_t at, T& out, const TextArena& texts,
+GC_JSON_LAMBDA_INLINE inline bool ReadPlaced(const Value& object, std::uint32_t at, T& out, const TextMode& texts,
                                              DecodeContext& ctx) {
     if (at == kAbsent) return true;
     auto& member = out.*D::pointer;
@@ -335,7 +335,7 @@ GC_JSON_LAMBDA_INLINE inline bool ReadPlaced(const Value& object, std::uint32_t 
 // ReadByPlace) in declaration order. False at the first value that does not fit its member.
 template <typename T>
 bool ReadAllPlaced(const Value& v, const std::uint32_t* at, T& out, DecodeContext& ctx) {
-    const TextArena texts(ctx);
+    const TextMode texts(ctx);
     return [&]<std::size_t... I>(std::index_sequence<I...>) GC_JSON_LAMBDA_INLINE {
         return (ReadPlaced<boost::mp11::mp_at_c<typename MemberTable<T>::Ds, I>>(v, at[I], out, texts, ctx) && ...);
     }(std::make_index_sequence<MemberTable<T>::kSize>{});
@@ -414,7 +414,7 @@ bool ReadObject(Value v, T& out, DecodeContext& ctx, KeyOrder* order = nullptr) 
     const std::size_t end = v.End();
     std::size_t i = v.index() + 1;
     bool failed = false;
-    TextArena texts(ctx);
+    TextMode texts(ctx);
     [&]<std::size_t... I>(std::index_sequence<I...>) GC_JSON_LAMBDA_INLINE {
         (ReadInOrder<boost::mp11::mp_at_c<typename Table::Ds, I>>(v, i, end, out, texts, ctx, failed) && ...);
     }(std::make_index_sequence<Table::kSize>{});
@@ -460,7 +460,7 @@ bool ReadVector(Value v, std::vector<T>& out, DecodeContext& ctx) {
     out.reserve(v.CountHint());
     const std::uint64_t* tape = v.Words();
     const char* strings = v.StringBuffer();
-    TextArena texts(ctx);
+    TextMode texts(ctx);
     const std::size_t end = v.End();
     std::size_t at = v.index() + 1;
     for (std::size_t i = 0; at < end; ++i) {
@@ -643,7 +643,7 @@ bool ReadGrid(Value v, Grid<T>& out, DecodeContext& ctx) {
     Grid<T> grid(rows, cols);
     const std::uint64_t* tape = v.Words();
     const char* strings = v.StringBuffer();
-    TextArena texts(ctx);
+    TextMode texts(ctx);
     std::size_t i = 0;
     for (Value row = v.First(); row.index() < end; row = row.Next(), ++i) {
         const std::size_t rowEnd = row.End();
