@@ -48,8 +48,10 @@ public:
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(addr);
         if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &length) != 0)
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &length) != 0) {
+            if (fd_ >= 0) close(fd_);  // no destructor runs for a constructor that throws
             throw std::runtime_error("no free port on 127.0.0.1");
+        }
         port_ = ntohs(addr.sin_port);
     }
     ~ReservedPort() { close(fd_); }
